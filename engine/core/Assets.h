@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace wp {
+
+/// An image to draw, loaded from a file under Assets/ by whoever draws it.
+struct Sprite {
+  std::string name;  ///< what paths and texts show: the file name without its folder and ending
+  std::string path;  ///< relative to Assets/
+};
+
+/// RGBA pixels, row by row; a camera feed writes its frames into one.
+struct Texture {
+  std::string name;
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+  std::uint64_t serial = 0;  ///< grows with every new image, so a drawer knows when to upload
+};
+
+/// A look shared by every renderer that uses it, unless one takes its own copy.
+struct Material {
+  std::string name;
+  Color color{1, 1, 1, 1};                ///< the main colour
+  std::shared_ptr<Texture> mainTexture;  ///< may be empty
+  std::shared_ptr<const Sprite> image;    ///< a picture file used as the main texture, if any
+};
+
+/// A piece of recorded sound held for the scene.
+struct AudioClip {
+  std::string name;
+  std::string path;
+};
+
+using SpriteRef = std::shared_ptr<const Sprite>;
+using MaterialRef = std::shared_ptr<Material>;
+using ClipRef = std::shared_ptr<const AudioClip>;
+
+}  // namespace wp

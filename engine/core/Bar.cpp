@@ -1,0 +1,15 @@
+#include "engine/core/Bar.h"
+
+#include "engine/core/ClassBuilder.h"
+
+namespace wp {
+
+const ClassInfo& Bar::StaticClass() {
+  static const ClassInfo info = ClassBuilder<Bar>("Bar").EngineClass()
+                                    .Field("value", &Bar::value)
+                                    .Field("fillColor", &Bar::fillColor)
+                                    .Build();
+  return info;
+}
+
+}  // namespace wp

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/ClassInfo.h"
+#include "engine/core/Component.h"
+
+namespace wp {
+
+/// A scene-file binding of a button: an operation of a target component with a fixed argument.
+struct ButtonBinding {
+  ComponentRefBase target;
+  const OperationInfo* operation = nullptr;
+  OpArg arg;
+};
+
+/// A pressable UI control. A press runs the scene's bindings, then the listeners that code
+/// registered, each in order and each on its own (one that fails does not stop the next).
+/// A button whose object is not live does nothing.
+class Button final : public Component {
+  WP_REFLECTED_CLASS()
+ public:
+  Button() = default;
+  Button(const Button& other) : Component(other), interactable(other.interactable), bindings(other.bindings) {}
+
+  bool interactable = true;
+  std::vector<ButtonBinding> bindings;
+
+  /// Registers `listener`; a fault in it is reported as `owner`'s.
+  void AddListener(const Component& owner, std::function<void()> listener);
+  void Press();
+
+ private:
+  struct Listener {
+    ComponentRefBase owner;
+    std::function<void()> call;
+  };
+  std::vector<Listener> listeners_;
+};
+
+}  // namespace wp

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Id.h"
+#include "engine/core/Reflected.h"
+#include "engine/core/Ref.h"
+
+namespace wp {
+
+class GameObject;
+class Runtime;
+class Scene;
+
+/// A piece of behaviour or data attached to a scene object. The frame loop runs Start once,
+/// before the first Update, when the object is first live, then Update once a frame while
+/// the object stays live, in the scene file's order.
+class Component : public Reflected {
+ public:
+  Component() = default;
+  /// A copy keeps the fields and none of the scene bookkeeping (used to clone templates).
+  Component(const Component& other) : Reflected(other) {}
+  Component& operator=(const Component&) = delete;
+
+  /// The start routine; the default does nothing.
+  virtual void Start() {}
+  /// The frame step; the default does nothing.
+  virtual void Update() {}
+  /// The player tapped this component's object (on its collider); the default does nothing.
+  virtual void OnTap() {}
+
+  /// The object this component sits on: always there while the component exists.
+  [[nodiscard]] GameObject& gameObject() const;
+  [[nodiscard]] ObjectRef object() const;
+  [[nodiscard]] Runtime& runtime() const;
+  [[nodiscard]] Scene& scene() const { return *scene_; }
+  [[nodiscard]] Id id() const { return id_; }
+  [[nodiscard]] bool started() const { return started_; }
+
+  /// A handle to this component.
+  template <class T>
+  [[nodiscard]] Ref<T> SelfRef() const {
+    return Ref<T>(scene_, id_);
+  }
+  /// The first component of class T on this component's object; empty when there is none.
+  template <class T>
+  [[nodiscard]] Ref<T> GetComponent() const {
+    return gameObject().GetComponent<T>();
+  }
+
+ private:
+  friend class Scene;
+  friend class Runtime;
+  Scene* scene_ = nullptr;
+  Id id_{};
+  Id object_{};
+  bool started_ = false;
+};
+
+}  // namespace wp
+

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace wp {
+
+class ClassRegistry;
+
+/// Adds the engine's own component classes (bars, labels, images, sprites, renderers, fade
+/// groups, buttons, colliders, cameras, sound players) to a registry.
+void RegisterEngineClasses(ClassRegistry& registry);
+
+}  // namespace wp

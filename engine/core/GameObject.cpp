@@ -1,0 +1,96 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/ClassInfo.h"
+#include "engine/core/Component.h"
+#include "engine/core/Scene.h"
+
+namespace wp {
+
+GameObject::GameObject(Scene& scene, Id id, std::string name)
+    : scene_(&scene), id_(id), name_(std::move(name)) {}
+
+ObjectRef GameObject::ref() const { return {scene_, id_}; }
+
+Runtime& GameObject::runtime() const { return scene_->runtime(); }
+
+bool GameObject::activeInHierarchy() const {
+  if (template_) return false;
+  for (const GameObject* o = this; o != nullptr; o = scene_->TryObject(o->parent_)) {
+    if (!o->active_) return false;
+  }
+  return true;
+}
+
+ObjectRef GameObject::parent() const {
+  return parent_.IsNull() ? ObjectRef() : ObjectRef(scene_, parent_);
+}
+
+void GameObject::SetParent(ObjectRef parent) {
+  scene_->Detach(*this);
+  if (GameObject* p = parent.TryGet()) {
+    parent_ = p->id_;
+    p->children_.push_back(id_);
+  } else {
+    scene_->roots_.push_back(id_);
+  }
+}
+
+std::string GameObject::Path() const {
+  std::string path = name_;
+  for (const GameObject* o = scene_->TryObject(parent_); o != nullptr;
+       o = scene_->TryObject(o->parent_)) {
+    path = o->name_ + "/" + path;
+  }
+  return path;
+}
+
+glm::mat4 GameObject::LocalToWorld() const {
+  glm::mat4 local = glm::translate(glm::mat4(1.0F), localPosition_) * glm::mat4_cast(localRotation_) *
+                    glm::scale(glm::mat4(1.0F), localScale_);
+  const GameObject* p = scene_->TryObject(parent_);
+  return p == nullptr ? local : p->LocalToWorld() * local;
+}
+
+Vec3 GameObject::position() const {
+  const GameObject* p = scene_->TryObject(parent_);
+  return p == nullptr ? localPosition_ : Vec3(p->LocalToWorld() * glm::vec4(localPosition_, 1.0F));
+}
+
+void GameObject::SetPosition(Vec3 world) {
+  const GameObject* p = scene_->TryObject(parent_);
+  localPosition_ =
+      p == nullptr ? world : Vec3(glm::inverse(p->LocalToWorld()) * glm::vec4(world, 1.0F));
+}
+
+Quat GameObject::rotation() const {
+  const GameObject* p = scene_->TryObject(parent_);
+  return p == nullptr ? localRotation_ : p->rotation() * localRotation_;
+}
+
+void GameObject::SetRotation(Quat world) {
+  const GameObject* p = scene_->TryObject(parent_);
+  localRotation_ = p == nullptr ? world : glm::inverse(p->rotation()) * world;
+}
+
+Id GameObject::FindComponentId(const ClassInfo& cls) const {
+  for (const Id id : components_) {
+    const Component* c = scene_->TryComponent(id);
+    if (c != nullptr && &c->Class() == &cls) return id;
+  }
+  return {};
+}
+
+Component* GameObject::FindComponent(const ClassInfo& cls) const {
+  return scene_->TryComponent(FindComponentId(cls));
+}
+
+Id GameObject::Attach(std::unique_ptr<Component> component) {
+  return scene_->AddComponent(id_, std::move(component));
+}
+
+}  // namespace wp

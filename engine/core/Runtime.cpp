@@ -1,0 +1,192 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/EngineClasses.h"
+
+namespace wp {
+
+namespace {
+
+/// Until a platform gives a camera, feeds stay blank.
+class BlankCameraFeed final : public CameraFeed {
+ public:
+  void Play() override { playing_ = true; }
+  [[nodiscard]] bool isPlaying() const override { return playing_; }
+  void Pull() override {}
+
+ private:
+  bool playing_ = false;
+};
+
+class BlankCameraService final : public CameraService {
+ public:
+  std::unique_ptr<CameraFeed> OpenDefault() override { return std::make_unique<BlankCameraFeed>(); }
+};
+
+}  // namespace
+
+Runtime::Runtime()
+    : scene_(std::make_unique<Scene>(*this)),
+      prefs_(std::make_unique<PreferenceStore>()),
+      date_(std::make_unique<LocalDateService>()),
+      cameras_(std::make_unique<BlankCameraService>()) {
+  RegisterEngineClasses(classes_);
+}
+
+Runtime::~Runtime() {
+  // Routines may hold handles into the scene; end them before the scene goes.
+  routines_.clear();
+  scene_.reset();
+}
+
+void Runtime::BeginFrame() {
+  if (accel_) input_.SetAcceleration(accel_->ReadingAt(time_));
+  for (const auto& feed : feeds_) feed->Pull();
+}
+
+void Runtime::RunStarts(const std::vector<Id>& order) {
+  for (const Id id : order) {
+    Component* c = scene_->TryComponent(id);
+    if (c == nullptr || c->started_ || !c->gameObject().activeInHierarchy()) continue;
+    c->started_ = true;
+    Guarded(*c, "start", [c] { c->Start(); });
+  }
+}
+
+void Runtime::RunUpdates(const std::vector<Id>& order) {
+  for (const Id id : order) {
+    Component* c = scene_->TryComponent(id);
+    if (c == nullptr || !c->gameObject().activeInHierarchy()) continue;
+    if (!c->started_) {
+      // Its object became live during this frame: start it before its first frame step.
+      c->started_ = true;
+      if (!Guarded(*c, "start", [c] { c->Start(); })) continue;
+      if (scene_->TryComponent(id) == nullptr) continue;
+    }
+    Guarded(*c, "frame step", [c] { c->Update(); });
+  }
+}
+
+void Runtime::StartPhase() {
+  BeginFrame();
+  // Starts may create components (class-wide accessors do); those start in this phase too.
+  for (std::size_t seen = 0; seen != scene_->componentOrder().size();) {
+    seen = scene_->componentOrder().size();
+    const std::vector<Id> order = scene_->componentOrder();
+    RunStarts(order);
+  }
+  RunRemovals();
+}
+
+void Runtime::Step(float dt) {
+  deltaTime_ = dt;
+  time_ += dt;
+  ++frame_;
+  BeginFrame();
+  const std::vector<Id> order = scene_->componentOrder();
+  RunStarts(order);
+  RunUpdates(order);
+  StepRoutines();
+  RunRemovals();
+  prefs_->Tick();
+}
+
+RoutineId Runtime::StartRoutine(const Component& owner, std::unique_ptr<FrameRoutine> routine) {
+  bool more = false;
+  Guarded(owner, "routine", [&] { more = routine->MoveNext(); });
+  if (!more) return 0;
+  const RoutineId id = nextRoutine_++;
+  routines_.push_back(RunningRoutine{id, ComponentRefBase(scene_.get(), owner.id()),
+                                     std::move(routine), frame_});
+  return id;
+}
+
+void Runtime::StopRoutine(RoutineId id) {
+  for (auto& r : routines_) {
+    if (r.id == id) r.routine.reset();
+  }
+}
+
+bool Runtime::IsRoutineRunning(RoutineId id) const {
+  return id != 0 && std::any_of(routines_.begin(), routines_.end(), [id](const RunningRoutine& r) {
+           return r.id == id && r.routine != nullptr;
+         });
+}
+
+void Runtime::StepRoutines() {
+  // Routines started during this frame had their first step already; they go on next frame.
+  const std::size_t count = routines_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    RunningRoutine& r = routines_[i];
+    if (!r.routine || r.startedInFrame == frame_) continue;
+    Component* owner = r.owner.TryGet();
+    if (owner == nullptr) {
+      r.routine.reset();
+      continue;
+    }
+    bool more = false;
+    // The step may start routines and grow the list: hold the routine, not the element.
+    FrameRoutine* routine = r.routine.get();
+    Guarded(*owner, "routine", [&] { more = routine->MoveNext(); });
+    if (!more) routines_[i].routine.reset();
+  }
+  routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
+                                 [](const RunningRoutine& r) { return r.routine == nullptr; }),
+                  routines_.end());
+}
+
+void Runtime::RunRemovals() {
+  std::vector<ObjectRef> due;
+  auto it = std::stable_partition(removals_.begin(), removals_.end(),
+                                  [this](const PendingRemoval& p) { return p.due > time_; });
+  for (auto d = it; d != removals_.end(); ++d) due.push_back(d->object);
+  removals_.erase(it, removals_.end());
+  for (const ObjectRef& object : due) scene_->DestroyNow(object.id());
+}
+
+bool Runtime::Guarded(const Component& component, std::string_view entry,
+                      const std::function<void()>& call) {
+  try {
+    call();
+    return true;
+  } catch (const std::exception& fault) {
+    log_.Error(component.Class().name + " on '" + component.gameObject().Path() + "': " +
+               std::string(entry) + " failed: " + fault.what());
+  } catch (...) {
+    log_.Error(component.Class().name + " on '" + component.gameObject().Path() + "': " +
+               std::string(entry) + " failed");
+  }
+  return false;
+}
+
+bool Runtime::Invoke(Component& target, const OperationInfo& operation, const OpArg& arg) {
+  return Guarded(target, operation.name, [&] { operation.invoke(target, arg); });
+}
+
+void Runtime::Tap(ObjectRef object) {
+  const std::vector<Id> components = object->components();
+  for (const Id id : components) {
+    if (Component* c = scene_->TryComponent(id)) Guarded(*c, "tap", [c] { c->OnTap(); });
+  }
+}
+
+ObjectRef Runtime::Instantiate(const TemplateRef& original, Vec3 position, Quat rotation) {
+  const ObjectRef made = scene_->CloneTree((*original.root).id());
+  made->SetPosition(position);
+  made->SetRotation(rotation);
+  return made;
+}
+
+void Runtime::Destroy(ObjectRef object, float delay) {
+  (void)*object;  // removing nothing is a fault like any other use of an empty reference
+  removals_.push_back(PendingRemoval{object, time_ + std::max(0.0F, delay)});
+}
+
+CameraFeed& Runtime::OpenCamera() {
+  feeds_.push_back(cameras_->OpenDefault());
+  return *feeds_.back();
+}
+
+}  // namespace wp

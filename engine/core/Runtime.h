@@ -1,0 +1,170 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/CameraFeed.h"
+#include "engine/core/ClassInfo.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/DateService.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/PreferenceStore.h"
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TemplateRef.h"
+
+namespace wp {
+
+/// Names a running frame routine; 0 names none.
+using RoutineId = std::uint64_t;
+
+/// The context the game runs in: it owns the scene, the services and the clock, and runs the
+/// frame loop. There is no global state; tests make their own Runtime.
+///
+/// One frame (Step): the accelerometer source is sampled and camera feeds are pulled; every
+/// live component not yet started runs its Start; every live started component runs its
+/// Update, in creation order; the routines started before this frame take one step; then the
+/// removals due at the end of this frame happen. Whatever a start, frame step, operation,
+/// listener, tap handler or routine step throws is caught, logged at error level naming the
+/// component and the entry point, and the loop goes on with the next call.
+class Runtime {
+ public:
+  Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+  ~Runtime();
+
+  [[nodiscard]] Scene& scene() { return *scene_; }
+  [[nodiscard]] ClassRegistry& classes() { return classes_; }
+  [[nodiscard]] const Log& log() const { return log_; }
+  [[nodiscard]] Log& log() { return log_; }
+  [[nodiscard]] Input& input() { return input_; }
+  [[nodiscard]] Random& random() { return random_; }
+  [[nodiscard]] PreferenceStore& prefs() { return *prefs_; }
+  void SetPrefs(std::unique_ptr<PreferenceStore> prefs) { prefs_ = std::move(prefs); }
+  [[nodiscard]] const DateService& date() const { return *date_; }
+  void SetDate(std::unique_ptr<DateService> date) { date_ = std::move(date); }
+  void SetCameras(std::unique_ptr<CameraService> cameras) { cameras_ = std::move(cameras); }
+  /// Readings by time replace whatever the platform set on input() at each frame's start.
+  void SetAccelerometer(std::unique_ptr<AccelerometerSource> source) { accel_ = std::move(source); }
+
+  // --- Clock ---------------------------------------------------------------------------
+  /// Seconds since the previous frame (during the start phase: the frame time to come).
+  [[nodiscard]] float deltaTime() const { return deltaTime_; }
+  void SetDeltaTime(float dt) { deltaTime_ = dt; }
+  /// The sum of the frame times so far.
+  [[nodiscard]] double time() const { return time_; }
+  /// Frame steps run so far; 0 during the start phase.
+  [[nodiscard]] int frameCount() const { return frame_; }
+
+  // --- Frame loop ----------------------------------------------------------------------
+  /// Runs the start of every live component, also of those that starts create, then the
+  /// removals due; the scene is ready for its first frame.
+  void StartPhase();
+  /// One frame of `dt` seconds.
+  void Step(float dt);
+
+  /// Starts a routine owned by `owner`: its first step runs now, inside this call; later steps
+  /// once per frame while the owner exists. Returns 0 when the routine ended in its first step.
+  RoutineId StartRoutine(const Component& owner, std::unique_ptr<FrameRoutine> routine);
+  RoutineId StartRoutine(const Component& owner, Routine routine) {
+    return StartRoutine(owner, std::make_unique<Routine>(std::move(routine)));
+  }
+  /// Ends a routine before its next step; unknown or finished ids are ignored.
+  void StopRoutine(RoutineId id);
+  [[nodiscard]] bool IsRoutineRunning(RoutineId id) const;
+  [[nodiscard]] std::size_t runningRoutines() const { return routines_.size(); }
+
+  /// Runs one entry point of `component`; a throw is logged as "{class} on '{path}': {entry}
+  /// failed: {what}" and swallowed. Returns whether the call completed.
+  bool Guarded(const Component& component, std::string_view entry,
+               const std::function<void()>& call);
+  /// Calls a public operation as a control's press would, inside Guarded.
+  bool Invoke(Component& target, const OperationInfo& operation, const OpArg& arg);
+  /// Delivers a tap to every component of `object` (their OnTap), each inside Guarded.
+  void Tap(ObjectRef object);
+
+  // --- Objects -------------------------------------------------------------------------
+  ObjectRef CreateObject(std::string name) { return scene_->CreateObject(std::move(name)); }
+  /// A new top-level object named `name` carrying a new T.
+  template <class T>
+  Ref<T> CreateObjectWith(std::string name) {
+    return CreateObject(std::move(name))->AddComponent<T>();
+  }
+  /// A live copy of a template at the top level, at a world position and rotation.
+  ObjectRef Instantiate(const TemplateRef& original, Vec3 position, Quat rotation);
+  /// Removes an object at the end of the current frame, or `delay` seconds from now.
+  void Destroy(ObjectRef object, float delay = 0);
+  /// The first live component of class T in creation order; empty when there is none.
+  template <class T>
+  [[nodiscard]] Ref<T> FindComponent() {
+    const auto live = scene_->LiveComponents(T::StaticClass());
+    return live.empty() ? Ref<T>() : Ref<T>(scene_.get(), live.front()->id());
+  }
+
+  /// The cache behind a class-wide accessor of class T (see ClassWide).
+  template <class T>
+  Ref<T>& ClassWideSlot() {
+    return classWide_[std::type_index(typeid(T))].template As<T>();
+  }
+
+  /// A feed of the default camera, owned by the runtime and pulled once a frame.
+  CameraFeed& OpenCamera();
+
+ private:
+  struct RunningRoutine {
+    RoutineId id;
+    ComponentRefBase owner;
+    std::unique_ptr<FrameRoutine> routine;
+    int startedInFrame;
+  };
+  struct PendingRemoval {
+    ObjectRef object;
+    double due;
+  };
+  struct ClassWideCache {
+    ComponentRefBase ref;
+    template <class T>
+    Ref<T>& As() {
+      static_assert(sizeof(Ref<T>) == sizeof(ComponentRefBase));
+      return static_cast<Ref<T>&>(ref);
+    }
+  };
+
+  void BeginFrame();
+  void RunStarts(const std::vector<Id>& order);
+  void RunUpdates(const std::vector<Id>& order);
+  void StepRoutines();
+  void RunRemovals();
+
+  ClassRegistry classes_;
+  Log log_;
+  std::unique_ptr<Scene> scene_;
+  Input input_;
+  Random random_;
+  std::unique_ptr<PreferenceStore> prefs_;
+  std::unique_ptr<DateService> date_;
+  std::unique_ptr<CameraService> cameras_;
+  std::unique_ptr<AccelerometerSource> accel_;
+  std::vector<std::unique_ptr<CameraFeed>> feeds_;
+  std::vector<RunningRoutine> routines_;
+  RoutineId nextRoutine_ = 1;
+  std::vector<PendingRemoval> removals_;
+  std::unordered_map<std::type_index, ClassWideCache> classWide_;
+  float deltaTime_ = 1.0F / 60.0F;
+  double time_ = 0;
+  int frame_ = 0;
+};
+
+}  // namespace wp

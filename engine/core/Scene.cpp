@@ -1,0 +1,202 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/ClassInfo.h"
+#include "engine/core/Errors.h"
+
+namespace wp {
+
+namespace {
+
+Id MapId(const std::vector<std::pair<Id, Id>>& map, Id id) {
+  for (const auto& [from, to] : map) {
+    if (from == id) return to;
+  }
+  return id;
+}
+
+}  // namespace
+
+Scene::Scene(Runtime& runtime) : runtime_(&runtime) {}
+
+Scene::~Scene() = default;
+
+Id Scene::NewObjectSlot(std::unique_ptr<GameObject>& out, std::string name) {
+  std::uint32_t index = 0;
+  if (!freeObjects_.empty()) {
+    index = freeObjects_.back();
+    freeObjects_.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(objects_.size());
+    objects_.emplace_back();
+  }
+  const Id id{index, objects_[index].generation};
+  out = std::make_unique<GameObject>(*this, id, std::move(name));
+  return id;
+}
+
+ObjectRef Scene::CreateObject(std::string name, ObjectRef parent) {
+  std::unique_ptr<GameObject> object;
+  const Id id = NewObjectSlot(object, std::move(name));
+  objects_[id.index].item = std::move(object);
+  roots_.push_back(id);
+  if (parent.IsValid()) TryObject(id)->SetParent(parent);
+  return {this, id};
+}
+
+GameObject* Scene::TryObject(Id id) const {
+  if (id.IsNull() || id.index >= objects_.size()) return nullptr;
+  const auto& slot = objects_[id.index];
+  return slot.generation == id.generation ? slot.item.get() : nullptr;
+}
+
+Component* Scene::TryComponent(Id id) const {
+  if (id.IsNull() || id.index >= components_.size()) return nullptr;
+  const auto& slot = components_[id.index];
+  return slot.generation == id.generation ? slot.item.get() : nullptr;
+}
+
+Id Scene::AddComponent(Id object, std::unique_ptr<Component> component) {
+  GameObject* owner = TryObject(object);
+  if (owner == nullptr) throw MissingReferenceError("component added to a removed object");
+  std::uint32_t index = 0;
+  if (!freeComponents_.empty()) {
+    index = freeComponents_.back();
+    freeComponents_.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(components_.size());
+    components_.emplace_back();
+  }
+  const Id id{index, components_[index].generation};
+  component->scene_ = this;
+  component->id_ = id;
+  component->object_ = object;
+  components_[index].item = std::move(component);
+  owner->components_.push_back(id);
+  order_.push_back(id);
+  return id;
+}
+
+void Scene::MarkTemplate(Id root) {
+  GameObject* object = TryObject(root);
+  if (object == nullptr) return;
+  object->template_ = true;
+  for (const Id child : object->children_) MarkTemplate(child);
+}
+
+void Scene::CopyInto(const GameObject& original, ObjectRef parent,
+                     std::vector<std::pair<Id, Id>>& objects,
+                     std::vector<std::pair<Id, Id>>& components) {
+  const ObjectRef copy = CreateObject(original.name(), parent);
+  GameObject& made = *copy;
+  made.active_ = original.active_;
+  made.localPosition_ = original.localPosition_;
+  made.localRotation_ = original.localRotation_;
+  made.localScale_ = original.localScale_;
+  made.rect = original.rect;
+  objects.emplace_back(original.id(), copy.id());
+  for (const Id cid : original.components_) {
+    const Component* c = TryComponent(cid);
+    const Id newId = AddComponent(copy.id(), c->Class().cloneComponent(*c));
+    components.emplace_back(cid, newId);
+  }
+  // Copy the child list first: creating objects may grow the pool under us.
+  const std::vector<Id> children = original.children_;
+  for (const Id child : children) CopyInto(*TryObject(child), copy, objects, components);
+}
+
+ObjectRef Scene::CloneTree(Id root, ObjectRef parent) {
+  const GameObject* original = TryObject(root);
+  if (original == nullptr) throw MissingReferenceError("clone of a removed template");
+  std::vector<std::pair<Id, Id>> objects;
+  std::vector<std::pair<Id, Id>> components;
+  CopyInto(*original, parent, objects, components);
+  // References that pointed into the template now point into the copy.
+  for (const auto& [from, to] : components) {
+    Component& c = *TryComponent(to);
+    for (const FieldInfo& field : c.Class().fields) {
+      if (field.type == FieldType::kObject) {
+        auto& ref = field.Get<ObjectRef>(c);
+        ref = ObjectRef(this, MapId(objects, ref.id()));
+      } else if (field.type == FieldType::kObjectList) {
+        for (auto& ref : field.Get<std::vector<ObjectRef>>(c)) {
+          ref = ObjectRef(this, MapId(objects, ref.id()));
+        }
+      } else if (field.type == FieldType::kComponent) {
+        auto& ref = field.Get<ComponentRefBase>(c);
+        ref = ComponentRefBase(this, MapId(components, ref.id()));
+      }
+    }
+  }
+  return {this, objects.front().second};
+}
+
+void Scene::Detach(GameObject& object) {
+  if (GameObject* parent = TryObject(object.parent_)) {
+    auto& siblings = parent->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), object.id_), siblings.end());
+  } else {
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), object.id_), roots_.end());
+  }
+  object.parent_ = Id{};
+}
+
+void Scene::DestroyNow(Id id) {
+  GameObject* object = TryObject(id);
+  if (object == nullptr) return;
+  const std::vector<Id> children = object->children_;
+  for (const Id child : children) DestroyNow(child);
+  Detach(*object);
+  for (const Id cid : object->components_) {
+    auto& slot = components_[cid.index];
+    slot.item.reset();
+    ++slot.generation;
+    freeComponents_.push_back(cid.index);
+    order_.erase(std::remove(order_.begin(), order_.end(), cid), order_.end());
+  }
+  auto& slot = objects_[id.index];
+  slot.item.reset();
+  ++slot.generation;
+  freeObjects_.push_back(id.index);
+}
+
+ObjectRef Scene::FindObject(std::string_view path, bool templates) const {
+  const std::vector<Id>* level = &roots_;
+  Id found{};
+  while (!path.empty()) {
+    const auto slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    found = Id{};
+    for (const Id candidate : *level) {
+      const GameObject* object = TryObject(candidate);
+      if (object != nullptr && object->name() == part && (templates || !object->isTemplate())) {
+        found = candidate;
+        break;
+      }
+    }
+    if (found.IsNull()) return {};
+    level = &TryObject(found)->children_;
+  }
+  return {const_cast<Scene*>(this), found};
+}
+
+std::vector<Component*> Scene::LiveComponents(const ClassInfo& cls) const {
+  std::vector<Component*> live;
+  for (const Id id : order_) {
+    Component* c = TryComponent(id);
+    if (c != nullptr && &c->Class() == &cls && c->gameObject().activeInHierarchy()) {
+      live.push_back(c);
+    }
+  }
+  return live;
+}
+
+std::size_t Scene::objectCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(objects_.begin(), objects_.end(), [](const auto& s) { return s.item != nullptr; }));
+}
+
+}  // namespace wp

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Id.h"
+#include "engine/core/Ref.h"
+
+namespace wp {
+
+class Runtime;
+struct ClassInfo;
+
+/// Owns every scene object and component in generational pools, and keeps the components in
+/// creation order, which is the order the frame loop runs them in.
+class Scene {
+ public:
+  explicit Scene(Runtime& runtime);
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+  ~Scene();
+
+  [[nodiscard]] Runtime& runtime() const { return *runtime_; }
+
+  /// A new active object at the top level, or under `parent` when that is given.
+  ObjectRef CreateObject(std::string name, ObjectRef parent = {});
+  [[nodiscard]] GameObject* TryObject(Id id) const;
+  [[nodiscard]] Component* TryComponent(Id id) const;
+  Id AddComponent(Id object, std::unique_ptr<Component> component);
+
+  /// Turns the tree under `root` into a template: never live, never run, never found.
+  void MarkTemplate(Id root);
+  /// A live copy of the tree under `root` (a template, usually) under `parent`. References
+  /// inside the tree to objects and components of the same tree point into the copy.
+  ObjectRef CloneTree(Id root, ObjectRef parent = {});
+  /// Removes an object, its children and all their components at once; their handles die.
+  void DestroyNow(Id object);
+
+  [[nodiscard]] const std::vector<Id>& roots() const { return roots_; }
+  /// Every component in creation order.
+  [[nodiscard]] const std::vector<Id>& componentOrder() const { return order_; }
+  /// The object at "Root/Child/Grandchild"; templates are found only when `templates` is set.
+  [[nodiscard]] ObjectRef FindObject(std::string_view path, bool templates = false) const;
+  /// Components of exactly this class whose objects are live, in creation order.
+  [[nodiscard]] std::vector<Component*> LiveComponents(const ClassInfo& cls) const;
+  /// The number of objects that exist, templates included.
+  [[nodiscard]] std::size_t objectCount() const;
+
+ private:
+  friend class GameObject;
+  template <class T>
+  struct Slot {
+    std::uint32_t generation = 1;
+    std::unique_ptr<T> item;
+  };
+
+  Id NewObjectSlot(std::unique_ptr<GameObject>& out, std::string name);
+  void Detach(GameObject& object);
+  void CopyInto(const GameObject& original, ObjectRef parent, std::vector<std::pair<Id, Id>>& objects,
+                std::vector<std::pair<Id, Id>>& components);
+
+  Runtime* runtime_;
+  std::vector<Slot<GameObject>> objects_;
+  std::vector<std::uint32_t> freeObjects_;
+  std::vector<Slot<Component>> components_;
+  std::vector<std::uint32_t> freeComponents_;
+  std::vector<Id> roots_;
+  std::vector<Id> order_;
+};
+
+}  // namespace wp

@@ -1,0 +1,16 @@
+#include "engine/core/TextLabel.h"
+
+#include "engine/core/ClassBuilder.h"
+
+namespace wp {
+
+const ClassInfo& TextLabel::StaticClass() {
+  static const ClassInfo info = ClassBuilder<TextLabel>("TextLabel").EngineClass()
+                                    .Field("text", &TextLabel::text)
+                                    .Field("fontSize", &TextLabel::fontSize)
+                                    .Field("color", &TextLabel::color)
+                                    .Build();
+  return info;
+}
+
+}  // namespace wp

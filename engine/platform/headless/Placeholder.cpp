@@ -1,0 +1,1 @@
+namespace wp { void placeholder_engine_platform_headless() {} }

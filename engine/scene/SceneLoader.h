@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace wp {
+
+class Runtime;
+class AssetLibrary;
+
+/// What loading a scene found besides building it.
+struct SceneReport {
+  /// Faults that refuse the file: "FILE: LOCATION: FAULT" each.
+  std::vector<std::string> errors;
+  /// Reference fields of the game's components left empty: "FILE: LOCATION: Class.field is empty".
+  std::vector<std::string> warnings;
+};
+
+/// Reads a scene file into the runtime's (empty) scene: objects, components and their fields,
+/// materials, templates and button bindings. Asset paths are relative to `assetsRoot`.
+/// Loading goes on past a fault to report every one it can; a caller must not run a scene
+/// whose report holds errors. The library keeps the loaded assets (settings objects are
+/// shared through it) and must outlive nothing: components hold what they use.
+SceneReport LoadSceneFile(Runtime& runtime, const std::filesystem::path& file,
+                          AssetLibrary& assets);
+
+/// LoadSceneFile that throws SceneError carrying the first error.
+void LoadSceneOrThrow(Runtime& runtime, const std::filesystem::path& file, AssetLibrary& assets);
+
+}  // namespace wp
