@@ -27,9 +27,9 @@ struct Texture {
 /// A look shared by every renderer that uses it, unless one takes its own copy.
 struct Material {
   std::string name;
-  Color color{1, 1, 1, 1};                ///< the main colour
+  Color color{1, 1, 1, 1};               ///< the main colour
   std::shared_ptr<Texture> mainTexture;  ///< may be empty
-  std::shared_ptr<const Sprite> image;    ///< a picture file used as the main texture, if any
+  std::shared_ptr<const Sprite> image;   ///< a picture file used as the main texture, if any
 };
 
 /// A piece of recorded sound held for the scene.

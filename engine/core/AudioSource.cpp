@@ -5,7 +5,8 @@
 namespace wp {
 
 const ClassInfo& AudioSource::StaticClass() {
-  static const ClassInfo info = ClassBuilder<AudioSource>("AudioSource").EngineClass()
+  static const ClassInfo info = ClassBuilder<AudioSource>("AudioSource")
+                                    .EngineClass()
                                     .Field("clip", &AudioSource::clip)
                                     .Field("volume", &AudioSource::volume)
                                     .Field("loop", &AudioSource::loop)

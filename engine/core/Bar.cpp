@@ -5,7 +5,8 @@
 namespace wp {
 
 const ClassInfo& Bar::StaticClass() {
-  static const ClassInfo info = ClassBuilder<Bar>("Bar").EngineClass()
+  static const ClassInfo info = ClassBuilder<Bar>("Bar")
+                                    .EngineClass()
                                     .Field("value", &Bar::value)
                                     .Field("fillColor", &Bar::fillColor)
                                     .Build();

@@ -6,8 +6,10 @@
 namespace wp {
 
 const ClassInfo& Button::StaticClass() {
-  static const ClassInfo info =
-      ClassBuilder<Button>("Button").EngineClass().Field("interactable", &Button::interactable).Build();
+  static const ClassInfo info = ClassBuilder<Button>("Button")
+                                    .EngineClass()
+                                    .Field("interactable", &Button::interactable)
+                                    .Build();
   return info;
 }
 
@@ -29,7 +31,8 @@ void Button::Press() {
     }
   }
   for (const Listener& listener : listeners_now) {
-    if (Component* owner = listener.owner.TryGet()) rt.Guarded(*owner, "click listener", listener.call);
+    if (Component* owner = listener.owner.TryGet())
+      rt.Guarded(*owner, "click listener", listener.call);
   }
 }
 

@@ -22,7 +22,8 @@ class Button final : public Component {
   WP_REFLECTED_CLASS()
  public:
   Button() = default;
-  Button(const Button& other) : Component(other), interactable(other.interactable), bindings(other.bindings) {}
+  Button(const Button& other)
+      : Component(other), interactable(other.interactable), bindings(other.bindings) {}
 
   bool interactable = true;
   std::vector<ButtonBinding> bindings;

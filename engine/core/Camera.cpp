@@ -5,7 +5,8 @@
 namespace wp {
 
 const ClassInfo& Camera::StaticClass() {
-  static const ClassInfo info = ClassBuilder<Camera>("Camera").EngineClass()
+  static const ClassInfo info = ClassBuilder<Camera>("Camera")
+                                    .EngineClass()
                                     .Field("fieldOfView", &Camera::fieldOfView)
                                     .Field("nearClip", &Camera::nearClip)
                                     .Field("farClip", &Camera::farClip)

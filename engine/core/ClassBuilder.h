@@ -22,12 +22,12 @@ namespace detail {
 template <class M>
 struct FieldTraits;
 
-#define WP_FIELD_TRAIT(CppType, Kind) \
-  template <>                         \
-  struct FieldTraits<CppType> {       \
-    static constexpr FieldType kType = FieldType::Kind; \
+#define WP_FIELD_TRAIT(CppType, Kind)                    \
+  template <>                                            \
+  struct FieldTraits<CppType> {                          \
+    static constexpr FieldType kType = FieldType::Kind;  \
     static const ClassInfo* Target() { return nullptr; } \
-    using Stored = CppType;           \
+    using Stored = CppType;                              \
   };
 WP_FIELD_TRAIT(int, kInt)
 WP_FIELD_TRAIT(float, kFloat)

@@ -44,11 +44,11 @@ enum class FieldType {
 struct FieldInfo {
   std::string name;
   FieldType type = FieldType::kInt;
-  std::string group;                  ///< the label it is grouped under; empty for none
+  std::string group;                         ///< the label it is grouped under; empty for none
   const struct ClassInfo* target = nullptr;  ///< the class of a component or settings reference
-  bool isPrivate = false;             ///< private, but carried in the scene data
-  std::string heading;                ///< settings objects: the heading shown above the field
-  std::string description;            ///< settings objects: what the field means
+  bool isPrivate = false;                    ///< private, but carried in the scene data
+  std::string heading;      ///< settings objects: the heading shown above the field
+  std::string description;  ///< settings objects: what the field means
   /// The address of the field in an instance; its type is the one FieldType names.
   std::function<void*(Reflected&)> address;
 

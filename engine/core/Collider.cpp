@@ -5,7 +5,8 @@
 namespace wp {
 
 const ClassInfo& Collider::StaticClass() {
-  static const ClassInfo info = ClassBuilder<Collider>("Collider").EngineClass()
+  static const ClassInfo info = ClassBuilder<Collider>("Collider")
+                                    .EngineClass()
                                     .Field("center", &Collider::center)
                                     .Field("size", &Collider::size)
                                     .Build();

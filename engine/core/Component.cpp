@@ -4,10 +4,16 @@
 
 namespace wp {
 
-GameObject& Component::gameObject() const { return *scene_->TryObject(object_); }
+GameObject& Component::gameObject() const {
+  return *scene_->TryObject(object_);
+}
 
-ObjectRef Component::object() const { return {scene_, object_}; }
+ObjectRef Component::object() const {
+  return {scene_, object_};
+}
 
-Runtime& Component::runtime() const { return scene_->runtime(); }
+Runtime& Component::runtime() const {
+  return scene_->runtime();
+}
 
 }  // namespace wp

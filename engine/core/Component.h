@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Id.h"
-#include "engine/core/Reflected.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Reflected.h"
 
 namespace wp {
 
@@ -57,4 +57,3 @@ class Component : public Reflected {
 };
 
 }  // namespace wp
-

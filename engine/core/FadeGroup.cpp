@@ -5,7 +5,8 @@
 namespace wp {
 
 const ClassInfo& FadeGroup::StaticClass() {
-  static const ClassInfo info = ClassBuilder<FadeGroup>("FadeGroup").EngineClass().Field("alpha", &FadeGroup::alpha).Build();
+  static const ClassInfo info =
+      ClassBuilder<FadeGroup>("FadeGroup").EngineClass().Field("alpha", &FadeGroup::alpha).Build();
   return info;
 }
 

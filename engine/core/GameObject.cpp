@@ -14,9 +14,13 @@ namespace wp {
 GameObject::GameObject(Scene& scene, Id id, std::string name)
     : scene_(&scene), id_(id), name_(std::move(name)) {}
 
-ObjectRef GameObject::ref() const { return {scene_, id_}; }
+ObjectRef GameObject::ref() const {
+  return {scene_, id_};
+}
 
-Runtime& GameObject::runtime() const { return scene_->runtime(); }
+Runtime& GameObject::runtime() const {
+  return scene_->runtime();
+}
 
 bool GameObject::activeInHierarchy() const {
   if (template_) return false;
@@ -50,8 +54,8 @@ std::string GameObject::Path() const {
 }
 
 glm::mat4 GameObject::LocalToWorld() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0F), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(glm::mat4(1.0F), localScale_);
+  glm::mat4 local = glm::translate(glm::mat4(1.0F), localPosition_) *
+                    glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0F), localScale_);
   const GameObject* p = scene_->TryObject(parent_);
   return p == nullptr ? local : p->LocalToWorld() * local;
 }

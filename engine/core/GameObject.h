@@ -99,4 +99,3 @@ class GameObject {
 };
 
 }  // namespace wp
-

@@ -5,7 +5,8 @@
 namespace wp {
 
 const ClassInfo& Image::StaticClass() {
-  static const ClassInfo info = ClassBuilder<Image>("Image").EngineClass()
+  static const ClassInfo info = ClassBuilder<Image>("Image")
+                                    .EngineClass()
                                     .Field("sprite", &Image::sprite)
                                     .Field("color", &Image::color)
                                     .Build();

@@ -4,6 +4,8 @@
 
 namespace wp {
 
-const Touch& Input::GetTouch(int i) const { return At(touches_, i); }
+const Touch& Input::GetTouch(int i) const {
+  return At(touches_, i);
+}
 
 }  // namespace wp

@@ -27,9 +27,8 @@ int LogCollector::Count(std::string_view text) const {
 }
 
 bool LogCollector::Contains(std::string_view part) const {
-  return std::any_of(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
-    return e.text.find(part) != std::string::npos;
-  });
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](const LogEntry& e) { return e.text.find(part) != std::string::npos; });
 }
 
 }  // namespace wp

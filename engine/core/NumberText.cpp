@@ -6,7 +6,9 @@
 
 namespace wp {
 
-std::string FormatInt(std::int64_t value) { return std::to_string(value); }
+std::string FormatInt(std::int64_t value) {
+  return std::to_string(value);
+}
 
 std::string FormatFloat(float value) {
   if (std::isnan(value)) return "NaN";

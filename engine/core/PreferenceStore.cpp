@@ -9,7 +9,9 @@ PreferenceStore::PreferenceStore() = default;
 PreferenceStore::PreferenceStore(std::filesystem::path file, const Log& log, Clock clock)
     : file_(std::move(file)), log_(&log), clock_(std::move(clock)) {}
 
-PreferenceStore::~PreferenceStore() { Save(); }
+PreferenceStore::~PreferenceStore() {
+  Save();
+}
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) const {
   const auto it = values_.find(key);
@@ -47,7 +49,9 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
   MarkDirty();
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool PreferenceStore::HasKey(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
 
 void PreferenceStore::MarkDirty() {
   if (!dirtySince_) dirtySince_ = clock_ ? clock_() : 0.0;

@@ -19,9 +19,9 @@ class Reflected {
 
 /// Declares the reflected class description of a component or settings object.
 /// The .cpp defines `const ClassInfo& T::StaticClass()` with a ClassBuilder.
-#define WP_REFLECTED_CLASS()                                       \
- public:                                                           \
-  static const ::wp::ClassInfo& StaticClass();                     \
-  [[nodiscard]] const ::wp::ClassInfo& Class() const override {    \
-    return StaticClass();                                          \
+#define WP_REFLECTED_CLASS()                                    \
+ public:                                                        \
+  static const ::wp::ClassInfo& StaticClass();                  \
+  [[nodiscard]] const ::wp::ClassInfo& Class() const override { \
+    return StaticClass();                                       \
   }

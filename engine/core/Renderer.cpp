@@ -5,7 +5,8 @@
 namespace wp {
 
 const ClassInfo& Renderer::StaticClass() {
-  static const ClassInfo info = ClassBuilder<Renderer>("Renderer").EngineClass()
+  static const ClassInfo info = ClassBuilder<Renderer>("Renderer")
+                                    .EngineClass()
                                     .Field("size", &Renderer::size)
                                     .Field("material", &Renderer::material_)
                                     .Build();

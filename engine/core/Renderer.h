@@ -11,7 +11,8 @@ class Renderer final : public Component {
   WP_REFLECTED_CLASS()
  public:
   Renderer() = default;
-  Renderer(const Renderer& other) : Component(other), size(other.size), material_(other.material_) {}
+  Renderer(const Renderer& other)
+      : Component(other), size(other.size), material_(other.material_) {}
 
   Vec2 size{1, 1};  ///< world units before the object's scale
 

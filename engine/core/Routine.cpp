@@ -4,7 +4,9 @@
 
 namespace wp {
 
-void FrameRoutine::Reset() { throw NotSupportedError("a frame routine cannot be reset"); }
+void FrameRoutine::Reset() {
+  throw NotSupportedError("a frame routine cannot be reset");
+}
 
 Routine& Routine::operator=(Routine&& other) noexcept {
   if (this != &other) {

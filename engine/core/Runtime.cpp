@@ -98,8 +98,8 @@ RoutineId Runtime::StartRoutine(const Component& owner, std::unique_ptr<FrameRou
   Guarded(owner, "routine", [&] { more = routine->MoveNext(); });
   if (!more) return 0;
   const RoutineId id = nextRoutine_++;
-  routines_.push_back(RunningRoutine{id, ComponentRefBase(scene_.get(), owner.id()),
-                                     std::move(routine), frame_});
+  routines_.push_back(
+      RunningRoutine{id, ComponentRefBase(scene_.get(), owner.id()), std::move(routine), frame_});
   return id;
 }
 
@@ -152,11 +152,11 @@ bool Runtime::Guarded(const Component& component, std::string_view entry,
     call();
     return true;
   } catch (const std::exception& fault) {
-    log_.Error(component.Class().name + " on '" + component.gameObject().Path() + "': " +
-               std::string(entry) + " failed: " + fault.what());
+    log_.Error(component.Class().name + " on '" + component.gameObject().Path() +
+               "': " + std::string(entry) + " failed: " + fault.what());
   } catch (...) {
-    log_.Error(component.Class().name + " on '" + component.gameObject().Path() + "': " +
-               std::string(entry) + " failed");
+    log_.Error(component.Class().name + " on '" + component.gameObject().Path() +
+               "': " + std::string(entry) + " failed");
   }
   return false;
 }

@@ -195,8 +195,8 @@ std::vector<Component*> Scene::LiveComponents(const ClassInfo& cls) const {
 }
 
 std::size_t Scene::objectCount() const {
-  return static_cast<std::size_t>(
-      std::count_if(objects_.begin(), objects_.end(), [](const auto& s) { return s.item != nullptr; }));
+  return static_cast<std::size_t>(std::count_if(objects_.begin(), objects_.end(),
+                                                [](const auto& s) { return s.item != nullptr; }));
 }
 
 }  // namespace wp

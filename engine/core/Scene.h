@@ -60,7 +60,8 @@ class Scene {
 
   Id NewObjectSlot(std::unique_ptr<GameObject>& out, std::string name);
   void Detach(GameObject& object);
-  void CopyInto(const GameObject& original, ObjectRef parent, std::vector<std::pair<Id, Id>>& objects,
+  void CopyInto(const GameObject& original, ObjectRef parent,
+                std::vector<std::pair<Id, Id>>& objects,
                 std::vector<std::pair<Id, Id>>& components);
 
   Runtime* runtime_;

@@ -5,7 +5,8 @@
 namespace wp {
 
 const ClassInfo& SpriteRenderer::StaticClass() {
-  static const ClassInfo info = ClassBuilder<SpriteRenderer>("SpriteRenderer").EngineClass()
+  static const ClassInfo info = ClassBuilder<SpriteRenderer>("SpriteRenderer")
+                                    .EngineClass()
                                     .Field("sprite", &SpriteRenderer::sprite)
                                     .Field("color", &SpriteRenderer::color)
                                     .Field("size", &SpriteRenderer::size)

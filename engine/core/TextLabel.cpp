@@ -5,7 +5,8 @@
 namespace wp {
 
 const ClassInfo& TextLabel::StaticClass() {
-  static const ClassInfo info = ClassBuilder<TextLabel>("TextLabel").EngineClass()
+  static const ClassInfo info = ClassBuilder<TextLabel>("TextLabel")
+                                    .EngineClass()
                                     .Field("text", &TextLabel::text)
                                     .Field("fontSize", &TextLabel::fontSize)
                                     .Field("color", &TextLabel::color)

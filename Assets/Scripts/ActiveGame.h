@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+/// A marker the scene may attach to objects; it has no fields and does nothing.
+class ActiveGame final : public wp::Component {
+  WP_REFLECTED_CLASS()
+};
+
+}  // namespace game
