@@ -26,7 +26,8 @@ class AssetLibrary {
   ClipRef Clip(const std::string& path);
   /// A settings file: {"class": "StepCounterConfig", "name": ..., fields...}; `expected` is the
   /// class the referring field wants.
-  std::shared_ptr<SettingsObject> Settings(const std::string& path, const struct ClassInfo& expected);
+  std::shared_ptr<SettingsObject> Settings(const std::string& path,
+                                           const struct ClassInfo& expected);
 
   void AddMaterial(const std::string& name, MaterialRef material);
   /// nullptr when no material has that name.

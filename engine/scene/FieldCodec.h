@@ -23,8 +23,9 @@ class FieldError : public std::runtime_error {
 
 /// Where the references of a field's JSON are looked up.
 struct ReferenceContext {
-  Scene* scene = nullptr;        ///< object paths, and the components on those objects
-  AssetLibrary* assets = nullptr;  ///< sprites, clips and settings by path, materials and templates by name
+  Scene* scene = nullptr;  ///< object paths, and the components on those objects
+  AssetLibrary* assets =
+      nullptr;  ///< sprites, clips and settings by path, materials and templates by name
 };
 
 /// Sets a field from its JSON form, as scene data does (and `sim --set`):

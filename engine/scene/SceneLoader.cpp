@@ -4,7 +4,8 @@
 
 namespace wp {
 
-SceneReport LoadSceneFile(Runtime& /*runtime*/, const std::filesystem::path& file, AssetLibrary& /*assets*/) {
+SceneReport LoadSceneFile(Runtime& /*runtime*/, const std::filesystem::path& file,
+                          AssetLibrary& /*assets*/) {
   return SceneReport{{file.string() + ": scene loading is not written yet"}, {}};
 }
 
