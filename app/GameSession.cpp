@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "Assets/Scripts/GameClasses.h"
+#include "engine/platform/gst/MakeCameraService.h"
 #include "engine/platform/headless/TraceAccelerometer.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -15,6 +16,7 @@ GameSession::GameSession(const SessionOptions& options)
   rt.random().Seed(options_.seed);
   if (options_.today) rt.SetDate(std::make_unique<FixedDateService>(*options_.today));
   if (options_.prefs) rt.SetPrefs(std::make_unique<PreferenceStore>(*options_.prefs, rt.log()));
+  rt.SetCameras(MakeCameraService(options_.camera, rt.log()));
   if (options_.accelTrace) {
     rt.SetAccelerometer(
         std::make_unique<TraceAccelerometer>(TraceAccelerometer::Load(*options_.accelTrace)));
