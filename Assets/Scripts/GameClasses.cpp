@@ -3,6 +3,13 @@
 #include "Assets/Scripts/ActiveGame.h"
 #include "Assets/Scripts/Explore.h"
 #include "Assets/Scripts/GameLogic.h"
+#include "Assets/Scripts/LeafColorChanger.h"
+#include "Assets/Scripts/NPC.h"
+#include "Assets/Scripts/NewParallax.h"
+#include "Assets/Scripts/Parallax.h"
+#include "Assets/Scripts/PlayerRotate.h"
+#include "Assets/Scripts/PlayerSkins.h"
+#include "Assets/Scripts/TintScreen.h"
 #include "engine/core/ClassRegistry.h"
 
 namespace game {
@@ -11,6 +18,13 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(GameLogic::StaticClass());
   registry.Add(ActiveGame::StaticClass());
   registry.Add(Explore::StaticClass());
+  registry.Add(PlayerRotate::StaticClass());
+  registry.Add(NewParallax::StaticClass());
+  registry.Add(Parallax::StaticClass());
+  registry.Add(TintScreen::StaticClass());
+  registry.Add(NPC::StaticClass());
+  registry.Add(PlayerSkins::StaticClass());
+  registry.Add(LeafColorChanger::StaticClass());
 }
 
 }  // namespace game

@@ -20,9 +20,12 @@ using Color = glm::vec4;
   return std::clamp(rate * frameTime, 0.0F, 1.0F);
 }
 
-/// value + (target − value) × t, per component, with no clamp of t.
+/// value + (target − value) × t, per component, with no clamp of t. At t = 1 that is the
+/// target itself, returned as it is: the float sum can miss it by a rounding step, and an
+/// approach step with rate × frame time of 1 or more must land exactly.
 template <class T>
 [[nodiscard]] T LerpUnclamped(const T& value, const T& target, float t) {
+  if (t == 1.0F) return target;
   return value + (target - value) * t;
 }
 

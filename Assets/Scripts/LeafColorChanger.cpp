@@ -1,0 +1,86 @@
+#include "Assets/Scripts/LeafColorChanger.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/ClassBuilder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/List.h"
+#include "engine/core/Runtime.h"
+
+namespace game {
+
+namespace {
+
+struct LeafColor {
+  std::string_view name;
+  std::uint8_t red;
+  std::uint8_t green;
+  std::uint8_t blue;
+};
+
+constexpr std::array<LeafColor, 11> kLeafColors = {{
+    {"Alien", 0, 72, 255},
+    {"Amber", 216, 120, 42},
+    {"Plum", 168, 113, 215},
+    {"Summer", 99, 170, 102},
+    {"Sunburst", 255, 209, 23},
+    {"Frost", 218, 247, 246},
+    {"Maple", 163, 0, 0},
+    {"Pine", 81, 100, 73},
+    {"Cherry", 249, 112, 135},
+    {"Chestnut", 97, 57, 25},
+    {"Spring", 63, 218, 132},
+}};
+
+constexpr std::array<std::pair<std::string_view, int>, 3> kArrowSkins = {{
+    {"Bubbles", 0},
+    {"Sprout", 1},
+    {"Zest", 2},
+}};
+
+float Channel(std::uint8_t value) {
+  return static_cast<float>(value) / 255.0F;
+}
+
+}  // namespace
+
+const wp::ClassInfo& LeafColorChanger::StaticClass() {
+  using L = LeafColorChanger;
+  static const wp::ClassInfo info = wp::ClassBuilder<L>("LeafColorChanger")
+                                        .Field("leafRenderer", &L::leafRenderer)
+                                        .Field("arrowRenderer", &L::arrowRenderer)
+                                        .Field("Tree", &L::Tree)
+                                        .Field("Arrow", &L::Arrow)
+                                        .Field("playerToggle", &L::playerToggle)
+                                        .Field("arrowSkins", &L::arrowSkins)
+                                        .Operation("ChangeLeafColor", &L::ChangeLeafColor)
+                                        .Build();
+  return info;
+}
+
+void LeafColorChanger::ChangeLeafColor(const std::string& SkinName) {
+  for (const auto& [name, entry] : kArrowSkins) {
+    if (name != SkinName) continue;
+    arrowRenderer->SetMaterial(wp::At(arrowSkins, entry));
+    playerToggle = true;
+    return;
+  }
+  for (const LeafColor& leaf : kLeafColors) {
+    if (leaf.name != SkinName) continue;
+    leafRenderer->material().color =
+        wp::Color(Channel(leaf.red), Channel(leaf.green), Channel(leaf.blue), 1);
+    playerToggle = false;
+    return;
+  }
+  runtime().log().Warning("Unknown leaf type: " + SkinName);
+}
+
+void LeafColorChanger::Update() {
+  Tree->SetActive(!playerToggle);
+  Arrow->SetActive(playerToggle);
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Renderer.h"
+
+namespace game {
+
+/// Colours the tree's leaves or gives the arrow one of its materials, by name, and shows
+/// whichever of the two was chosen last.
+class LeafColorChanger final : public wp::Component {
+  WP_REFLECTED_CLASS()
+ public:
+  wp::Ref<wp::Renderer> leafRenderer;       ///< its material's main colour is the leaf colour
+  wp::Ref<wp::Renderer> arrowRenderer;      ///< its material becomes an arrow skin
+  wp::ObjectRef Tree;                       ///< shown while playerToggle is clear
+  wp::ObjectRef Arrow;                      ///< shown while playerToggle is set
+  bool playerToggle = false;                ///< the arrow rather than the tree
+  std::vector<wp::MaterialRef> arrowSkins;  ///< Bubbles, Sprout, Zest
+
+  /// An arrow skin name ("Bubbles", "Sprout", "Zest") puts that material on the arrow and
+  /// shows it; a leaf colour name ("Alien", ..., "Spring") colours the leaves and shows the
+  /// tree. Names match exactly and case-sensitively; any other is logged and changes nothing.
+  void ChangeLeafColor(const std::string& SkinName);
+
+  void Update() override;
+};
+
+}  // namespace game
