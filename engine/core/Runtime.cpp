@@ -63,7 +63,8 @@ void Runtime::RunUpdates(const std::vector<Id>& order) {
       // Its object became live during this frame: start it before its first frame step.
       c->started_ = true;
       if (!Guarded(*c, "start", [c] { c->Start(); })) continue;
-      if (scene_->TryComponent(id) == nullptr) continue;
+      // The start may have switched its own object off.
+      if (scene_->TryComponent(id) == nullptr || !c->gameObject().activeInHierarchy()) continue;
     }
     Guarded(*c, "frame step", [c] { c->Update(); });
   }
