@@ -62,7 +62,7 @@ void Runtime::RunUpdates(const std::vector<Id>& order) {
     if (!c->started_) {
       // Its object became live during this frame: start it before its first frame step.
       c->started_ = true;
-      if (!Guarded(*c, "start", [c] { c->Start(); })) continue;
+      Guarded(*c, "start", [c] { c->Start(); });
       // The start may have switched its own object off.
       if (scene_->TryComponent(id) == nullptr || !c->gameObject().activeInHierarchy()) continue;
     }
