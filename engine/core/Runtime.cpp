@@ -46,13 +46,16 @@ void Runtime::BeginFrame() {
   for (const auto& feed : feeds_) feed->Pull();
 }
 
-void Runtime::RunStarts(const std::vector<Id>& order) {
+int Runtime::RunStarts(const std::vector<Id>& order) {
+  int started = 0;
   for (const Id id : order) {
     Component* c = scene_->TryComponent(id);
     if (c == nullptr || c->started_ || !c->gameObject().activeInHierarchy()) continue;
     c->started_ = true;
+    ++started;
     Guarded(*c, "start", [c] { c->Start(); });
   }
+  return started;
 }
 
 void Runtime::RunUpdates(const std::vector<Id>& order) {
@@ -72,11 +75,11 @@ void Runtime::RunUpdates(const std::vector<Id>& order) {
 
 void Runtime::StartPhase() {
   BeginFrame();
-  // Starts may create components (class-wide accessors do); those start in this phase too.
-  for (std::size_t seen = 0; seen != scene_->componentOrder().size();) {
-    seen = scene_->componentOrder().size();
+  // Starts may create components (class-wide accessors do) or switch objects on, also ones
+  // the pass has gone by; those start in this phase too.
+  for (int started = 1; started > 0;) {
     const std::vector<Id> order = scene_->componentOrder();
-    RunStarts(order);
+    started = RunStarts(order);
   }
   RunRemovals();
 }

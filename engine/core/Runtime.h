@@ -143,7 +143,8 @@ class Runtime {
   };
 
   void BeginFrame();
-  void RunStarts(const std::vector<Id>& order);
+  /// Returns how many components it started.
+  int RunStarts(const std::vector<Id>& order);
   void RunUpdates(const std::vector<Id>& order);
   void StepRoutines();
   void RunRemovals();
