@@ -109,14 +109,19 @@ RoutineId Runtime::StartRoutine(const Component& owner, std::unique_ptr<FrameRou
 
 void Runtime::StopRoutine(RoutineId id) {
   for (auto& r : routines_) {
-    if (r.id == id) r.routine.reset();
+    if (r.id == id) r.stopped = true;
   }
 }
 
 bool Runtime::IsRoutineRunning(RoutineId id) const {
   return id != 0 && std::any_of(routines_.begin(), routines_.end(), [id](const RunningRoutine& r) {
-           return r.id == id && r.routine != nullptr;
+           return r.id == id && r.running();
          });
+}
+
+std::size_t Runtime::runningRoutines() const {
+  return static_cast<std::size_t>(std::count_if(
+      routines_.begin(), routines_.end(), [](const RunningRoutine& r) { return r.running(); }));
 }
 
 void Runtime::StepRoutines() {
@@ -124,7 +129,7 @@ void Runtime::StepRoutines() {
   const std::size_t count = routines_.size();
   for (std::size_t i = 0; i < count; ++i) {
     RunningRoutine& r = routines_[i];
-    if (!r.routine || r.startedInFrame == frame_) continue;
+    if (!r.running() || r.startedInFrame == frame_) continue;
     Component* owner = r.owner.TryGet();
     if (owner == nullptr) {
       r.routine.reset();
@@ -137,7 +142,7 @@ void Runtime::StepRoutines() {
     if (!more) routines_[i].routine.reset();
   }
   routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                 [](const RunningRoutine& r) { return r.routine == nullptr; }),
+                                 [](const RunningRoutine& r) { return !r.running(); }),
                   routines_.end());
 }
 

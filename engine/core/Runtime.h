@@ -84,7 +84,7 @@ class Runtime {
   /// Ends a routine before its next step; unknown or finished ids are ignored.
   void StopRoutine(RoutineId id);
   [[nodiscard]] bool IsRoutineRunning(RoutineId id) const;
-  [[nodiscard]] std::size_t runningRoutines() const { return routines_.size(); }
+  [[nodiscard]] std::size_t runningRoutines() const;
 
   /// Runs one entry point of `component`; a throw is logged as "{class} on '{path}': {entry}
   /// failed: {what}" and swallowed. Returns whether the call completed.
@@ -128,6 +128,11 @@ class Runtime {
     ComponentRefBase owner;
     std::unique_ptr<FrameRoutine> routine;
     int startedInFrame = 0;
+    /// Stopped by id: takes no more steps and is released after the routine pass, since it
+    /// may be the very routine whose step is running.
+    bool stopped = false;
+
+    [[nodiscard]] bool running() const { return routine != nullptr && !stopped; }
   };
   struct PendingRemoval {
     ObjectRef object;
