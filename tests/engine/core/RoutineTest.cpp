@@ -112,14 +112,14 @@ TEST_F(RoutineTest, ARoutineMayStopItselfInItsOwnStep) {
   rt.StartPhase();
   auto routine = std::make_unique<SelfStopping>(rt, destroyed, destroyedWhileRunning);
   SelfStopping* raw = routine.get();
-  raw->id = rt.StartRoutine(*owner, std::move(routine));
+  const RoutineId id = rt.StartRoutine(*owner, std::move(routine));
+  raw->id = id;
 
   rt.Step(0.1F);
 
   EXPECT_FALSE(destroyedWhileRunning);
-  EXPECT_FALSE(rt.IsRoutineRunning(raw->id));
-  rt.Step(0.1F);
-  EXPECT_TRUE(destroyed);
+  EXPECT_TRUE(destroyed) << "released once the routine pass is over";
+  EXPECT_FALSE(rt.IsRoutineRunning(id));
   EXPECT_EQ(rt.runningRoutines(), 0U);
 }
 
