@@ -55,6 +55,54 @@ struct Game {
   wp::Ref<GameLogic> logic;
 };
 
+// --- The declaration the scene data is read by ---------------------------------------------
+
+TEST(GameLogicDeclarationTest, FieldsInOrderWithTheirGroups) {
+  using wp::FieldType;
+  const struct {
+    const char* name;
+    FieldType type;
+    const char* group;
+  } expected[] = {
+      {"gameState", FieldType::kInt, ""},
+      {"arToggle", FieldType::kBool, ""},
+      {"npcToggle", FieldType::kBool, ""},
+      {"ActiveButtonScale", FieldType::kFloat, ""},
+      {"Steps", FieldType::kInt, "Game Scoring"},
+      {"distanceWalked", FieldType::kFloat, "Game Scoring"},
+      {"RPoints", FieldType::kInt, "Game Scoring"},
+      {"GPoints", FieldType::kInt, "Game Scoring"},
+      {"orange", FieldType::kFloat, "Mascot stats"},
+      {"blue", FieldType::kFloat, "Mascot stats"},
+      {"green", FieldType::kFloat, "Mascot stats"},
+      {"Happyness", FieldType::kFloat, "Mascot stats"},
+      {"greenBar", FieldType::kComponent, "Bars"},
+      {"orangeBar", FieldType::kComponent, "Bars"},
+      {"blueBar", FieldType::kComponent, "Bars"},
+      {"tempSteps", FieldType::kInt, "Temp values"},
+      {"tempDistance", FieldType::kInt, "Temp values"},
+      {"stepsPerOrange", FieldType::kInt, "Temp values"},
+      {"DistancePerBlue", FieldType::kInt, "Temp values"},
+      {"stepsObjects", FieldType::kObjectList, "Active Items in each state"},
+      {"arObjects", FieldType::kObjectList, "Active Items in each state"},
+      {"exploreObjects", FieldType::kObjectList, "Active Items in each state"},
+      {"reduceAmount", FieldType::kFloat, "Active Items in each state"},
+      {"statReduceTime", FieldType::kFloat, "Active Items in each state"},
+      {"fadeDuration", FieldType::kFloat, "Fade Settings"},
+  };
+  const wp::ClassInfo& cls = GameLogic::StaticClass();
+  ASSERT_EQ(cls.fields.size(), std::size(expected));
+  for (std::size_t i = 0; i < cls.fields.size(); ++i) {
+    EXPECT_EQ(cls.fields[i].name, expected[i].name);
+    EXPECT_EQ(cls.fields[i].type, expected[i].type) << expected[i].name;
+    EXPECT_EQ(cls.fields[i].group, expected[i].group) << expected[i].name;
+  }
+  for (const char* op : {"orangeFill", "maxBarValues", "ActiveItems"}) {
+    ASSERT_NE(cls.FindOperation(op), nullptr) << op;
+    EXPECT_EQ(cls.FindOperation(op)->arg, wp::ArgType::kNone) << op;
+  }
+}
+
 // --- The frame step ------------------------------------------------------------------------
 
 struct StatsCase {
