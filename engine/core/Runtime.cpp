@@ -25,6 +25,10 @@ class BlankCameraService final : public CameraService {
   std::unique_ptr<CameraFeed> OpenDefault() override { return std::make_unique<BlankCameraFeed>(); }
 };
 
+/// Frame times are floats summed into a double: a removal due "now" may sit a rounding error
+/// past the clock, which must not cost it a frame.
+constexpr double kTimeTolerance = 1e-6;
+
 }  // namespace
 
 Runtime::Runtime()
@@ -149,7 +153,7 @@ void Runtime::StepRoutines() {
 void Runtime::RunRemovals() {
   std::vector<ObjectRef> due;
   auto it = std::stable_partition(removals_.begin(), removals_.end(),
-                                  [this](const PendingRemoval& p) { return p.due > time_; });
+                                  [this](const PendingRemoval& p) { return p.due > time_ + kTimeTolerance; });
   for (auto d = it; d != removals_.end(); ++d) due.push_back(d->object);
   removals_.erase(it, removals_.end());
   for (const ObjectRef& object : due) scene_->DestroyNow(object.id());
@@ -175,7 +179,10 @@ bool Runtime::Invoke(Component& target, const OperationInfo& operation, const Op
 }
 
 void Runtime::Tap(ObjectRef object) {
-  const std::vector<Id> components = object->components();
+  // Only what the player can see can be tapped, as only a live button can be pressed.
+  const GameObject* target = object.TryGet();
+  if (target == nullptr || !target->activeInHierarchy()) return;
+  const std::vector<Id> components = target->components();
   for (const Id id : components) {
     if (Component* c = scene_->TryComponent(id)) Guarded(*c, "tap", [c] { c->OnTap(); });
   }

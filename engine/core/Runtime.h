@@ -92,7 +92,8 @@ class Runtime {
                const std::function<void()>& call);
   /// Calls a public operation as a control's press would, inside Guarded.
   bool Invoke(Component& target, const OperationInfo& operation, const OpArg& arg);
-  /// Delivers a tap to every component of `object` (their OnTap), each inside Guarded.
+  /// Delivers a tap to every component of a live `object` (their OnTap), each inside Guarded;
+  /// an object that is not live, or gone, takes no taps.
   void Tap(ObjectRef object);
 
   // --- Objects -------------------------------------------------------------------------
