@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/Assets.h"
@@ -26,7 +27,8 @@ class AssetLibrary {
   ClipRef Clip(const std::string& path);
   /// A settings file: {"class": "StepCounterConfig", "name": ..., fields...}; `expected` is the
   /// class the referring field wants.
-  std::shared_ptr<SettingsObject> Settings(const std::string& path, const struct ClassInfo& expected);
+  std::shared_ptr<SettingsObject> Settings(const std::string& path,
+                                           const struct ClassInfo& expected);
 
   void AddMaterial(const std::string& name, MaterialRef material);
   /// nullptr when no material has that name.
@@ -39,7 +41,9 @@ class AssetLibrary {
   const ClassRegistry* classes_;
   std::map<std::string, SpriteRef> sprites_;
   std::map<std::string, ClipRef> clips_;
-  std::map<std::string, std::shared_ptr<SettingsObject>> settings_;
+  std::map<std::string, std::shared_ptr<SettingsObject>>
+      settings_;  ///< empty while loading, and once it failed
+  std::set<std::string> failedSettings_;
   std::map<std::string, MaterialRef> materials_;
   std::map<std::string, TemplateRef> templates_;
 };
