@@ -12,13 +12,19 @@ namespace wp {
 
 class Log;
 
-/// The game's persistent key/value store of integers and strings.
+/// The game's persistent key/value store of integers and strings, kept in one JSON file (an
+/// object of key -> integer or string).
 ///
 /// Setting a value only changes memory (it runs every frame). When values reach the disk is the
 /// store's own policy: on Save(), when the store is closed (the game quits), when the app goes
-/// to the background (the platform calls Save()), and from Tick() once an unsaved change is
-/// kAutoSaveSeconds old, so a killed game loses at most the last few seconds.
-/// A write replaces the file atomically and durably: a crash leaves the old or the new file.
+/// to the background (the platform calls Save()), and from Tick() once the oldest unsaved change
+/// is kAutoSaveSeconds old, so a killed game loses at most the last few seconds. A failed write
+/// is reported on the log and keeps the values unsaved; Tick() tries again kAutoSaveSeconds later.
+///
+/// A write replaces the file atomically and durably: a temporary file beside it
+/// (`<name>.tmp-XXXXXX`) is written and synced, renamed over the file, and the folder is synced,
+/// so a crash or power cut leaves the old or the new file. A temporary file left by a crash is
+/// never read. A file that cannot be read or parsed is moved aside, never written over.
 class PreferenceStore {
  public:
   using Value = std::variant<int, std::string>;
@@ -27,11 +33,14 @@ class PreferenceStore {
 
   static constexpr double kAutoSaveSeconds = 2.0;
 
-  /// A store held in memory only, thrown away at the end.
+  /// A store held in memory only, thrown away at the end; it never touches the disk.
   PreferenceStore();
-  /// A store kept in `file` (created on the first write). A file that cannot be read or parsed
-  /// is moved aside under a name that says so, a warning on `log` names both files, and the
-  /// store starts empty.
+  /// A store kept in `file` (created, with its folder, on the first write; a missing file is an
+  /// empty store). A file that cannot be read or parsed (not JSON, not an object, a value that
+  /// is neither a 32-bit integer nor a string) is moved aside to
+  /// `<file>.unreadable-YYYYMMDD-HHMMSS` (plus `-N` when that exists), a warning on `log` names
+  /// both files, and the store starts empty. Should the move fail, the file is left in place and
+  /// saves fail until it can be moved. `clock` defaults to std::chrono::steady_clock.
   PreferenceStore(std::filesystem::path file, const Log& log, Clock clock = {});
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -57,12 +66,21 @@ class PreferenceStore {
 
  private:
   void MarkDirty();
+  void Load();
+  /// Moves the unreadable file out of the way, or leaves it and blocks saving.
+  void SetAside(const std::string& reason);
+  /// Renames the file to a free `aside` name; the failed call otherwise.
+  [[nodiscard]] std::optional<std::string> MoveUnreadableAside(std::filesystem::path& aside) const;
+  [[nodiscard]] std::string Serialize() const;
 
   std::map<std::string, Value, std::less<>> values_;
   std::optional<std::filesystem::path> file_;
   const Log* log_ = nullptr;
   Clock clock_;
+  /// When the oldest unsaved change was made, or when the last failed write was tried.
   std::optional<double> dirtySince_;
+  /// The file on disk could not be read nor moved aside: writing would destroy it.
+  bool unreadableInPlace_ = false;
 };
 
 }  // namespace wp

@@ -1,0 +1,129 @@
+#include "app/CommandLine.h"
+
+#include <chrono>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "app/CheckScene.h"
+#include "app/Paths.h"
+#include "app/Play.h"
+#include "app/Simulator.h"
+
+namespace wp::app {
+
+namespace {
+
+/// "yyyyMMdd" with a month 01..12 and a day 01..31.
+std::string CheckDate(const std::string& text) {
+  const bool digits = text.size() == 8 && text.find_first_not_of("0123456789") == std::string::npos;
+  if (!digits) return "expected a date as YYYYMMDD, e.g. 20261223";
+  const int month = std::stoi(text.substr(4, 2));
+  const int day = std::stoi(text.substr(6, 2));
+  if (month < 1 || month > 12 || day < 1 || day > 31) return "no such date: " + text;
+  return {};
+}
+
+void AddSessionOptions(CLI::App& cmd, SessionOptions& session, std::string& scene,
+                       std::string& prefs, std::string& trace) {
+  cmd.add_option("--scene", scene, "the scene to load (default: the game's main scene)")
+      ->check(CLI::ExistingFile);
+  cmd.add_option("--prefs", prefs, "the preference store file; created when absent");
+  cmd.add_option("--accel-trace", trace,
+                 "accelerometer readings from a recorded trace (CSV t,x,y,z)")
+      ->check(CLI::ExistingFile);
+  cmd.add_option("--camera", session.camera, "the camera feed: auto, test or a source description");
+}
+
+void FinishSession(SessionOptions& session, const std::string& scene, const std::string& prefs,
+                   const std::string& trace) {
+  session.assetsRoot = AssetsRoot();
+  session.scene = scene.empty() ? MainScene() : std::filesystem::path(scene);
+  if (!prefs.empty()) session.prefs = prefs;
+  if (!trace.empty()) session.accelTrace = trace;
+}
+
+/// A whole number from 0.
+std::string CheckCount(const std::string& text) {
+  const bool digits = !text.empty() && text.size() <= 9 &&
+                      text.find_first_not_of("0123456789") == std::string::npos;
+  return digits ? std::string() : "expected a whole number from 0, got '" + text + "'";
+}
+
+/// A finite number above 0.
+std::string CheckPositive(const std::string& text) {
+  try {
+    std::size_t used = 0;
+    const double value = std::stod(text, &used);
+    if (used == text.size() && value > 0 && value < 1e9) return {};
+  } catch (const std::exception&) {
+  }
+  return "expected a number of seconds above 0, got '" + text + "'";
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+                   std::ostream& err) {
+  CLI::App app{
+      "Wanderpet: keep your mascot happy by walking, collecting trash and meeting friends."};
+  app.require_subcommand(0, 1);
+
+  SimOptions sim;
+  std::string simScene, simPrefs, simTrace, today, script;
+  sim.session.camera = "test";
+  CLI::App* simCmd =
+      app.add_subcommand("sim", "run the game headless from a script, printing JSON lines");
+  AddSessionOptions(*simCmd, sim.session, simScene, simPrefs, simTrace);
+  simCmd->add_option("--script", script, "the input script (JSON Lines); - reads standard input");
+  simCmd->add_option("--today", today, "the local date for the whole run, YYYYMMDD")
+      ->check(CLI::Validator(CheckDate, "YYYYMMDD"));
+  simCmd->add_option("--seed", sim.session.seed, "seed of the game's random source")
+      ->check(CLI::Validator(CheckCount, "N"));
+  simCmd->add_option("--dt", sim.dt, "frame time in seconds")
+      ->check(CLI::Validator(CheckPositive, "SECONDS"));
+  simCmd->add_option("--frames", sim.frames, "frame steps to run after the script")
+      ->check(CLI::Validator(CheckCount, "N"));
+  simCmd->add_option("--set", sim.sets, "PATH=JSON: set a field before the start routines run");
+  simCmd->add_option("--watch", sim.watches, "PATH[,PATH...]: values printed after every frame");
+
+  std::string checkFile;
+  CLI::App* checkCmd =
+      app.add_subcommand("check-scene", "check a scene file and list empty references");
+  checkCmd->add_option("FILE", checkFile, "the scene file (default: the game's main scene)");
+
+  PlayOptions play;
+  std::string playScene, playPrefs, playTrace;
+  play.session.camera = "auto";
+  CLI::App* playCmd = app.add_subcommand("play", "play the game (the default)");
+  AddSessionOptions(*playCmd, play.session, playScene, playPrefs, playTrace);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e, out, err);
+  } catch (const CLI::CallForAllHelp& e) {
+    return app.exit(e, out, err);
+  } catch (const CLI::ParseError& e) {
+    err << "wanderpet: " << e.what() << '\n';
+    return 2;
+  }
+
+  if (*simCmd) {
+    FinishSession(sim.session, simScene, simPrefs, simTrace);
+    if (!today.empty()) sim.session.today = today;
+    if (!script.empty()) sim.script = script;
+    return RunSim(sim, in, out, err);
+  }
+  if (*checkCmd) {
+    return RunCheckScene(checkFile.empty() ? MainScene() : std::filesystem::path(checkFile),
+                         AssetsRoot(), out);
+  }
+  FinishSession(play.session, playScene, playPrefs.empty() ? PlayerPrefsFile().string() : playPrefs,
+                playTrace);
+  play.session.seed =
+      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  return RunPlay(play, out, err);
+}
+
+}  // namespace wp::app

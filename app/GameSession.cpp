@@ -1,0 +1,30 @@
+#include "app/GameSession.h"
+
+#include "Assets/Scripts/GameClasses.h"
+#include "engine/platform/gst/MakeCameraService.h"
+#include "engine/platform/headless/TraceAccelerometer.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace wp::app {
+
+GameSession::GameSession(const SessionOptions& options)
+    : options_(options), runtime_(std::make_unique<Runtime>()) {
+  Runtime& rt = *runtime_;
+  rt.log().AddSink(log_.AsSink());
+  game::RegisterGameClasses(rt.classes());
+  assets_ = std::make_unique<AssetLibrary>(options_.assetsRoot, rt.classes());
+  rt.random().Seed(options_.seed);
+  if (options_.today) rt.SetDate(std::make_unique<FixedDateService>(*options_.today));
+  if (options_.prefs) rt.SetPrefs(std::make_unique<PreferenceStore>(*options_.prefs, rt.log()));
+  rt.SetCameras(MakeCameraService(options_.camera, rt.log()));
+  if (options_.accelTrace) {
+    rt.SetAccelerometer(
+        std::make_unique<TraceAccelerometer>(TraceAccelerometer::Load(*options_.accelTrace)));
+  }
+}
+
+void GameSession::LoadScene() {
+  LoadSceneOrThrow(*runtime_, options_.scene, *assets_);
+}
+
+}  // namespace wp::app

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/AssetLibrary.h"
+
+namespace wp::app {
+
+/// How a run of the game is set up, whatever drives it (the simulator, the window, a test).
+struct SessionOptions {
+  std::filesystem::path scene;
+  std::filesystem::path assetsRoot;
+  /// The preference store file; none: a store held in memory and thrown away.
+  std::optional<std::filesystem::path> prefs;
+  /// The date the date service reports ("yyyyMMdd"); none: the real local date.
+  std::optional<std::string> today;
+  std::uint64_t seed = 1;
+  /// The camera feed source: "auto", "test" or a source description.
+  std::string camera = "test";
+  /// Accelerometer readings from a recorded trace instead of the platform's.
+  std::optional<std::filesystem::path> accelTrace;
+};
+
+/// A runtime with the game's classes and the chosen services, and the scene loaded into it.
+/// Every log line is kept in log() from the moment the session exists.
+class GameSession {
+ public:
+  /// Sets up the services; throws SceneError (or TraceError) for a bad trace file.
+  explicit GameSession(const SessionOptions& options);
+  /// Loads the scene; throws SceneError with the first fault of the file.
+  void LoadScene();
+
+  [[nodiscard]] Runtime& runtime() { return *runtime_; }
+  [[nodiscard]] AssetLibrary& assets() { return *assets_; }
+  [[nodiscard]] LogCollector& log() { return log_; }
+  [[nodiscard]] const SessionOptions& options() const { return options_; }
+
+ private:
+  SessionOptions options_;
+  LogCollector log_;
+  std::unique_ptr<Runtime> runtime_;
+  std::unique_ptr<AssetLibrary> assets_;
+};
+
+}  // namespace wp::app

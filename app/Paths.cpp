@@ -1,0 +1,29 @@
+#include "app/Paths.h"
+
+#include <cstdlib>
+
+namespace wp::app {
+
+std::filesystem::path AssetsRoot() {
+  if (const char* env = std::getenv("WANDERPET_ASSETS"); env != nullptr && *env != '\0') return env;
+  if (std::filesystem::is_directory("Assets/Scenes")) return "Assets";
+  return std::filesystem::path(WANDERPET_SOURCE_DIR) / "Assets";
+}
+
+std::filesystem::path MainScene() {
+  return AssetsRoot() / "Scenes" / "Main.scene.json";
+}
+
+std::filesystem::path PlayerPrefsFile() {
+  std::filesystem::path base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+    base = xdg;
+  } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    base = std::filesystem::path(home) / ".local" / "share";
+  } else {
+    base = std::filesystem::current_path();
+  }
+  return base / "wanderpet" / "prefs.json";
+}
+
+}  // namespace wp::app

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+
+namespace wp::app {
+
+/// The game's Assets folder: $WANDERPET_ASSETS, else ./Assets, else the one in the source tree
+/// the executable was built from.
+[[nodiscard]] std::filesystem::path AssetsRoot();
+/// Assets/Scenes/Main.scene.json.
+[[nodiscard]] std::filesystem::path MainScene();
+/// The player's preference store: $XDG_DATA_HOME/wanderpet/prefs.json, by default
+/// ~/.local/share/wanderpet/prefs.json.
+[[nodiscard]] std::filesystem::path PlayerPrefsFile();
+
+}  // namespace wp::app

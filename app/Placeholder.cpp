@@ -1,1 +1,0 @@
-namespace wp { void placeholder_app() {} }

@@ -1,0 +1,114 @@
+#include "app/Script.h"
+
+#include <cmath>
+
+namespace wp::app {
+
+namespace {
+
+class LineReader {
+ public:
+  LineReader(const std::string& file, int line)
+      : where_(file + ":" + std::to_string(line) + ": ") {}
+
+  [[noreturn]] void Fail(const std::string& fault) const { throw ScriptError(where_ + fault); }
+
+  float Number(const nlohmann::json& v, const char* key) const {
+    if (!v.is_number()) Fail(std::string("\"") + key + "\" takes a number");
+    return v.get<float>();
+  }
+
+  Vec3 Vector(const nlohmann::json& v) const {
+    if (!v.is_array() || v.size() != 3) Fail("\"accel\" takes an array of 3 numbers");
+    return {Number(v[0], "accel"), Number(v[1], "accel"), Number(v[2], "accel")};
+  }
+
+  Touch ReadTouch(const nlohmann::json& v) const {
+    if (!v.is_object()) Fail("\"touch\" takes an object with \"phase\", \"x\" and \"y\"");
+    for (const auto& [key, _] : v.items()) {
+      if (key != "phase" && key != "x" && key != "y")
+        Fail("unknown key '" + key + "' in \"touch\"");
+    }
+    if (!v.contains("phase") || !v["phase"].is_string()) Fail("\"touch\" needs a \"phase\"");
+    Touch t;
+    const std::string phase = v["phase"];
+    if (phase == "began") {
+      t.phase = TouchPhase::kBegan;
+    } else if (phase == "moved") {
+      t.phase = TouchPhase::kMoved;
+    } else if (phase == "stationary") {
+      t.phase = TouchPhase::kStationary;
+    } else if (phase == "ended") {
+      t.phase = TouchPhase::kEnded;
+    } else if (phase == "cancelled") {
+      t.phase = TouchPhase::kCancelled;
+    } else {
+      Fail("unknown touch phase '" + phase + "' (began, moved, stationary, ended, cancelled)");
+    }
+    if (!v.contains("x") || !v.contains("y")) Fail("\"touch\" needs \"x\" and \"y\"");
+    t.position = {Number(v["x"], "x"), Number(v["y"], "y")};
+    return t;
+  }
+
+  std::string Text(const nlohmann::json& v, const char* key) const {
+    if (!v.is_string()) Fail(std::string("\"") + key + "\" takes a PATH string");
+    return v.get<std::string>();
+  }
+
+ private:
+  std::string where_;
+};
+
+}  // namespace
+
+std::vector<ScriptLine> ReadScript(std::istream& in, const std::string& name) {
+  std::vector<ScriptLine> lines;
+  std::string text;
+  for (int number = 1; std::getline(in, text); ++number) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos || text[first] == '#') continue;
+    const LineReader reader(name, number);
+    nlohmann::json object;
+    try {
+      object = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+      reader.Fail(std::string("not JSON: ") + e.what());
+    }
+    if (!object.is_object()) reader.Fail("a line must be a JSON object");
+    ScriptLine line;
+    line.line = number;
+    for (const auto& [key, value] : object.items()) {
+      if (key == "dt") {
+        line.dt = reader.Number(value, "dt");
+        if (!(*line.dt > 0) || !std::isfinite(*line.dt)) reader.Fail("\"dt\" must be above 0");
+      } else if (key == "accel") {
+        line.accel = reader.Vector(value);
+      } else if (key == "touch") {
+        line.touch = reader.ReadTouch(value);
+      } else if (key == "call") {
+        line.call = reader.Text(value, "call");
+        if (line.call->find('.') == std::string::npos)
+          reader.Fail("\"call\" takes \"Name.Operation\"");
+      } else if (key == "arg") {
+        line.arg = value;
+      } else if (key == "click") {
+        line.click = reader.Text(value, "click");
+      } else if (key == "tap") {
+        line.tap = reader.Text(value, "tap");
+      } else if (key == "frames") {
+        if (!value.is_number_integer() || value.get<long long>() < 0 ||
+            value.get<long long>() > 100000000) {
+          reader.Fail("\"frames\" takes a whole number from 0");
+        }
+        line.frames = value.get<int>();
+      } else {
+        reader.Fail("unknown key '" + key + "'");
+      }
+    }
+    if (line.arg && !line.call) reader.Fail("\"arg\" goes with \"call\"");
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+}  // namespace wp::app

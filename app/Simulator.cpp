@@ -1,0 +1,250 @@
+#include "app/Simulator.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/JsonLine.h"
+#include "app/Script.h"
+#include "app/ValuePath.h"
+#include "engine/core/Button.h"
+#include "engine/platform/headless/TraceAccelerometer.h"
+#include "engine/scene/FieldCodec.h"
+#include "engine/scene/SceneError.h"
+
+namespace wp::app {
+
+namespace {
+
+/// Bad input found before or during the run: one message, exit status 2.
+class SimInputError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+std::vector<ScriptLine> LoadScript(const std::string& source, std::istream& stdinStream) {
+  if (source == "-") return ReadScript(stdinStream, "<stdin>");
+  std::ifstream file(source);
+  if (!file) throw ScriptError(source + ": cannot open the script");
+  return ReadScript(file, source);
+}
+
+std::vector<std::string> SplitCommas(const std::string& text) {
+  std::vector<std::string> parts;
+  std::stringstream in(text);
+  for (std::string part; std::getline(in, part, ',');) {
+    if (!part.empty()) parts.push_back(part);
+  }
+  return parts;
+}
+
+class Run {
+ public:
+  Run(const SimOptions& options, std::ostream& out)
+      : options_(options), out_(out), session_(options.session) {}
+
+  void Prepare(const std::vector<ScriptLine>& script) {
+    session_.LoadScene();
+    Runtime& rt = session_.runtime();
+    for (const std::string& list : options_.watches) {
+      for (const std::string& path : SplitCommas(list)) {
+        watches_.push_back(ValuePath::Parse(path, rt.classes()));
+      }
+    }
+    for (const std::string& set : options_.sets) ApplySet(set);
+    for (const ScriptLine& line : script) CheckLine(line);
+  }
+
+  void Execute(const std::vector<ScriptLine>& script) {
+    Runtime& rt = session_.runtime();
+    rt.SetDeltaTime(dt_);
+    rt.StartPhase();
+    Print();
+    for (const ScriptLine& line : script) Apply(line);
+    RunFrames(options_.frames);
+    rt.prefs().Save();
+  }
+
+ private:
+  [[noreturn]] void Fail(const ScriptLine& line, const std::string& fault) const {
+    throw SimInputError(scriptName_ + ":" + std::to_string(line.line) + ": " + fault);
+  }
+
+  void ApplySet(const std::string& set) {
+    const auto eq = set.find('=');
+    if (eq == std::string::npos) throw SimInputError("--set " + set + ": expected PATH=JSON");
+    const ValuePath path = ValuePath::Parse(set.substr(0, eq), session_.runtime().classes());
+    nlohmann::json value;
+    try {
+      value = nlohmann::json::parse(set.substr(eq + 1));
+    } catch (const nlohmann::json::parse_error&) {
+      throw SimInputError("--set " + set + ": the value is not JSON");
+    }
+    const PathTarget target = path.Resolve(session_.runtime());
+    if (target.kind != PathTarget::Kind::kField) {
+      throw SimInputError("--set " + set + ": " + path.text() + " names no field");
+    }
+    try {
+      ReadField(*target.field, *target.owner, value,
+                ReferenceContext{&session_.runtime().scene(), &session_.assets()});
+    } catch (const FieldError& e) {
+      throw SimInputError("--set " + set + ": " + e.what());
+    }
+  }
+
+  /// Names are checked before the run so that a typo never wastes one.
+  void CheckLine(const ScriptLine& line) {
+    const ClassRegistry& classes = session_.runtime().classes();
+    try {
+      if (line.call) {
+        const auto dot = line.call->rfind('.');
+        const ValuePath target = ValuePath::Parse(line.call->substr(0, dot), classes);
+        const ClassInfo* cls = target.componentClass();
+        if (cls == nullptr) Fail(line, "\"call\": " + target.text() + " names no component");
+        const OperationInfo* op = cls->FindOperation(line.call->substr(dot + 1));
+        if (op == nullptr)
+          Fail(line,
+               "\"call\": " + cls->name + " has no operation '" + line.call->substr(dot + 1) + "'");
+        CheckArg(line, *op);
+      }
+      if (line.click) (void)ValuePath::Parse(*line.click, classes);
+      if (line.tap) (void)ValuePath::Parse(*line.tap, classes);
+    } catch (const PathError& e) {
+      Fail(line, e.what());
+    }
+  }
+
+  void CheckArg(const ScriptLine& line, const OperationInfo& op) const {
+    const bool has = line.arg.has_value();
+    const nlohmann::json& a = has ? *line.arg : nlohmann::json();
+    const bool fits = (op.arg == ArgType::kNone && !has) ||
+                      (op.arg == ArgType::kInt && has && a.is_number_integer()) ||
+                      (op.arg == ArgType::kFloat && has && a.is_number()) ||
+                      (op.arg == ArgType::kString && has && a.is_string()) ||
+                      (op.arg == ArgType::kObject && has && a.is_string());
+    if (!fits) {
+      Fail(line, "\"call\": " + op.name + " takes " + std::string(ArgTypeName(op.arg)) +
+                     (op.arg == ArgType::kObject ? " (a PATH)" : "") + " as \"arg\"");
+    }
+  }
+
+  OpArg Arg(const ScriptLine& line, const OperationInfo& op) {
+    switch (op.arg) {
+      case ArgType::kNone:
+        return std::monostate{};
+      case ArgType::kInt:
+        return line.arg->get<int>();
+      case ArgType::kFloat:
+        return line.arg->get<float>();
+      case ArgType::kString:
+        return line.arg->get<std::string>();
+      case ArgType::kObject: {
+        const ValuePath path =
+            ValuePath::Parse(line.arg->get<std::string>(), session_.runtime().classes());
+        return path.ResolveObject(session_.runtime()).ref();
+      }
+    }
+    return std::monostate{};
+  }
+
+  void Apply(const ScriptLine& line) {
+    Runtime& rt = session_.runtime();
+    try {
+      if (line.dt) dt_ = *line.dt;
+      if (line.accel) rt.input().SetAcceleration(*line.accel);
+      if (line.touch) pendingTouch_ = *line.touch;
+      if (line.call) {
+        const auto dot = line.call->rfind('.');
+        const ValuePath target = ValuePath::Parse(line.call->substr(0, dot), rt.classes());
+        Component& component = target.ResolveComponent(rt);
+        const OperationInfo& op = *component.Class().FindOperation(line.call->substr(dot + 1));
+        rt.Invoke(component, op, Arg(line, op));
+      }
+      if (line.click) {
+        GameObject& object = ValuePath::Parse(*line.click, rt.classes()).ResolveObject(rt);
+        const Ref<Button> button = object.GetComponent<Button>();
+        if (!button.IsValid()) Fail(line, "\"click\": '" + object.Path() + "' has no button");
+        button->Press();
+      }
+      if (line.tap) rt.Tap(ValuePath::Parse(*line.tap, rt.classes()).ResolveObject(rt).ref());
+    } catch (const PathError& e) {
+      Fail(line, e.what());
+    }
+    if (line.frames) RunFrames(*line.frames);
+  }
+
+  void RunFrames(int count) {
+    Runtime& rt = session_.runtime();
+    for (int i = 0; i < count; ++i) {
+      if (pendingTouch_) {
+        rt.input().SetTouches({*pendingTouch_});
+        pendingTouch_.reset();
+      }
+      rt.Step(dt_);
+      rt.input().SetTouches({});
+      Print();
+    }
+  }
+
+  void Print() {
+    Runtime& rt = session_.runtime();
+    nlohmann::ordered_json line;
+    line["frame"] = rt.frameCount();
+    line["time"] = FloatJson(static_cast<float>(rt.time()));
+    nlohmann::ordered_json watch = nlohmann::ordered_json::object();
+    for (const ValuePath& path : watches_) {
+      try {
+        watch[path.text()] = path.Evaluate(rt);
+      } catch (const PathError& e) {
+        throw SimInputError(std::string("--watch ") + e.what());
+      }
+    }
+    line["watch"] = watch;
+    nlohmann::ordered_json log = nlohmann::ordered_json::array();
+    for (const LogEntry& entry : session_.log().Take()) {
+      log.push_back({{"level", LogLevelName(entry.level)}, {"text", entry.text}});
+    }
+    line["log"] = log;
+    out_ << JsonLine(line) << '\n';
+    out_.flush();
+  }
+
+  const SimOptions& options_;
+  std::ostream& out_;
+  GameSession session_;
+  std::vector<ValuePath> watches_;
+  std::optional<Touch> pendingTouch_;
+  float dt_ = options_.dt;
+  std::string scriptName_ = !options_.script          ? ""
+                            : *options_.script == "-" ? "<stdin>"
+                                                      : *options_.script;
+};
+
+}  // namespace
+
+int RunSim(const SimOptions& options, std::istream& stdinStream, std::ostream& out,
+           std::ostream& err) {
+  try {
+    std::vector<ScriptLine> script;
+    if (options.script) {
+      script = LoadScript(*options.script, stdinStream);
+    }
+    Run run(options, out);
+    run.Prepare(script);
+    run.Execute(script);
+    return 0;
+  } catch (const SimInputError& e) {
+    err << "wanderpet sim: " << e.what() << '\n';
+  } catch (const ScriptError& e) {
+    err << "wanderpet sim: " << e.what() << '\n';
+  } catch (const PathError& e) {
+    err << "wanderpet sim: " << e.what() << '\n';
+  } catch (const SceneError& e) {
+    err << "wanderpet sim: " << e.what() << '\n';
+  } catch (const TraceError& e) {
+    err << "wanderpet sim: " << e.what() << '\n';
+  }
+  return 2;
+}
+
+}  // namespace wp::app

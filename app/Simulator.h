@@ -1,0 +1,28 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/GameSession.h"
+
+namespace wp::app {
+
+/// `wanderpet sim`: the options of the simulator's command line.
+struct SimOptions {
+  SessionOptions session;
+  std::optional<std::string> script;  ///< a file, or "-" for standard input
+  float dt = 1.0F / 60.0F;
+  int frames = 0;
+  std::vector<std::string> sets;     ///< "PATH=JSON"
+  std::vector<std::string> watches;  ///< "PATH[,PATH...]"
+};
+
+/// Runs the game headless: loads the scene, applies --set, runs the start phase and the script,
+/// and prints a JSON line after the start phase and after every frame step to `out`.
+/// Returns 0 when the run completed, 2 for bad input (one message on `err`).
+int RunSim(const SimOptions& options, std::istream& stdinStream, std::ostream& out,
+           std::ostream& err);
+
+}  // namespace wp::app

@@ -1,0 +1,371 @@
+#include "app/ValuePath.h"
+
+#include <cctype>
+#include <charconv>
+
+#include "app/ObjectProperties.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SettingsObject.h"
+#include "engine/scene/FieldCodec.h"
+
+namespace wp::app {
+
+namespace {
+
+/// Where a walk along a PATH stands. A check walks with no runtime: only the classes and
+/// fields are known then, never the instances.
+struct Cursor {
+  enum class Kind { kNull, kComponent, kObject, kSettings, kField, kElement, kValue };
+  Kind kind = Kind::kNull;
+  const ClassInfo* cls = nullptr;
+  Component* component = nullptr;
+  GameObject* object = nullptr;
+  Reflected* owner = nullptr;
+  const FieldInfo* field = nullptr;
+  int element = -1;
+  nlohmann::json value;
+};
+
+bool IsList(FieldType t) {
+  return t == FieldType::kIntList || t == FieldType::kObjectList || t == FieldType::kSpriteList ||
+         t == FieldType::kMaterialList;
+}
+
+std::size_t ListSize(const FieldInfo& f, Reflected& owner) {
+  switch (f.type) {
+    case FieldType::kIntList:
+      return f.Get<std::vector<int>>(owner).size();
+    case FieldType::kObjectList:
+      return f.Get<std::vector<ObjectRef>>(owner).size();
+    case FieldType::kSpriteList:
+      return f.Get<std::vector<SpriteRef>>(owner).size();
+    case FieldType::kMaterialList:
+      return f.Get<std::vector<MaterialRef>>(owner).size();
+    default:
+      return 0;
+  }
+}
+
+Cursor OfComponent(Component* c, const ClassInfo* cls, bool live) {
+  Cursor out;
+  out.cls = cls;
+  if (c != nullptr || !live) out.kind = Cursor::Kind::kComponent;
+  out.component = c;
+  out.object = c != nullptr ? &c->gameObject() : nullptr;
+  return out;
+}
+
+Cursor OfObject(GameObject* o, bool live) {
+  Cursor out;
+  if (o != nullptr || !live) out.kind = Cursor::Kind::kObject;
+  out.object = o;
+  return out;
+}
+
+Cursor OfValue(nlohmann::json value) {
+  Cursor out;
+  out.kind = Cursor::Kind::kValue;
+  out.value = std::move(value);
+  return out;
+}
+
+class Walker {
+ public:
+  Walker(const std::string& path, bool live) : path_(path), live_(live) {}
+
+  [[noreturn]] void Fail(const std::string& reason) const {
+    throw PathError(path_ + ": " + reason);
+  }
+
+  /// A reference field followed to what it names.
+  Cursor Deref(const Cursor& c) const {
+    const FieldInfo& f = *c.field;
+    switch (f.type) {
+      case FieldType::kComponent:
+        return OfComponent(live_ ? f.Get<ComponentRefBase>(*c.owner).TryGet() : nullptr, f.target,
+                           live_);
+      case FieldType::kObject:
+        return OfObject(live_ ? f.Get<ObjectRef>(*c.owner).TryGet() : nullptr, live_);
+      case FieldType::kSettings: {
+        Cursor out;
+        out.kind = Cursor::Kind::kSettings;
+        out.cls = f.target;
+        out.owner = live_ ? f.Get<SettingsRefBase>(*c.owner).shared().get() : nullptr;
+        if (live_ && out.owner == nullptr) out.kind = Cursor::Kind::kNull;
+        return out;
+      }
+      default:
+        Fail("'" + f.name + "' has no members");
+    }
+  }
+
+  Cursor FieldOf(Reflected* owner, const FieldInfo& f) const {
+    Cursor out;
+    out.kind = Cursor::Kind::kField;
+    out.owner = owner;
+    out.field = &f;
+    return out;
+  }
+
+  Cursor Member(const Cursor& c, const std::string& name) const {
+    switch (c.kind) {
+      case Cursor::Kind::kNull:
+        return c;
+      case Cursor::Kind::kComponent:
+        if (const FieldInfo* f = c.cls->FindField(name)) return FieldOf(c.component, *f);
+        if (IsObjectProperty(name)) return Property(c.object, name);
+        Fail("no field or object property '" + name + "' on " + c.cls->name);
+      case Cursor::Kind::kSettings:
+        if (const FieldInfo* f = c.cls->FindField(name)) return FieldOf(c.owner, *f);
+        Fail("no field '" + name + "' on " + c.cls->name);
+      case Cursor::Kind::kObject:
+        if (IsObjectProperty(name)) return Property(c.object, name);
+        Fail("no object property '" + name + "'");
+      case Cursor::Kind::kField:
+        if (name == "length" && IsList(c.field->type)) {
+          return OfValue(live_ ? nlohmann::json(ListSize(*c.field, *c.owner)) : nullptr);
+        }
+        return Member(Deref(c), name);
+      case Cursor::Kind::kElement:
+        if (c.field->type == FieldType::kObjectList) {
+          GameObject* o = nullptr;
+          if (live_) o = c.field->Get<std::vector<ObjectRef>>(*c.owner)[c.element].TryGet();
+          return Member(OfObject(o, live_), name);
+        }
+        Fail("an element of '" + c.field->name + "' has no members");
+      case Cursor::Kind::kValue:
+        Fail("'" + name + "' follows a plain value");
+    }
+    return c;
+  }
+
+  Cursor Index(const Cursor& c, int index) const {
+    if (c.kind == Cursor::Kind::kNull) return c;
+    if (c.kind != Cursor::Kind::kField || !IsList(c.field->type)) Fail("only a list takes [i]");
+    if (live_ && (index < 0 || static_cast<std::size_t>(index) >= ListSize(*c.field, *c.owner))) {
+      return Cursor{};
+    }
+    Cursor out = c;
+    out.kind = Cursor::Kind::kElement;
+    out.element = index;
+    return out;
+  }
+
+ private:
+  Cursor Property(GameObject* o, const std::string& name) const {
+    return OfValue(live_ && o != nullptr ? ObjectProperty(*o, name) : nullptr);
+  }
+
+  const std::string& path_;
+  bool live_;
+};
+
+nlohmann::json ElementJson(const FieldInfo& f, Reflected& owner, int i) {
+  const auto at = static_cast<std::size_t>(i);
+  switch (f.type) {
+    case FieldType::kIntList:
+      return f.Get<std::vector<int>>(owner)[at];
+    case FieldType::kObjectList: {
+      const GameObject* o = f.Get<std::vector<ObjectRef>>(owner)[at].TryGet();
+      return o != nullptr ? nlohmann::json(o->name()) : nlohmann::json(nullptr);
+    }
+    case FieldType::kSpriteList: {
+      const auto& s = f.Get<std::vector<SpriteRef>>(owner)[at];
+      return s ? nlohmann::json(s->name) : nlohmann::json(nullptr);
+    }
+    case FieldType::kMaterialList: {
+      const auto& m = f.Get<std::vector<MaterialRef>>(owner)[at];
+      return m ? nlohmann::json(m->name) : nlohmann::json(nullptr);
+    }
+    default:
+      return nullptr;
+  }
+}
+
+bool IsNameChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+}  // namespace
+
+void ValuePath::Fail(const std::string& reason) const {
+  throw PathError(text_ + ": " + reason);
+}
+
+ValuePath ValuePath::Parse(std::string_view text, const ClassRegistry& classes) {
+  ValuePath path;
+  path.text_ = std::string(text);
+  std::size_t at = 0;
+  const auto name = [&] {
+    const std::size_t from = at;
+    while (at < text.size() && IsNameChar(text[at])) ++at;
+    if (at == from) path.Fail("a name was expected at character " + std::to_string(from + 1));
+    return std::string(text.substr(from, at - from));
+  };
+  const auto index = [&] {
+    ++at;  // '['
+    const std::size_t close = text.find(']', at);
+    int value = 0;
+    const auto digits = text.substr(at, close == std::string_view::npos ? 0 : close - at);
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (close == std::string_view::npos || ec != std::errc() ||
+        end != digits.data() + digits.size() || value < 0) {
+      path.Fail("[i] needs a whole number from 0");
+    }
+    at = close + 1;
+    return value;
+  };
+
+  if (text.substr(0, 6) == "count(") {
+    at = 6;
+    path.count_ = true;
+    const std::string cls = name();
+    if (at >= text.size() || text[at] != ')') path.Fail("count( needs a closing )");
+    ++at;
+    path.head_ = classes.Find(cls);
+    if (path.head_ == nullptr) path.Fail("no class named '" + cls + "'");
+    if (at != text.size()) path.Fail("count(...) takes no further steps");
+    return path;
+  }
+
+  const std::string cls = name();
+  path.head_ = classes.Find(cls);
+  if (path.head_ == nullptr || !path.head_->IsComponent())
+    path.Fail("no component class named '" + cls + "'");
+  if (at < text.size() && text[at] == '[') path.headIndex_ = index();
+  while (at < text.size()) {
+    if (text[at] == '.') {
+      ++at;
+      path.steps_.push_back(Step{false, name(), 0});
+    } else if (text[at] == '[') {
+      path.steps_.push_back(Step{true, {}, index()});
+    } else {
+      path.Fail("unexpected '" + std::string(1, text[at]) + "'");
+    }
+  }
+  path.Check();
+  return path;
+}
+
+void ValuePath::Check() const {
+  const Walker walk(text_, false);
+  Cursor c = OfComponent(nullptr, head_, false);
+  for (const Step& step : steps_)
+    c = step.isIndex ? walk.Index(c, step.index) : walk.Member(c, step.member);
+  if (c.kind == Cursor::Kind::kComponent) {
+    const_cast<ValuePath*>(this)->componentClass_ = c.cls;
+  } else if (c.kind == Cursor::Kind::kField && c.field->type == FieldType::kComponent) {
+    const_cast<ValuePath*>(this)->componentClass_ = c.field->target;
+  }
+}
+
+PathTarget ValuePath::Resolve(Runtime& runtime) const {
+  const std::vector<Component*> live = runtime.scene().LiveComponents(*head_);
+  PathTarget target;
+  if (count_) {
+    target.kind = PathTarget::Kind::kValue;
+    target.value = live.size();
+    return target;
+  }
+  Component* head = nullptr;
+  if (headIndex_) {
+    if (static_cast<std::size_t>(*headIndex_) >= live.size()) return target;
+    head = live[static_cast<std::size_t>(*headIndex_)];
+  } else {
+    if (live.empty()) Fail("no live " + head_->name + " in the scene");
+    if (live.size() > 1) {
+      Fail(std::to_string(live.size()) + " live " + head_->name + " in the scene; name one as " +
+           head_->name + "[i]");
+    }
+    head = live.front();
+  }
+
+  const Walker walk(text_, true);
+  Cursor c = OfComponent(head, head_, true);
+  for (const Step& step : steps_)
+    c = step.isIndex ? walk.Index(c, step.index) : walk.Member(c, step.member);
+
+  switch (c.kind) {
+    case Cursor::Kind::kNull:
+      break;
+    case Cursor::Kind::kComponent:
+      target.kind = PathTarget::Kind::kComponent;
+      target.component = c.component;
+      target.object = c.object;
+      break;
+    case Cursor::Kind::kObject:
+      target.kind = PathTarget::Kind::kObject;
+      target.object = c.object;
+      break;
+    case Cursor::Kind::kSettings:
+      target.kind = PathTarget::Kind::kValue;
+      target.value = static_cast<SettingsObject*>(c.owner)->name;
+      break;
+    case Cursor::Kind::kField:
+    case Cursor::Kind::kElement:
+      target.kind =
+          c.kind == Cursor::Kind::kField ? PathTarget::Kind::kField : PathTarget::Kind::kElement;
+      target.owner = c.owner;
+      target.field = c.field;
+      target.element = c.element;
+      break;
+    case Cursor::Kind::kValue:
+      target.kind = PathTarget::Kind::kValue;
+      target.value = c.value;
+      break;
+  }
+  return target;
+}
+
+nlohmann::json ValuePath::Evaluate(Runtime& runtime) const {
+  const PathTarget t = Resolve(runtime);
+  switch (t.kind) {
+    case PathTarget::Kind::kNull:
+      return nullptr;
+    case PathTarget::Kind::kComponent:
+    case PathTarget::Kind::kObject:
+      return t.object->name();
+    case PathTarget::Kind::kField:
+      return WriteField(*t.field, *t.owner);
+    case PathTarget::Kind::kElement:
+      return ElementJson(*t.field, *t.owner, t.element);
+    case PathTarget::Kind::kValue:
+      return t.value;
+  }
+  return nullptr;
+}
+
+Component& ValuePath::ResolveComponent(Runtime& runtime) const {
+  PathTarget t = Resolve(runtime);
+  if (t.kind == PathTarget::Kind::kField && t.field->type == FieldType::kComponent) {
+    if (Component* c = t.field->Get<ComponentRefBase>(*t.owner).TryGet()) return *c;
+  }
+  if (t.kind != PathTarget::Kind::kComponent) Fail("names no live component");
+  return *t.component;
+}
+
+GameObject& ValuePath::ResolveObject(Runtime& runtime) const {
+  const PathTarget t = Resolve(runtime);
+  if (t.kind == PathTarget::Kind::kComponent || t.kind == PathTarget::Kind::kObject)
+    return *t.object;
+  if (t.kind == PathTarget::Kind::kField) {
+    if (t.field->type == FieldType::kObject) {
+      if (GameObject* o = t.field->Get<ObjectRef>(*t.owner).TryGet()) return *o;
+    } else if (t.field->type == FieldType::kComponent) {
+      if (Component* c = t.field->Get<ComponentRefBase>(*t.owner).TryGet()) return c->gameObject();
+    }
+  }
+  if (t.kind == PathTarget::Kind::kElement && t.field->type == FieldType::kObjectList) {
+    if (GameObject* o =
+            t.field->Get<std::vector<ObjectRef>>(*t.owner)[static_cast<std::size_t>(t.element)]
+                .TryGet()) {
+      return *o;
+    }
+  }
+  Fail("names no live scene object");
+}
+
+}  // namespace wp::app

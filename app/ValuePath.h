@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ClassInfo.h"
+
+namespace wp {
+class ClassRegistry;
+class Component;
+class GameObject;
+class Reflected;
+class Runtime;
+}  // namespace wp
+
+namespace wp::app {
+
+/// A PATH that does not resolve; the text names the PATH and the reason.
+class PathError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// What a PATH names at one moment.
+struct PathTarget {
+  enum class Kind { kNull, kComponent, kObject, kField, kElement, kValue };
+  Kind kind = Kind::kNull;
+  Component* component = nullptr;  ///< kComponent
+  GameObject* object = nullptr;    ///< kObject, and the object of a kComponent
+  Reflected* owner = nullptr;      ///< kField, kElement: the instance holding the field
+  const FieldInfo* field = nullptr;
+  int element = -1;      ///< kElement
+  nlohmann::json value;  ///< kValue: a count, a length or an object property
+};
+
+/// A PATH into the running scene (see the simulator's contract): `Class`, `Class[i]` or
+/// `count(Class)`, then `.member` and `[i]` steps through fields, references and the object
+/// properties active, activeInHierarchy, name, position, localPosition, rotation, localScale,
+/// opacity, color, text, value, sprite.
+class ValuePath {
+ public:
+  /// Parses `text` and checks every name against the registry; throws PathError.
+  static ValuePath Parse(std::string_view text, const ClassRegistry& classes);
+
+  [[nodiscard]] const std::string& text() const { return text_; }
+  /// What the path names now; throws PathError when its class has no single live instance.
+  [[nodiscard]] PathTarget Resolve(Runtime& runtime) const;
+  /// The value now, printed as the simulator prints values.
+  [[nodiscard]] nlohmann::json Evaluate(Runtime& runtime) const;
+  /// The component the path names now (a component reference counts); throws PathError.
+  [[nodiscard]] Component& ResolveComponent(Runtime& runtime) const;
+  /// The scene object the path names now (a component's object counts); throws PathError.
+  [[nodiscard]] GameObject& ResolveObject(Runtime& runtime) const;
+  /// The class of the component the path names, when it names one; nullptr otherwise.
+  [[nodiscard]] const ClassInfo* componentClass() const { return componentClass_; }
+
+ private:
+  struct Step {
+    bool isIndex = false;
+    std::string member;
+    int index = 0;
+  };
+
+  void Check() const;
+  [[noreturn]] void Fail(const std::string& reason) const;
+
+  std::string text_;
+  const ClassInfo* head_ = nullptr;
+  bool count_ = false;
+  std::optional<int> headIndex_;
+  std::vector<Step> steps_;
+  const ClassInfo* componentClass_ = nullptr;
+};
+
+}  // namespace wp::app

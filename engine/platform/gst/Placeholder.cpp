@@ -1,1 +1,0 @@
-namespace wp { void placeholder_engine_platform_gst() {} }

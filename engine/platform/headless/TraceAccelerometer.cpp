@@ -1,0 +1,76 @@
+#include "engine/platform/headless/TraceAccelerometer.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <string_view>
+
+namespace wp {
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
+  return s;
+}
+
+bool ParseNumber(std::string_view s, double& out) {
+  s = Trim(s);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
+}
+
+}  // namespace
+
+TraceAccelerometer TraceAccelerometer::Load(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  const std::string name = file.string();
+  if (!in) throw TraceError(name + ": cannot open: " + std::strerror(errno));
+  std::string line;
+  if (!std::getline(in, line) || Trim(line) != "t,x,y,z") {
+    throw TraceError(name + ":1: the first line must be the header t,x,y,z");
+  }
+  std::vector<Reading> readings;
+  for (int number = 2; std::getline(in, line); ++number) {
+    const std::string_view text = Trim(line);
+    if (text.empty()) continue;
+    double v[4] = {};
+    int count = 0;
+    bool ok = true;
+    for (std::size_t from = 0; ok; ++count) {
+      const std::size_t comma = text.find(',', from);
+      const std::size_t to = comma == std::string_view::npos ? text.size() : comma;
+      ok = count < 4 && ParseNumber(text.substr(from, to - from), v[count]);
+      if (comma == std::string_view::npos) {
+        ++count;
+        break;
+      }
+      from = comma + 1;
+    }
+    if (!ok || count != 4) {
+      throw TraceError(name + ":" + std::to_string(number) +
+                       ": expected four numbers t,x,y,z, got '" + std::string(text) + "'");
+    }
+    if (!readings.empty() && v[0] < readings.back().t) {
+      throw TraceError(name + ":" + std::to_string(number) + ": time goes backwards");
+    }
+    readings.push_back(Reading{
+        v[0], Vec3(static_cast<float>(v[1]), static_cast<float>(v[2]), static_cast<float>(v[3]))});
+  }
+  if (readings.empty()) throw TraceError(name + ": no readings after the header");
+  return TraceAccelerometer(std::move(readings));
+}
+
+Vec3 TraceAccelerometer::ReadingAt(double time) const {
+  const auto after = std::upper_bound(readings_.begin(), readings_.end(), time,
+                                      [](double t, const Reading& r) { return t < r.t; });
+  return after == readings_.begin() ? readings_.front().a : std::prev(after)->a;
+}
+
+}  // namespace wp
