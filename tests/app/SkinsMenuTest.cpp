@@ -1,0 +1,90 @@
+// The skins menu of the main scene: every control passes its fixed name to the right operation.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Assets/Scripts/LeafColorChanger.h"
+#include "Assets/Scripts/PlayerSkins.h"
+#include "app/GameSession.h"
+#include "app/Paths.h"
+#include "engine/core/Button.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Image.h"
+#include "engine/core/Renderer.h"
+#include "engine/core/SpriteRenderer.h"
+
+namespace {
+
+class SkinsMenuTest : public ::testing::Test {
+ protected:
+  SkinsMenuTest() : session(Options()) {
+    session.LoadScene();
+    session.runtime().StartPhase();
+    scene().FindObject("UI/SkinsMenu")->SetActive(true);  // as the menu button would
+    skins = session.runtime().FindComponent<game::PlayerSkins>();
+    changer = session.runtime().FindComponent<game::LeafColorChanger>();
+  }
+
+  static wp::app::SessionOptions Options() {
+    wp::app::SessionOptions options;
+    options.scene = wp::app::MainScene();
+    options.assetsRoot = wp::app::AssetsRoot();
+    return options;
+  }
+  wp::Scene& scene() { return session.runtime().scene(); }
+  void Press(const std::string& path) {
+    const wp::ObjectRef control = scene().FindObject("UI/SkinsMenu/" + path);
+    ASSERT_TRUE(control.IsValid()) << path;
+    control->GetComponent<wp::Button>()->Press();
+  }
+
+  wp::app::GameSession session;
+  wp::Ref<game::PlayerSkins> skins;
+  wp::Ref<game::LeafColorChanger> changer;
+};
+
+TEST_F(SkinsMenuTest, SkinButtonsPutTheirSkinOnTheMascotAndThePreview) {
+  const char* const names[] = {"Summer", "Bow", "Jeans", "Cherry", "Fall"};
+  const wp::ObjectRef mascot = scene().FindObject("Stage/Mascot");
+  for (int i = 4; i >= 0; --i) {
+    SCOPED_TRACE(names[i]);
+    Press(std::string("Skins/") + names[i]);
+    EXPECT_EQ(skins->selectedSkin, i);
+    EXPECT_EQ(session.log().Count(std::string(names[i]) +
+                                  " skin selected (Index: " + std::to_string(i) + ")"),
+              1);
+    EXPECT_EQ(mascot->GetComponent<wp::SpriteRenderer>()->sprite, skins->skins.at(i));
+    EXPECT_EQ(skins->uiImageRenderer->sprite, skins->skins.at(i));
+  }
+}
+
+TEST_F(SkinsMenuTest, LeafAndArrowButtonsColourTheTreeOrShowTheArrow) {
+  for (const char* leaf : {"Alien", "Amber", "Plum", "Summer", "Sunburst", "Frost", "Maple", "Pine",
+                           "Cherry", "Chestnut", "Spring"}) {
+    SCOPED_TRACE(leaf);
+    Press(std::string("Leaves/") + leaf);
+    const wp::Color swatch = scene()
+                                 .FindObject(std::string("UI/SkinsMenu/Leaves/") + leaf)
+                                 ->GetComponent<wp::Image>()
+                                 ->color;
+    // The swatch shows the colour the leaves get, to the 7 digits the scene file keeps.
+    const wp::Color leaves = changer->leafRenderer->sharedMaterial()->color;
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(leaves[i], swatch[i], 1e-6F);
+  }
+  const char* const arrows[] = {"Bubbles", "Sprout", "Zest"};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(arrows[i]);
+    changer->playerToggle = false;
+    Press(std::string("Arrows/") + arrows[i]);
+    EXPECT_TRUE(changer->playerToggle);
+    EXPECT_EQ(changer->arrowRenderer->sharedMaterial(), changer->arrowSkins.at(i));
+  }
+  session.runtime().Step(1.0F / 60.0F);
+  EXPECT_TRUE(scene().FindObject("Stage/Garden/Arrow")->activeSelf());
+  EXPECT_FALSE(scene().FindObject("Stage/Garden/Tree")->activeSelf());
+  for (const wp::LogEntry& e : session.log().entries()) {
+    EXPECT_EQ(e.level, wp::LogLevel::kInfo) << e.text;
+  }
+}
+
+}  // namespace
