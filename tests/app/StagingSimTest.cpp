@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(MainScene, StagingAfterAScreenChange,
                                            ScreenCase{
                                                "ARCameraView",
                                                {"GameLogic.gameState=2", "GameLogic.arToggle=true"},
-                                               {-6.4F, -5, 1.5F},
+                                               {-6.4F, -3.3F, 1.5F},
                                                {0, 15, 0},
                                                23.8F,
                                                {0.16F, 0.46F, 0.75F, 0.4F},
