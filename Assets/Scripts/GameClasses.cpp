@@ -1,8 +1,12 @@
 #include "Assets/Scripts/GameClasses.h"
 
+#include "Assets/Scripts/AR_Camera.h"
 #include "Assets/Scripts/ActiveGame.h"
 #include "Assets/Scripts/Explore.h"
 #include "Assets/Scripts/GameLogic.h"
+#include "Assets/Scripts/RPoints.h"
+#include "Assets/Scripts/Random_Spawner.h"
+#include "Assets/Scripts/TrashBehavior.h"
 #include "engine/core/ClassRegistry.h"
 
 namespace game {
@@ -11,6 +15,10 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(GameLogic::StaticClass());
   registry.Add(ActiveGame::StaticClass());
   registry.Add(Explore::StaticClass());
+  registry.Add(AR_Camera::StaticClass());
+  registry.Add(Random_Spawner::StaticClass());
+  registry.Add(TrashBehavior::StaticClass());
+  registry.Add(RPoints::StaticClass());
 }
 
 }  // namespace game
