@@ -1,5 +1,6 @@
 #include "Assets/Scripts/GameClasses.h"
 
+#include "Assets/Scripts/AR_Camera.h"
 #include "Assets/Scripts/ActiveGame.h"
 #include "Assets/Scripts/Explore.h"
 #include "Assets/Scripts/GameLogic.h"
@@ -9,7 +10,10 @@
 #include "Assets/Scripts/Parallax.h"
 #include "Assets/Scripts/PlayerRotate.h"
 #include "Assets/Scripts/PlayerSkins.h"
+#include "Assets/Scripts/RPoints.h"
+#include "Assets/Scripts/Random_Spawner.h"
 #include "Assets/Scripts/TintScreen.h"
+#include "Assets/Scripts/TrashBehavior.h"
 #include "engine/core/ClassRegistry.h"
 
 namespace game {
@@ -25,6 +29,10 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(NPC::StaticClass());
   registry.Add(PlayerSkins::StaticClass());
   registry.Add(LeafColorChanger::StaticClass());
+  registry.Add(AR_Camera::StaticClass());
+  registry.Add(Random_Spawner::StaticClass());
+  registry.Add(TrashBehavior::StaticClass());
+  registry.Add(RPoints::StaticClass());
 }
 
 }  // namespace game

@@ -152,8 +152,9 @@ void Runtime::StepRoutines() {
 
 void Runtime::RunRemovals() {
   std::vector<ObjectRef> due;
-  auto it = std::stable_partition(removals_.begin(), removals_.end(),
-                                  [this](const PendingRemoval& p) { return p.due > time_ + kTimeTolerance; });
+  auto it = std::stable_partition(
+      removals_.begin(), removals_.end(),
+      [this](const PendingRemoval& p) { return p.due > time_ + kTimeTolerance; });
   for (auto d = it; d != removals_.end(); ++d) due.push_back(d->object);
   removals_.erase(it, removals_.end());
   for (const ObjectRef& object : due) scene_->DestroyNow(object.id());
