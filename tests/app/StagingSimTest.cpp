@@ -21,8 +21,8 @@ constexpr float kDt = 1.0F / 60.0F;
 constexpr float kRate = 3;      // PlayerRotate's two rates, NewParallax's and NPC's
 constexpr float kTintRate = 2;  // TintScreen's
 const Vec3 kAnchorStart{4.4F, 5.84F, 0};
-const Vec3 kSnowStart{0.2F, -6.2F, -2}, kTreeStart{-2.4F, -1.5F, -12}, kSkyStart{-5, -1.5F, -40};
-constexpr float kSnow = 0.8F, kTree = 0.4F, kSky = 0.1F;
+const Vec3 kSnowStart{1.4F, -9.33F, -10}, kTreeStart{-2.4F, -1.5F, -20}, kSkyStart{-5, -1.5F, -60};
+constexpr float kSnow = 1, kTree = 0.4F, kSky = 0.1F;
 
 Vec3 V3(const nlohmann::json& j) {
   return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
