@@ -3,6 +3,9 @@
 #include "Assets/Scripts/ActiveGame.h"
 #include "Assets/Scripts/Explore.h"
 #include "Assets/Scripts/GameLogic.h"
+#include "Assets/Scripts/StepCounter.h"
+#include "Assets/Scripts/StepCounterConfig.h"
+#include "Assets/Scripts/StepDataHandler.h"
 #include "engine/core/ClassRegistry.h"
 
 namespace game {
@@ -11,6 +14,9 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(GameLogic::StaticClass());
   registry.Add(ActiveGame::StaticClass());
   registry.Add(Explore::StaticClass());
+  registry.Add(StepCounterConfig::StaticClass());
+  registry.Add(StepCounter::StaticClass());
+  registry.Add(StepDataHandler::StaticClass());
 }
 
 }  // namespace game
