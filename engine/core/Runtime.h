@@ -124,14 +124,14 @@ class Runtime {
 
  private:
   struct RunningRoutine {
-    RoutineId id;
+    RoutineId id = 0;
     ComponentRefBase owner;
     std::unique_ptr<FrameRoutine> routine;
-    int startedInFrame;
+    int startedInFrame = 0;
   };
   struct PendingRemoval {
     ObjectRef object;
-    double due;
+    double due = 0;
   };
   struct ClassWideCache {
     ComponentRefBase ref;
