@@ -71,7 +71,7 @@ void StepCounter::DetectSteps() {
   prevAcceleration = acceleration;
 }
 
-void StepCounter::CalculateDistance() {
+void StepCounter::CalculateDistance() const {
   gameLogic->distanceWalked = config->stepLength * static_cast<float>(gameLogic->Steps);
 }
 
@@ -94,6 +94,8 @@ float StepCounter::GetDistanceWalked() const {
   return gameLogic->distanceWalked;
 }
 
+// Not const: operations are declared on non-const members.
+// NOLINTNEXTLINE(readability-make-member-function-const)
 void StepCounter::ResetStepData() {
   gameLogic->Steps = 0;
   gameLogic->distanceWalked = 0;

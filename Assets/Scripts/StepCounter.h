@@ -38,7 +38,7 @@ class StepCounter final : public wp::Component, public wp::ClassWide<StepCounter
 
  private:
   void DetectSteps();
-  void CalculateDistance();
+  void CalculateDistance() const;
 
   // "Runtime Variables" (never part of the scene data)
   wp::Vec3 acceleration{0, 0, 0};      ///< this frame's reading, in g
