@@ -7,6 +7,9 @@
 #include "Assets/Scripts/RPoints.h"
 #include "Assets/Scripts/Random_Spawner.h"
 #include "Assets/Scripts/TrashBehavior.h"
+#include "Assets/Scripts/StepCounter.h"
+#include "Assets/Scripts/StepCounterConfig.h"
+#include "Assets/Scripts/StepDataHandler.h"
 #include "engine/core/ClassRegistry.h"
 
 namespace game {
@@ -19,6 +22,9 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(Random_Spawner::StaticClass());
   registry.Add(TrashBehavior::StaticClass());
   registry.Add(RPoints::StaticClass());
+  registry.Add(StepCounterConfig::StaticClass());
+  registry.Add(StepCounter::StaticClass());
+  registry.Add(StepDataHandler::StaticClass());
 }
 
 }  // namespace game
