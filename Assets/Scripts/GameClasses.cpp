@@ -1,8 +1,13 @@
 #include "Assets/Scripts/GameClasses.h"
 
 #include "Assets/Scripts/ActiveGame.h"
+#include "Assets/Scripts/AudioManager.h"
+#include "Assets/Scripts/Button_Functions.h"
+#include "Assets/Scripts/CloseButtonTutorial.h"
 #include "Assets/Scripts/Explore.h"
 #include "Assets/Scripts/GameLogic.h"
+#include "Assets/Scripts/Touch_Navigation.h"
+#include "Assets/Scripts/TutorialManager.h"
 #include "engine/core/ClassRegistry.h"
 
 namespace game {
@@ -11,6 +16,11 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(GameLogic::StaticClass());
   registry.Add(ActiveGame::StaticClass());
   registry.Add(Explore::StaticClass());
+  registry.Add(Button_Functions::StaticClass());
+  registry.Add(AudioManager::StaticClass());
+  registry.Add(Touch_Navigatio::StaticClass());
+  registry.Add(TutorialManager::StaticClass());
+  registry.Add(CloseButtonTutorial::StaticClass());
 }
 
 }  // namespace game
