@@ -96,6 +96,7 @@ void Button_Functions::BackButton() {
   stateHistory.pop_back();
 }
 
+// Non-const like every bound operation. NOLINTBEGIN(readability-make-member-function-const)
 void Button_Functions::CustomSkinsButton() {
   if (skinsMenu->IsActive()) {
     skinsMenu->SetActive(false);
@@ -139,5 +140,6 @@ void Button_Functions::npcTalk() {
   hub.green += 30;
   hub.GPoints += 100;
 }
+// NOLINTEND(readability-make-member-function-const)
 
 }  // namespace game

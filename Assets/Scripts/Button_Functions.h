@@ -52,6 +52,8 @@ class Button_Functions final : public wp::Component {
 
   /// Returns to the last screen state of the history and drops that entry.
   void BackButton();
+  // Operations change scene objects through handles, so they stay non-const members as the
+  // scene's bindings expect. NOLINTBEGIN(readability-make-member-function-const)
   /// Opens or closes the skins menu; the bars hide while it is open.
   void CustomSkinsButton();
   /// Switches the AR screen's camera view on or off, told by whether arStart is shown.
@@ -64,6 +66,7 @@ class Button_Functions final : public wp::Component {
   void creditsButton() { Toggle(creditsScreen); }
   /// First press opens the speech; the second closes it and pays the talk's reward.
   void npcTalk();
+  // NOLINTEND(readability-make-member-function-const)
 
  private:
   void EnterState(int state);
