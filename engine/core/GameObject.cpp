@@ -23,9 +23,9 @@ Runtime& GameObject::runtime() const {
 }
 
 bool GameObject::activeInHierarchy() const {
-  if (template_) return false;
+  // Every parent counts: an object put under a template after marking carries no mark itself.
   for (const GameObject* o = this; o != nullptr; o = scene_->TryObject(o->parent_)) {
-    if (!o->active_) return false;
+    if (!o->active_ || o->template_) return false;
   }
   return true;
 }

@@ -25,6 +25,10 @@ class BlankCameraService final : public CameraService {
   std::unique_ptr<CameraFeed> OpenDefault() override { return std::make_unique<BlankCameraFeed>(); }
 };
 
+/// Frame times are floats summed into a double: a removal due "now" may sit a rounding error
+/// past the clock, which must not cost it a frame.
+constexpr double kTimeTolerance = 1e-6;
+
 }  // namespace
 
 Runtime::Runtime()
@@ -46,13 +50,16 @@ void Runtime::BeginFrame() {
   for (const auto& feed : feeds_) feed->Pull();
 }
 
-void Runtime::RunStarts(const std::vector<Id>& order) {
+int Runtime::RunStarts(const std::vector<Id>& order) {
+  int started = 0;
   for (const Id id : order) {
     Component* c = scene_->TryComponent(id);
     if (c == nullptr || c->started_ || !c->gameObject().activeInHierarchy()) continue;
     c->started_ = true;
+    ++started;
     Guarded(*c, "start", [c] { c->Start(); });
   }
+  return started;
 }
 
 void Runtime::RunUpdates(const std::vector<Id>& order) {
@@ -62,8 +69,9 @@ void Runtime::RunUpdates(const std::vector<Id>& order) {
     if (!c->started_) {
       // Its object became live during this frame: start it before its first frame step.
       c->started_ = true;
-      if (!Guarded(*c, "start", [c] { c->Start(); })) continue;
-      if (scene_->TryComponent(id) == nullptr) continue;
+      Guarded(*c, "start", [c] { c->Start(); });
+      // The start may have switched its own object off.
+      if (scene_->TryComponent(id) == nullptr || !c->gameObject().activeInHierarchy()) continue;
     }
     Guarded(*c, "frame step", [c] { c->Update(); });
   }
@@ -71,11 +79,11 @@ void Runtime::RunUpdates(const std::vector<Id>& order) {
 
 void Runtime::StartPhase() {
   BeginFrame();
-  // Starts may create components (class-wide accessors do); those start in this phase too.
-  for (std::size_t seen = 0; seen != scene_->componentOrder().size();) {
-    seen = scene_->componentOrder().size();
+  // Starts may create components (class-wide accessors do) or switch objects on, also ones
+  // the pass has gone by; those start in this phase too.
+  for (int started = 1; started > 0;) {
     const std::vector<Id> order = scene_->componentOrder();
-    RunStarts(order);
+    started = RunStarts(order);
   }
   RunRemovals();
 }
@@ -105,14 +113,19 @@ RoutineId Runtime::StartRoutine(const Component& owner, std::unique_ptr<FrameRou
 
 void Runtime::StopRoutine(RoutineId id) {
   for (auto& r : routines_) {
-    if (r.id == id) r.routine.reset();
+    if (r.id == id) r.stopped = true;
   }
 }
 
 bool Runtime::IsRoutineRunning(RoutineId id) const {
   return id != 0 && std::any_of(routines_.begin(), routines_.end(), [id](const RunningRoutine& r) {
-           return r.id == id && r.routine != nullptr;
+           return r.id == id && r.running();
          });
+}
+
+std::size_t Runtime::runningRoutines() const {
+  return static_cast<std::size_t>(std::count_if(
+      routines_.begin(), routines_.end(), [](const RunningRoutine& r) { return r.running(); }));
 }
 
 void Runtime::StepRoutines() {
@@ -120,7 +133,7 @@ void Runtime::StepRoutines() {
   const std::size_t count = routines_.size();
   for (std::size_t i = 0; i < count; ++i) {
     RunningRoutine& r = routines_[i];
-    if (!r.routine || r.startedInFrame == frame_) continue;
+    if (!r.running() || r.startedInFrame == frame_) continue;
     Component* owner = r.owner.TryGet();
     if (owner == nullptr) {
       r.routine.reset();
@@ -133,14 +146,14 @@ void Runtime::StepRoutines() {
     if (!more) routines_[i].routine.reset();
   }
   routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                 [](const RunningRoutine& r) { return r.routine == nullptr; }),
+                                 [](const RunningRoutine& r) { return !r.running(); }),
                   routines_.end());
 }
 
 void Runtime::RunRemovals() {
   std::vector<ObjectRef> due;
   auto it = std::stable_partition(removals_.begin(), removals_.end(),
-                                  [this](const PendingRemoval& p) { return p.due > time_; });
+                                  [this](const PendingRemoval& p) { return p.due > time_ + kTimeTolerance; });
   for (auto d = it; d != removals_.end(); ++d) due.push_back(d->object);
   removals_.erase(it, removals_.end());
   for (const ObjectRef& object : due) scene_->DestroyNow(object.id());
@@ -166,7 +179,10 @@ bool Runtime::Invoke(Component& target, const OperationInfo& operation, const Op
 }
 
 void Runtime::Tap(ObjectRef object) {
-  const std::vector<Id> components = object->components();
+  // Only what the player can see can be tapped, as only a live button can be pressed.
+  const GameObject* target = object.TryGet();
+  if (target == nullptr || !target->activeInHierarchy()) return;
+  const std::vector<Id> components = target->components();
   for (const Id id : components) {
     if (Component* c = scene_->TryComponent(id)) Guarded(*c, "tap", [c] { c->OnTap(); });
   }

@@ -84,7 +84,7 @@ class Runtime {
   /// Ends a routine before its next step; unknown or finished ids are ignored.
   void StopRoutine(RoutineId id);
   [[nodiscard]] bool IsRoutineRunning(RoutineId id) const;
-  [[nodiscard]] std::size_t runningRoutines() const { return routines_.size(); }
+  [[nodiscard]] std::size_t runningRoutines() const;
 
   /// Runs one entry point of `component`; a throw is logged as "{class} on '{path}': {entry}
   /// failed: {what}" and swallowed. Returns whether the call completed.
@@ -92,7 +92,8 @@ class Runtime {
                const std::function<void()>& call);
   /// Calls a public operation as a control's press would, inside Guarded.
   bool Invoke(Component& target, const OperationInfo& operation, const OpArg& arg);
-  /// Delivers a tap to every component of `object` (their OnTap), each inside Guarded.
+  /// Delivers a tap to every component of a live `object` (their OnTap), each inside Guarded;
+  /// an object that is not live, or gone, takes no taps.
   void Tap(ObjectRef object);
 
   // --- Objects -------------------------------------------------------------------------
@@ -124,14 +125,19 @@ class Runtime {
 
  private:
   struct RunningRoutine {
-    RoutineId id;
+    RoutineId id = 0;
     ComponentRefBase owner;
     std::unique_ptr<FrameRoutine> routine;
-    int startedInFrame;
+    int startedInFrame = 0;
+    /// Stopped by id: takes no more steps and is released after the routine pass, since it
+    /// may be the very routine whose step is running.
+    bool stopped = false;
+
+    [[nodiscard]] bool running() const { return routine != nullptr && !stopped; }
   };
   struct PendingRemoval {
     ObjectRef object;
-    double due;
+    double due = 0;
   };
   struct ClassWideCache {
     ComponentRefBase ref;
@@ -143,7 +149,8 @@ class Runtime {
   };
 
   void BeginFrame();
-  void RunStarts(const std::vector<Id>& order);
+  /// Returns how many components it started.
+  int RunStarts(const std::vector<Id>& order);
   void RunUpdates(const std::vector<Id>& order);
   void StepRoutines();
   void RunRemovals();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Button.h"
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Errors.h"
 
@@ -127,6 +128,12 @@ ObjectRef Scene::CloneTree(Id root, ObjectRef parent) {
       } else if (field.type == FieldType::kComponent) {
         auto& ref = field.Get<ComponentRefBase>(c);
         ref = ComponentRefBase(this, MapId(components, ref.id()));
+      }
+    }
+    // A button's bindings are scene-set references too, kept outside the reflected fields.
+    if (auto* button = dynamic_cast<Button*>(&c)) {
+      for (ButtonBinding& binding : button->bindings) {
+        binding.target = ComponentRefBase(this, MapId(components, binding.target.id()));
       }
     }
   }

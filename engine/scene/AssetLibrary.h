@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/Assets.h"
@@ -40,7 +41,9 @@ class AssetLibrary {
   const ClassRegistry* classes_;
   std::map<std::string, SpriteRef> sprites_;
   std::map<std::string, ClipRef> clips_;
-  std::map<std::string, std::shared_ptr<SettingsObject>> settings_;
+  std::map<std::string, std::shared_ptr<SettingsObject>>
+      settings_;  ///< empty while loading, and once it failed
+  std::set<std::string> failedSettings_;
   std::map<std::string, MaterialRef> materials_;
   std::map<std::string, TemplateRef> templates_;
 };

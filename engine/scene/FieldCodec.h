@@ -23,9 +23,10 @@ class FieldError : public std::runtime_error {
 
 /// Where the references of a field's JSON are looked up.
 struct ReferenceContext {
-  Scene* scene = nullptr;  ///< object paths, and the components on those objects
-  AssetLibrary* assets =
-      nullptr;  ///< sprites, clips and settings by path, materials and templates by name
+  Scene* scene = nullptr;  ///< object paths, and the components on those objects; none in settings
+  AssetLibrary* assets = nullptr;  ///< sprites, clips and settings by path, materials and templates
+  /// Object paths may also name template objects: set for references made inside a template.
+  bool templates = false;
 };
 
 /// Sets a field from its JSON form, as scene data does (and `sim --set`):

@@ -1,12 +1,57 @@
 #include "engine/scene/SceneLoader.h"
 
+#include <string>
+
+#include "engine/core/Runtime.h"
+#include "engine/scene/AssetLibrary.h"
+#include "engine/scene/ComponentDataReader.h"
+#include "engine/scene/JsonFile.h"
+#include "engine/scene/MaterialReader.h"
+#include "engine/scene/ObjectTreeReader.h"
+#include "engine/scene/SceneDiagnostics.h"
 #include "engine/scene/SceneError.h"
 
 namespace wp {
 
-SceneReport LoadSceneFile(Runtime& /*runtime*/, const std::filesystem::path& file,
-                          AssetLibrary& /*assets*/) {
-  return SceneReport{{file.string() + ": scene loading is not written yet"}, {}};
+SceneReport LoadSceneFile(Runtime& runtime, const std::filesystem::path& file,
+                          AssetLibrary& assets) {
+  SceneDiagnostics report(file.string());
+  nlohmann::ordered_json doc;
+  try {
+    doc = ReadJsonFile(file);
+  } catch (const SceneError& e) {
+    report.AddErrorLines(e.what());
+    return report.Take();
+  }
+  if (!doc.is_object()) {
+    report.Error("", "expected a JSON object with \"objects\"");
+    return report.Take();
+  }
+  for (const auto& [key, value] : doc.items()) {
+    if (key != "materials" && key != "templates" && key != "objects") {
+      report.Error("", "unknown key '" + key + "'");
+    }
+  }
+
+  Scene& scene = runtime.scene();
+  ObjectTreeReader tree(scene, runtime.classes(), report);
+  // Materials and templates first: objects' fields name them.
+  if (const auto materials = doc.find("materials"); materials != doc.end()) {
+    ReadMaterials(*materials, assets, report);
+  }
+  if (const auto templates = doc.find("templates"); templates != doc.end()) {
+    for (const ObjectRef root : tree.ReadTopLevel(*templates, "/templates", true)) {
+      scene.MarkTemplate(root.id());
+      assets.AddTemplate(root->name(), TemplateRef{root});
+    }
+  }
+  if (const auto objects = doc.find("objects"); objects != doc.end()) {
+    tree.ReadTopLevel(*objects, "/objects", false);
+  }
+
+  ComponentDataReader data(scene, assets, runtime.classes(), report);
+  for (const PendingComponent& pending : tree.pending()) data.Read(pending);
+  return report.Take();
 }
 
 void LoadSceneOrThrow(Runtime& runtime, const std::filesystem::path& file, AssetLibrary& assets) {

@@ -99,6 +99,8 @@ struct BadInput {
   std::string expected;  // part of the one message on standard error
 };
 
+void PrintTo(const BadInput& bad, std::ostream* os) { *os << bad.name; }
+
 class SimRefuses : public ::testing::TestWithParam<BadInput> {};
 
 TEST_P(SimRefuses, WithExitTwoAndOneMessage) {
@@ -141,6 +143,8 @@ struct BadScene {
   std::string contents;
   std::string expected;
 };
+
+void PrintTo(const BadScene& bad, std::ostream* os) { *os << bad.name; }
 
 class BadSceneFile : public ::testing::TestWithParam<BadScene> {};
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace wp {
+
+class AssetLibrary;
+class ClassRegistry;
+class Component;
+class Scene;
+class SceneDiagnostics;
+struct ClassInfo;
+struct PendingComponent;
+
+/// Sets a made component's fields from its data once every object exists (so references may
+/// point forward), reads a button's bindings, and warns of the game's reference fields that
+/// the data leaves empty.
+class ComponentDataReader {
+ public:
+  ComponentDataReader(Scene& scene, AssetLibrary& assets, const ClassRegistry& classes,
+                      SceneDiagnostics& report)
+      : scene_(scene), assets_(assets), classes_(classes), report_(report) {}
+
+  void Read(const PendingComponent& pending);
+
+ private:
+  void WarnEmpty(const ClassInfo& cls, const nlohmann::ordered_json& fields, const std::string& at);
+
+  Scene& scene_;
+  AssetLibrary& assets_;
+  const ClassRegistry& classes_;
+  SceneDiagnostics& report_;
+};
+
+}  // namespace wp

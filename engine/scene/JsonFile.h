@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+namespace wp {
+
+/// Reads a JSON file keeping the order of its keys. Throws SceneError: "FILE: cannot open:
+/// REASON" or "FILE:LINE:COLUMN: syntax error: WHAT", FILE as the caller gave it.
+[[nodiscard]] nlohmann::ordered_json ReadJsonFile(const std::filesystem::path& file);
+
+}  // namespace wp

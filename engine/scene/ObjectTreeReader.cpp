@@ -1,0 +1,133 @@
+#include "engine/scene/ObjectTreeReader.h"
+
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Rotation.h"
+#include "engine/core/Scene.h"
+#include "engine/scene/FieldCodec.h"
+#include "engine/scene/JsonLocation.h"
+#include "engine/scene/JsonValues.h"
+#include "engine/scene/SceneDiagnostics.h"
+
+namespace wp {
+
+std::vector<ObjectRef> ObjectTreeReader::ReadTopLevel(const nlohmann::ordered_json& list,
+                                                      const std::string& at, bool inTemplate) {
+  std::vector<ObjectRef> made;
+  ReadList(list, at, {}, inTemplate, topLevel_, &made);
+  return made;
+}
+
+void ObjectTreeReader::ReadList(const nlohmann::ordered_json& list, const std::string& at,
+                                ObjectRef parent, bool inTemplate, std::set<std::string>& siblings,
+                                std::vector<ObjectRef>* made) {
+  if (!list.is_array()) {
+    report_.Error(at, "expected an array of objects");
+    return;
+  }
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const ObjectRef object = ReadObject(list[i], JsonChild(at, i), parent, inTemplate, siblings);
+    if (made != nullptr && object.IsValid()) made->push_back(object);
+  }
+}
+
+ObjectRef ObjectTreeReader::ReadObject(const nlohmann::ordered_json& data, const std::string& at,
+                                       ObjectRef parent, bool inTemplate,
+                                       std::set<std::string>& siblings) {
+  if (!data.is_object()) {
+    report_.Error(at, "expected an object with a \"name\"");
+    return {};
+  }
+  const auto name = data.find("name");
+  if (name == data.end() || !name->is_string()) {
+    // Without a name nothing can refer to it; its contents are not read.
+    report_.Error(name == data.end() ? at : JsonChild(at, "name"),
+                  name == data.end() ? "missing \"name\"" : "expected a string");
+    return {};
+  }
+  const std::string objectName = name->get<std::string>();
+  if (!siblings.insert(objectName).second) {
+    report_.Error(JsonChild(at, "name"),
+                  "duplicate name '" + objectName + "': paths to it would be ambiguous");
+  }
+
+  const ObjectRef object = scene_.CreateObject(objectName, parent);
+  std::set<std::string> children;
+  for (const auto& [key, value] : data.items()) {
+    if (key == "name") continue;
+    if (key == "children") {
+      ReadList(value, JsonChild(at, key), object, inTemplate, children, nullptr);
+    } else {
+      ReadKey(*object, key, value, at, inTemplate);
+    }
+  }
+  return object;
+}
+
+void ObjectTreeReader::ReadKey(GameObject& object, const std::string& key,
+                               const nlohmann::ordered_json& value, const std::string& at,
+                               bool inTemplate) {
+  const std::string keyAt = JsonChild(at, key);
+  try {
+    if (key == "active") {
+      object.SetActive(JsonBool(value));
+    } else if (key == "position") {
+      object.SetLocalPosition(JsonVec3(value));
+    } else if (key == "rotation") {
+      object.SetLocalRotation(QuatFromEuler(JsonVec3(value)));
+    } else if (key == "scale") {
+      object.SetLocalScale(value.is_number() ? Vec3(JsonFloat(value)) : JsonVec3(value));
+    } else if (key == "rect") {
+      ReadRect(object, value, keyAt);
+    } else if (key == "components") {
+      ReadComponents(object, value, keyAt, inTemplate);
+    } else {
+      report_.Error(at, "unknown key '" + key + "'");
+    }
+  } catch (const FieldError& e) {
+    report_.Error(keyAt, key == "scale" ? "expected a number or an array of 3 numbers" : e.what());
+  }
+}
+
+void ObjectTreeReader::ReadRect(GameObject& object, const nlohmann::ordered_json& value,
+                                const std::string& at) {
+  if (!value.is_object()) throw FieldError("expected {\"anchor\", \"position\", \"size\"}");
+  UiRect rect;
+  for (const auto& [key, part] : value.items()) {
+    try {
+      if (key == "anchor") {
+        rect.anchor = JsonVec2(part);
+      } else if (key == "position") {
+        rect.position = JsonVec2(part);
+      } else if (key == "size") {
+        rect.size = JsonVec2(part);
+      } else {
+        report_.Error(at, "unknown key '" + key + "' in a rect");
+      }
+    } catch (const FieldError& e) {
+      report_.Error(JsonChild(at, key), e.what());
+    }
+  }
+  object.rect = rect;
+}
+
+void ObjectTreeReader::ReadComponents(GameObject& object, const nlohmann::ordered_json& value,
+                                      const std::string& at, bool inTemplate) {
+  if (!value.is_object()) throw FieldError("expected {\"ClassName\": {fields}, ...}");
+  for (const auto& [className, fields] : value.items()) {
+    const ClassInfo* cls = classes_.Find(className);
+    if (cls == nullptr || !cls->IsComponent()) {
+      report_.Error(at, "unknown component class '" + className + "'");
+      continue;
+    }
+    const std::string componentAt = JsonChild(at, className);
+    if (!fields.is_object()) {
+      report_.Error(componentAt, "expected an object of fields");
+      continue;
+    }
+    const Id id = object.Attach(cls->createComponent());
+    pending_.push_back(PendingComponent{id, &fields, componentAt, inTemplate});
+  }
+}
+
+}  // namespace wp

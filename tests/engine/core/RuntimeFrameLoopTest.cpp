@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "tests/engine/core/Probe.h"
+
+namespace wp {
+namespace {
+
+using test::AddProbe;
+using test::Probe;
+using Journal = std::vector<std::string>;
+
+class FrameLoopTest : public ::testing::Test {
+ protected:
+  Ref<Probe> Add(const std::string& name, ObjectRef parent = {}) {
+    return AddProbe(rt.scene().CreateObject(name, parent), name, &journal);
+  }
+
+  Runtime rt;
+  Journal journal;
+};
+
+TEST_F(FrameLoopTest, StartsOnceThenUpdatesInCreationOrder) {
+  // Creation order of the components, not of the objects or the tree, sets the order.
+  const ObjectRef first = rt.CreateObject("First");
+  const ObjectRef second = rt.CreateObject("Second");
+  AddProbe(second, "b", &journal);
+  AddProbe(rt.scene().CreateObject("Child", first), "c", &journal);
+  AddProbe(first, "a", &journal);
+
+  rt.StartPhase();
+  rt.Step(0.1F);
+  rt.Step(0.1F);
+
+  EXPECT_EQ(journal, (Journal{"b:start", "c:start", "a:start", "b:update", "c:update", "a:update",
+                              "b:update", "c:update", "a:update"}));
+}
+
+TEST_F(FrameLoopTest, UpdatesOnlyWhileLive) {
+  const Ref<Probe> parent = Add("Parent");
+  const Ref<Probe> child = Add("Child", parent.object());
+  rt.StartPhase();
+  rt.Step(0.1F);
+
+  parent.object()->SetActive(false);
+  rt.Step(0.1F);
+  rt.Step(0.1F);
+
+  EXPECT_EQ(parent->updates, 1);
+  EXPECT_EQ(child->updates, 1);
+  EXPECT_TRUE(child.object()->activeSelf());
+  EXPECT_FALSE(child.object()->activeInHierarchy());
+
+  parent.object()->SetActive(true);
+  rt.Step(0.1F);
+  EXPECT_EQ(child->updates, 2);
+  EXPECT_EQ(child->starts, 1);
+}
+
+TEST_F(FrameLoopTest, AnObjectActivatedLaterStartsThenBeforeItsFirstUpdate) {
+  // One switched on by a component that runs before it, one by a component that runs after.
+  const Ref<Probe> early = Add("Early");
+  const Ref<Probe> sleeperA = Add("SleeperA");
+  const Ref<Probe> sleeperB = Add("SleeperB");
+  const Ref<Probe> late = Add("Late");
+  sleeperA.object()->SetActive(false);
+  sleeperB.object()->SetActive(false);
+  early->onUpdate = [&](Probe&) {
+    if (rt.frameCount() == 2) sleeperA.object()->SetActive(true);
+  };
+  late->onUpdate = [&](Probe&) {
+    if (rt.frameCount() == 2) sleeperB.object()->SetActive(true);
+  };
+  rt.StartPhase();
+  rt.Step(0.1F);
+  EXPECT_EQ(sleeperA->starts + sleeperB->starts, 0);
+  journal.clear();
+
+  rt.Step(0.1F);
+  rt.Step(0.1F);
+
+  EXPECT_EQ(journal, (Journal{"Early:update", "SleeperA:start", "SleeperA:update", "Late:update",
+                              "SleeperB:start", "Early:update", "SleeperA:update",
+                              "SleeperB:update", "Late:update"}));
+}
+
+TEST_F(FrameLoopTest, AStartThatDeactivatesItsObjectKeepsItFromUpdating) {
+  const Ref<Probe> switcher = Add("Switcher");
+  const Ref<Probe> sleeper = Add("Sleeper");
+  sleeper.object()->SetActive(false);
+  switcher->onUpdate = [&](Probe&) { sleeper.object()->SetActive(true); };
+  sleeper->onStart = [](Probe& self) { self.object()->SetActive(false); };
+  rt.StartPhase();
+
+  rt.Step(0.1F);
+
+  EXPECT_EQ(sleeper->starts, 1);
+  EXPECT_EQ(sleeper->updates, 0);
+}
+
+TEST_F(FrameLoopTest, ComponentsCreatedDuringAFrameStartNextFrame) {
+  const Ref<Probe> maker = Add("Maker");
+  maker->onUpdate = [&](Probe&) {
+    if (rt.frameCount() == 1) Add("Made");
+  };
+  rt.StartPhase();
+  rt.Step(0.1F);
+  EXPECT_EQ(journal, (Journal{"Maker:start", "Maker:update"}));
+
+  rt.Step(0.1F);
+  EXPECT_EQ(journal,
+            (Journal{"Maker:start", "Maker:update", "Made:start", "Maker:update", "Made:update"}))
+      << "the starts of a frame run before its updates";
+}
+
+TEST_F(FrameLoopTest, StartPhaseAlsoStartsWhatStartsCreate) {
+  const Ref<Probe> maker = Add("Maker");
+  maker->onStart = [&](Probe&) {
+    const Ref<Probe> made = Add("Made");
+    made->onStart = [&](Probe&) { Add("MadeByMade"); };
+  };
+
+  rt.StartPhase();
+
+  EXPECT_EQ(journal, (Journal{"Maker:start", "Made:start", "MadeByMade:start"}));
+}
+
+TEST_F(FrameLoopTest, StartPhaseAlsoStartsWhatStartsSwitchOn) {
+  // The sleeper comes first, so the pass has gone by it when the waker switches it on.
+  const Ref<Probe> sleeper = Add("Sleeper");
+  sleeper.object()->SetActive(false);
+  const Ref<Probe> waker = Add("Waker");
+  waker->onStart = [&](Probe&) { sleeper.object()->SetActive(true); };
+
+  rt.StartPhase();
+
+  EXPECT_EQ(journal, (Journal{"Waker:start", "Sleeper:start"}));
+}
+
+}  // namespace
+}  // namespace wp
