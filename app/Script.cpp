@@ -79,7 +79,8 @@ std::vector<ScriptLine> ReadScript(std::istream& in, const std::string& name) {
     line.line = number;
     for (const auto& [key, value] : object.items()) {
       if (key == "dt") {
-        line.dt = reader.Number(value, "dt");
+        if (!value.is_number()) reader.Fail("\"dt\" takes a number");
+        line.dt = value.get<double>();
         if (!(*line.dt > 0) || !std::isfinite(*line.dt)) reader.Fail("\"dt\" must be above 0");
       } else if (key == "accel") {
         line.accel = reader.Vector(value);

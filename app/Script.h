@@ -22,7 +22,7 @@ class ScriptError : public std::runtime_error {
 /// One line of a simulator script; its keys are applied in the order of the members.
 struct ScriptLine {
   int line = 0;
-  std::optional<float> dt;
+  std::optional<double> dt;
   std::optional<Vec3> accel;
   std::optional<Touch> touch;
   std::optional<std::string> call;  ///< "Name.Operation"

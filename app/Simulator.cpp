@@ -57,7 +57,7 @@ class Run {
 
   void Execute(const std::vector<ScriptLine>& script) {
     Runtime& rt = session_.runtime();
-    rt.SetDeltaTime(dt_);
+    rt.SetDeltaTime(static_cast<float>(dt_));
     rt.StartPhase();
     Print();
     for (const ScriptLine& line : script) Apply(line);
@@ -180,7 +180,8 @@ class Run {
         rt.input().SetTouches({*pendingTouch_});
         pendingTouch_.reset();
       }
-      rt.Step(dt_);
+      rt.Step(static_cast<float>(dt_));
+      time_ += dt_;
       rt.input().SetTouches({});
       Print();
     }
@@ -190,7 +191,7 @@ class Run {
     Runtime& rt = session_.runtime();
     nlohmann::ordered_json line;
     line["frame"] = rt.frameCount();
-    line["time"] = FloatJson(static_cast<float>(rt.time()));
+    line["time"] = FloatJson(static_cast<float>(time_));
     nlohmann::ordered_json watch = nlohmann::ordered_json::object();
     for (const ValuePath& path : watches_) {
       try {
@@ -214,7 +215,9 @@ class Run {
   GameSession session_;
   std::vector<ValuePath> watches_;
   std::optional<Touch> pendingTouch_;
-  float dt_ = options_.dt;
+  double dt_ = options_.dt;
+  /// The sum of the frame times as given, so that twelve frames of 1/60 s print 0.2.
+  double time_ = 0;
   std::string scriptName_ = !options_.script          ? ""
                             : *options_.script == "-" ? "<stdin>"
                                                       : *options_.script;

@@ -13,7 +13,7 @@ namespace wp::app {
 struct SimOptions {
   SessionOptions session;
   std::optional<std::string> script;  ///< a file, or "-" for standard input
-  float dt = 1.0F / 60.0F;
+  double dt = 1.0 / 60.0;  ///< kept exact for the printed time; frames see it as a float
   int frames = 0;
   std::vector<std::string> sets;     ///< "PATH=JSON"
   std::vector<std::string> watches;  ///< "PATH[,PATH...]"

@@ -254,8 +254,8 @@ Failure PreferenceStore::MoveUnreadableAside(fs::path& aside) const {
 
 std::string PreferenceStore::Serialize() const {
   nlohmann::json doc = nlohmann::json::object();
-  for (const auto& [key, value] : values_) {
-    std::visit([&doc, &key](const auto& v) { doc[key] = v; }, value);
+  for (const auto& entry : values_) {
+    std::visit([&doc, &entry](const auto& v) { doc[entry.first] = v; }, entry.second);
   }
   // Strings are meant to be UTF-8; a stray byte must not make the save throw.
   return doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";

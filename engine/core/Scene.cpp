@@ -24,57 +24,30 @@ Scene::Scene(Runtime& runtime) : runtime_(&runtime) {}
 
 Scene::~Scene() = default;
 
-Id Scene::NewObjectSlot(std::unique_ptr<GameObject>& out, std::string name) {
-  std::uint32_t index = 0;
-  if (!freeObjects_.empty()) {
-    index = freeObjects_.back();
-    freeObjects_.pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(objects_.size());
-    objects_.emplace_back();
-  }
-  const Id id{index, objects_[index].generation};
-  out = std::make_unique<GameObject>(*this, id, std::move(name));
-  return id;
-}
-
 ObjectRef Scene::CreateObject(std::string name, ObjectRef parent) {
-  std::unique_ptr<GameObject> object;
-  const Id id = NewObjectSlot(object, std::move(name));
-  objects_[id.index].item = std::move(object);
+  const Id id = objects_.Reserve();
+  objects_.Fill(id, std::make_unique<GameObject>(*this, id, std::move(name)));
   roots_.push_back(id);
   if (parent.IsValid()) TryObject(id)->SetParent(parent);
   return {this, id};
 }
 
 GameObject* Scene::TryObject(Id id) const {
-  if (id.IsNull() || id.index >= objects_.size()) return nullptr;
-  const auto& slot = objects_[id.index];
-  return slot.generation == id.generation ? slot.item.get() : nullptr;
+  return objects_.Get(id);
 }
 
 Component* Scene::TryComponent(Id id) const {
-  if (id.IsNull() || id.index >= components_.size()) return nullptr;
-  const auto& slot = components_[id.index];
-  return slot.generation == id.generation ? slot.item.get() : nullptr;
+  return components_.Get(id);
 }
 
 Id Scene::AddComponent(Id object, std::unique_ptr<Component> component) {
   GameObject* owner = TryObject(object);
   if (owner == nullptr) throw MissingReferenceError("component added to a removed object");
-  std::uint32_t index = 0;
-  if (!freeComponents_.empty()) {
-    index = freeComponents_.back();
-    freeComponents_.pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(components_.size());
-    components_.emplace_back();
-  }
-  const Id id{index, components_[index].generation};
+  const Id id = components_.Reserve();
   component->scene_ = this;
   component->id_ = id;
   component->object_ = object;
-  components_[index].item = std::move(component);
+  components_.Fill(id, std::move(component));
   owner->components_.push_back(id);
   order_.push_back(id);
   return id;
@@ -157,16 +130,10 @@ void Scene::DestroyNow(Id id) {
   for (const Id child : children) DestroyNow(child);
   Detach(*object);
   for (const Id cid : object->components_) {
-    auto& slot = components_[cid.index];
-    slot.item.reset();
-    ++slot.generation;
-    freeComponents_.push_back(cid.index);
+    components_.Release(cid);
     order_.erase(std::remove(order_.begin(), order_.end(), cid), order_.end());
   }
-  auto& slot = objects_[id.index];
-  slot.item.reset();
-  ++slot.generation;
-  freeObjects_.push_back(id.index);
+  objects_.Release(id);
 }
 
 ObjectRef Scene::FindObject(std::string_view path, bool templates) const {
@@ -202,8 +169,7 @@ std::vector<Component*> Scene::LiveComponents(const ClassInfo& cls) const {
 }
 
 std::size_t Scene::objectCount() const {
-  return static_cast<std::size_t>(std::count_if(objects_.begin(), objects_.end(),
-                                                [](const auto& s) { return s.item != nullptr; }));
+  return objects_.count();
 }
 
 }  // namespace wp

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Id.h"
+#include "engine/core/Pool.h"
 #include "engine/core/Ref.h"
 
 namespace wp {
@@ -52,23 +53,14 @@ class Scene {
 
  private:
   friend class GameObject;
-  template <class T>
-  struct Slot {
-    std::uint32_t generation = 1;
-    std::unique_ptr<T> item;
-  };
-
-  Id NewObjectSlot(std::unique_ptr<GameObject>& out, std::string name);
   void Detach(GameObject& object);
   void CopyInto(const GameObject& original, ObjectRef parent,
                 std::vector<std::pair<Id, Id>>& objects,
                 std::vector<std::pair<Id, Id>>& components);
 
   Runtime* runtime_;
-  std::vector<Slot<GameObject>> objects_;
-  std::vector<std::uint32_t> freeObjects_;
-  std::vector<Slot<Component>> components_;
-  std::vector<std::uint32_t> freeComponents_;
+  Pool<GameObject> objects_;
+  Pool<Component> components_;
   std::vector<Id> roots_;
   std::vector<Id> order_;
 };

@@ -10,7 +10,7 @@
 #include "engine/scene/AssetLibrary.h"
 #include "tests/engine/scene/SceneFixture.h"
 
-namespace wp::test {
+namespace wp::scenetest {
 namespace {
 
 using Json = nlohmann::json;
@@ -145,4 +145,4 @@ TEST(IsReferenceField, CoversObjectsComponentsAssetsSettingsAndTemplates) {
 }
 
 }  // namespace
-}  // namespace wp::test
+}  // namespace wp::scenetest

@@ -7,7 +7,7 @@
 
 #include "engine/core/ClassBuilder.h"
 
-namespace wp::test {
+namespace wp::scenetest {
 
 const ClassInfo& ProbeConfig::StaticClass() {
   static const ClassInfo info = ClassBuilder<ProbeConfig>("ProbeConfig")
@@ -73,4 +73,4 @@ std::filesystem::path TempAssets::Write(const std::string& relative,
   return file;
 }
 
-}  // namespace wp::test
+}  // namespace wp::scenetest

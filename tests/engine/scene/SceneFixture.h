@@ -11,7 +11,7 @@
 #include "engine/core/SettingsObject.h"
 #include "engine/core/TemplateRef.h"
 
-namespace wp::test {
+namespace wp::scenetest {
 
 /// A settings class for the probe.
 class ProbeConfig final : public SettingsObject {
@@ -79,4 +79,4 @@ class TempAssets {
   std::filesystem::path root_;
 };
 
-}  // namespace wp::test
+}  // namespace wp::scenetest

@@ -12,7 +12,7 @@
 #include "engine/scene/SceneError.h"
 #include "tests/engine/scene/SceneFixture.h"
 
-namespace wp::test {
+namespace wp::scenetest {
 namespace {
 
 using ::testing::ElementsAre;
@@ -347,4 +347,4 @@ TEST_F(SceneLoaderTest, WarnsOfEveryEmptyReferenceOfGameComponents) {
 }
 
 }  // namespace
-}  // namespace wp::test
+}  // namespace wp::scenetest
