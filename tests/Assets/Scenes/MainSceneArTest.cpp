@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "Assets/Scripts/AR_Camera.h"
+#include "Assets/Scripts/GameLogic.h"
+#include "Assets/Scripts/TrashBehavior.h"
+#include "app/GameSession.h"
+#include "app/Paths.h"
+#include "engine/core/Renderer.h"
+#include "engine/core/TapPicker.h"
+
+namespace {
+
+constexpr wp::Vec2 kScreen{1080, 1920};  // a portrait phone
+
+/// The game's main scene, loaded, with the camera view on in the AR screen.
+struct MainScene {
+  wp::app::GameSession session;
+
+  MainScene() : session(Options()) {
+    session.LoadScene();
+    const auto hub = rt().FindComponent<game::GameLogic>();
+    hub->gameState = 2;
+    hub->arToggle = true;
+    hub->blue = 50;
+  }
+  static wp::app::SessionOptions Options() {
+    wp::app::SessionOptions options;
+    options.assetsRoot = wp::app::AssetsRoot();
+    options.scene = wp::app::MainScene();
+    options.today = "20261223";
+    options.camera = "test";
+    return options;
+  }
+  wp::Runtime& rt() { return session.runtime(); }
+  wp::GameObject& View() { return *rt().scene().FindObject("ARView"); }
+};
+
+TEST(MainSceneAr, TheSpawnBoxIsInViewAndTheCameraImageFillsTheScreen) {
+  MainScene s;
+  const wp::TapPicker picker(s.rt(), kScreen);
+  for (const float x : {-10.0F, 0.0F}) {
+    for (const float y : {-6.0F, 3.0F}) {
+      const std::optional<wp::Vec2> p = picker.Project(wp::Vec3(x, y, -7));
+      ASSERT_TRUE(p) << x << ", " << y;
+      EXPECT_TRUE(p->x >= 0 && p->x <= kScreen.x && p->y >= 0 && p->y <= kScreen.y)
+          << x << ", " << y << " shows at " << p->x << ", " << p->y;
+    }
+  }
+
+  // The camera view quad lies behind the box and reaches past every edge of the screen.
+  wp::GameObject& view = s.View();
+  EXPECT_LT(view.position().z, -7);
+  const wp::Vec2 half = view.GetComponent<wp::Renderer>()->size * 0.5F;
+  wp::Vec2 low(1e9F);
+  wp::Vec2 high(-1e9F);
+  for (const float x : {-half.x, half.x}) {
+    for (const float y : {-half.y, half.y}) {
+      const wp::Vec3 corner(view.LocalToWorld() * glm::vec4(x, y, 0, 1));
+      const std::optional<wp::Vec2> p = picker.Project(corner);
+      ASSERT_TRUE(p);
+      low = glm::min(low, *p);
+      high = glm::max(high, *p);
+    }
+  }
+  EXPECT_LE(low.x, 0);
+  EXPECT_LE(low.y, 0);
+  EXPECT_GE(high.x, kScreen.x);
+  EXPECT_GE(high.y, kScreen.y);
+}
+
+TEST(MainSceneAr, ATapOnTheScreenPaysForTheTrashUnderIt) {
+  MainScene s;
+  s.rt().StartPhase();
+  for (int i = 0; i < 70; ++i) s.rt().Step(1.0F / 60.0F);
+  const auto items = s.rt().scene().LiveComponents(game::TrashBehavior::StaticClass());
+  ASSERT_EQ(items.size(), 1U);
+  const wp::ObjectRef item = items.front()->object();
+
+  const wp::TapPicker picker(s.rt(), kScreen);
+  EXPECT_EQ(picker.Tap(*picker.Project(item->position())), item);
+  const auto hub = s.rt().FindComponent<game::GameLogic>();
+  EXPECT_EQ(hub->RPoints, 10);
+  EXPECT_FLOAT_EQ(hub->blue, 55);
+  s.rt().Step(1.0F / 60.0F);
+  EXPECT_FALSE(item.IsValid());
+}
+
+TEST(MainSceneAr, TestCameraFramesReachTheCameraViewsMaterial) {
+  MainScene s;
+  s.rt().StartPhase();
+  const wp::CameraFeed* feed = s.rt().FindComponent<game::AR_Camera>()->webCamForTest();
+  ASSERT_NE(feed, nullptr);
+  ASSERT_TRUE(feed->isPlaying());
+  const wp::Texture& shown = *s.View().GetComponent<wp::Renderer>()->sharedMaterial()->mainTexture;
+  EXPECT_EQ(&shown, feed->texture().get());
+
+  // The feed's frames come from another thread; the frame loop never waits for them.
+  const auto stepUntil = [&](std::uint64_t serialAbove) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (shown.serial <= serialAbove && std::chrono::steady_clock::now() < giveUp) {
+      s.rt().Step(1.0F / 60.0F);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return shown.serial > serialAbove;
+  };
+  ASSERT_TRUE(stepUntil(0));
+  EXPECT_GT(shown.width, 0);
+  EXPECT_EQ(shown.rgba.size(), static_cast<std::size_t>(shown.width) * shown.height * 4);
+  EXPECT_TRUE(stepUntil(shown.serial));
+}
+
+}  // namespace
