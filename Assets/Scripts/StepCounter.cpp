@@ -1,0 +1,109 @@
+#include "Assets/Scripts/StepCounter.h"
+
+#include <string>
+
+#include <glm/geometric.hpp>
+
+#include "Assets/Scripts/StepDataHandler.h"
+#include "engine/core/ClassBuilder.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/Runtime.h"
+
+namespace game {
+
+const wp::ClassInfo& StepCounter::StaticClass() {
+  static const wp::ClassInfo info =
+      wp::ClassBuilder<StepCounter>("StepCounter")
+          .Field("StepsText", &StepCounter::StepsText)
+          .Field("DistanceText", &StepCounter::DistanceText)
+          .Field("gameLogic", &StepCounter::gameLogic)
+          .Group("Configuration")
+          .Field("config", &StepCounter::config)
+          // The fields under this label, the two readings, are not scene data.
+          .Group("Runtime Variables")
+          .Operation("CalibrateStepLength", &StepCounter::CalibrateStepLength)
+          .Operation("ResetStepData", &StepCounter::ResetStepData)
+          .Operation("LoadStepData", &StepCounter::LoadStepData)
+          .Build();
+  return info;
+}
+
+void StepCounter::Start() {
+  if (!config.IsSet()) {
+    runtime().log().Error("Oops! StepCounterConfig is missing!");
+    return;
+  }
+  prevAcceleration = runtime().input().acceleration();
+  StepDataHandler::Instance(runtime())->CheckForNewDay();
+}
+
+void StepCounter::Update() {
+  if (!config.IsSet()) return;
+  DetectSteps();
+  CalculateDistance();
+  StepDataHandler::Instance(runtime())->SaveDailySteps(gameLogic->Steps);
+
+  const std::string steps = wp::FormatInt(gameLogic->Steps);
+  const std::string distance = wp::FormatFloat(gameLogic->distanceWalked);
+  // A missing label must not stop the pedometer: counting and saving are done by now, and the
+  // labels simply keep their old text.
+  try {
+    StepsText->text = steps;
+    DistanceText->text = distance;
+  } catch (...) {
+  }
+}
+
+void StepCounter::DetectSteps() {
+  acceleration = runtime().input().acceleration();
+  const float change = glm::length(acceleration - prevAcceleration);
+  // Raw consecutive readings, gravity included: a one-frame jolt counts on the way there and
+  // on the way back.
+  if (change > config->threshold) {
+    GameLogic& hub = *gameLogic;
+    hub.Steps += 1;
+    hub.tempSteps += 1;
+    hub.GPoints += 1;
+    hub.green += 0.1F;
+    hub.tempDistance += 1;
+    runtime().log().Info("Step detected! Count: " + wp::FormatInt(hub.Steps));
+  }
+  prevAcceleration = acceleration;
+}
+
+void StepCounter::CalculateDistance() const {
+  gameLogic->distanceWalked = config->stepLength * static_cast<float>(gameLogic->Steps);
+}
+
+void StepCounter::CalibrateStepLength(float newStepLength) {
+  // Written so that not-a-number is refused too.
+  if (newStepLength > 0) {
+    config->stepLength = newStepLength;
+    runtime().log().Info("Step length calibrated to: " + wp::FormatFloat(newStepLength) +
+                         " meters");
+  } else {
+    runtime().log().Warning("Whoops! That's not a valid step length.");
+  }
+}
+
+int StepCounter::GetStepCount() const {
+  return gameLogic->Steps;
+}
+
+float StepCounter::GetDistanceWalked() const {
+  return gameLogic->distanceWalked;
+}
+
+// Not const: operations are declared on non-const members.
+// NOLINTNEXTLINE(readability-make-member-function-const)
+void StepCounter::ResetStepData() {
+  gameLogic->Steps = 0;
+  gameLogic->distanceWalked = 0;
+}
+
+void StepCounter::LoadStepData(int loadedStepCount) {
+  gameLogic->Steps = loadedStepCount;
+  CalculateDistance();
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Assets/Scripts/GameLogic.h"
+#include "Assets/Scripts/StepCounterConfig.h"
+#include "engine/core/ClassWide.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SettingsObject.h"
+#include "engine/core/TextLabel.h"
+
+namespace game {
+
+/// The pedometer: once a frame it compares the accelerometer with the previous frame's reading
+/// and books a step into the hub when they differ by more than the threshold. It keeps the
+/// distance walked, hands the day's count to the daily step store and shows both on labels.
+class StepCounter final : public wp::Component, public wp::ClassWide<StepCounter> {
+  WP_REFLECTED_CLASS()
+ public:
+  wp::Ref<wp::TextLabel> StepsText;     ///< shows the hub's Steps
+  wp::Ref<wp::TextLabel> DistanceText;  ///< shows the hub's distanceWalked
+  wp::Ref<GameLogic> gameLogic;         ///< the hub
+
+  // "Configuration"
+  wp::SettingsRef<StepCounterConfig> config;  ///< step length and threshold
+
+  void Start() override;
+  void Update() override;
+
+  /// Sets the step length when the value is positive; anything else is refused with a warning.
+  void CalibrateStepLength(float newStepLength);
+  [[nodiscard]] int GetStepCount() const;
+  [[nodiscard]] float GetDistanceWalked() const;
+  /// A new day: the hub's Steps and distanceWalked back to 0, nothing else.
+  void ResetStepData();
+  /// The same day: the hub's Steps restored and the distance recomputed from it.
+  void LoadStepData(int loadedStepCount);
+
+ private:
+  void DetectSteps();
+  void CalculateDistance() const;
+
+  // "Runtime Variables" (never part of the scene data)
+  wp::Vec3 acceleration{0, 0, 0};      ///< this frame's reading, in g
+  wp::Vec3 prevAcceleration{0, 0, 0};  ///< the previous frame's reading, in g
+};
+
+}  // namespace game

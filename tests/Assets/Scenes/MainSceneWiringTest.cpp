@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "Assets/Scripts/Button_Functions.h"
+#include "Assets/Scripts/GameClasses.h"
+#include "Assets/Scripts/GameLogic.h"
+#include "Assets/Scripts/Touch_Navigation.h"
+#include "Assets/Scripts/TutorialManager.h"
+#include "app/Paths.h"
+#include "engine/core/Button.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/AssetLibrary.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace game {
+namespace {
+
+/// The main scene as the game loads it, started and one frame in.
+class MainSceneWiring : public ::testing::Test {
+ protected:
+  MainSceneWiring() : assets_(wp::app::AssetsRoot(), rt.classes()) {
+    RegisterGameClasses(rt.classes());
+    rt.log().AddSink(log.AsSink());
+    wp::LoadSceneOrThrow(rt, wp::app::MainScene(), assets_);
+    rt.StartPhase();
+    Frame();
+  }
+
+  void Frame() { rt.Step(1.0F / 60.0F); }
+  wp::GameObject& Object(const std::string& path) { return *rt.scene().FindObject(path); }
+  /// Presses the button at `path` as the player would.
+  void Press(const std::string& path) { Object(path).GetComponent<wp::Button>()->Press(); }
+  int state() { return rt.FindComponent<GameLogic>()->gameState; }
+
+  wp::Runtime rt;
+  wp::LogCollector log;
+
+ private:
+  wp::AssetLibrary assets_;
+};
+
+TEST_F(MainSceneWiring, EveryOperationHasAButton) {
+  std::set<std::string> bound;
+  for (const wp::Id id : rt.scene().componentOrder()) {
+    const auto* button = dynamic_cast<const wp::Button*>(rt.scene().TryComponent(id));
+    if (button == nullptr) continue;
+    for (const wp::ButtonBinding& b : button->bindings) {
+      bound.insert(b.target.GetBase().Class().name + "." + b.operation->name);
+    }
+  }
+  for (const wp::ClassInfo* cls :
+       {&Button_Functions::StaticClass(), &Touch_Navigatio::StaticClass(),
+        &TutorialManager::StaticClass()}) {
+    for (const wp::OperationInfo& op : cls->operations) {
+      EXPECT_EQ(bound.count(cls->name + "." + op.name), 1U) << cls->name << "." << op.name;
+    }
+  }
+}
+
+TEST_F(MainSceneWiring, EachTutorialIsShownByItsScreenAndClosedForGoodByItsOwnControl) {
+  const struct {
+    const char* opener;
+    const char* panel;
+  } tutorials[] = {{"UI/Nav/StepsButton", "UI/Tutorials/Step_Tutorial"},
+                   {"UI/Nav/ARButton", "UI/Tutorials/AR_Tutorial"},
+                   {"UI/Nav/ExploreButton", "UI/Tutorials/Explore_Tutorial"},
+                   {"UI/Menu/SkinsButton", "UI/Tutorials/Character_Tutorial"}};
+  for (const auto& t : tutorials) {
+    Press(t.opener);
+    EXPECT_TRUE(Object(t.panel).activeSelf()) << t.panel;
+    Press(std::string(t.panel) + "/CloseButton");
+    EXPECT_FALSE(Object(t.panel).activeSelf()) << t.panel;
+    Press(t.opener);
+    EXPECT_FALSE(Object(t.panel).activeSelf()) << t.panel << " came back";
+  }
+}
+
+TEST_F(MainSceneWiring, InformationButtonsOpenTheirOverlayAndItsCloseGoesBack) {
+  const struct {
+    const char* button;
+    const char* overlay;
+    int state;
+  } screens[] = {{"UI/Menu/InfoButton", "UI/Overlays/InfoScreen", 4},
+                 {"UI/Menu/HowToPlayButton", "UI/Overlays/HowToPlay", 5},
+                 {"UI/Menu/QuorvaleButton", "UI/Overlays/QuorvaleScreen", 6},
+                 {"UI/Menu/CreditsButton", "UI/Overlays/CreditsScreen", 7}};
+  Press("UI/Nav/ExploreButton");
+  for (const auto& s : screens) {
+    Press(s.button);
+    Frame();
+    EXPECT_EQ(state(), s.state) << s.button;
+    EXPECT_TRUE(Object(s.overlay).activeSelf()) << s.overlay;
+    Press(std::string(s.overlay) + "/CloseButton");
+    Frame();
+    EXPECT_FALSE(Object(s.overlay).activeSelf()) << s.overlay;
+    EXPECT_EQ(state(), 3) << s.overlay;
+  }
+}
+
+TEST_F(MainSceneWiring, CameraStartControlReturnsWithTheArScreen) {
+  wp::GameObject& start = Object("UI/ARScreen/ARStart");
+  wp::GameObject& exit = Object("UI/ARScreen/ARExit");
+  EXPECT_FALSE(start.activeSelf());  // only on the AR screen
+  Press("UI/Nav/ARButton");
+  Frame();
+  ASSERT_TRUE(start.activeSelf());
+  Press("UI/ARScreen/ARStart");
+  EXPECT_TRUE(exit.activeSelf());
+  EXPECT_TRUE(Object("ARView").activeSelf());
+
+  // Leaving with the view on takes it down; coming back offers the start control again.
+  Press("UI/Nav/StepsButton");
+  for (int i = 0; i < 60; ++i) Frame();
+  EXPECT_FALSE(exit.activeSelf());
+  EXPECT_FALSE(Object("ARView").activeSelf());
+  Press("UI/Nav/ARButton");
+  Frame();
+  EXPECT_TRUE(start.activeSelf());
+  EXPECT_FALSE(exit.activeSelf());
+  Press("UI/ARScreen/ARStart");
+  EXPECT_TRUE(rt.FindComponent<GameLogic>()->arToggle);
+}
+
+TEST_F(MainSceneWiring, MenusSplashAndTalkControls) {
+  Press("UI/Menu/SkinsButton");
+  EXPECT_TRUE(Object("UI/SkinsMenu").activeSelf());
+  EXPECT_FALSE(Object("UI/Bars").activeSelf());
+  Press("UI/SkinsMenu/CloseSkins");
+  EXPECT_FALSE(Object("UI/SkinsMenu").activeSelf());
+  EXPECT_TRUE(Object("UI/Bars").activeSelf());
+
+  Press("UI/Splash/StartButton");
+  EXPECT_FALSE(Object("UI/Splash").activeSelf());
+
+  GameLogic& hub = *rt.FindComponent<GameLogic>();
+  Object("UI/ExploreScreen/TalkPrompt").SetActive(true);  // the companion shows it
+  Press("UI/ExploreScreen/TalkPrompt");
+  EXPECT_TRUE(Object("UI/Speech").activeSelf());
+  Press("UI/Speech/TalkDoneButton");
+  EXPECT_FALSE(Object("UI/Speech").activeSelf());
+  EXPECT_EQ(hub.GPoints, 100);
+
+  EXPECT_FALSE(log.Contains("failed")) << "a binding or listener failed";
+}
+
+}  // namespace
+}  // namespace game

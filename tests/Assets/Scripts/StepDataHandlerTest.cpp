@@ -1,0 +1,114 @@
+#include "Assets/Scripts/StepDataHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/PreferenceStore.h"
+#include "tests/Assets/Scripts/PedometerScene.h"
+#include "tests/support/SimRunner.h"
+
+namespace game {
+namespace {
+
+using testing::PedometerScene;
+
+constexpr const char* kLoaded = "Loaded steps from your last adventure.";
+constexpr const char* kReset = "New day, new steps! Counter reset.";
+
+/// What the pedometer showed at the end of the start phase of one launch.
+struct LaunchStart {
+  int steps = 0;
+  float distance = 0;
+  int tempSteps = 0;
+  int gPoints = 0;
+  int loadedLines = 0;
+  int resetLines = 0;
+};
+
+/// One launch of the game on `today` with its store in `prefs`: it starts, notes what the day
+/// test left, walks `steps` steps and quits (the store writes itself out).
+LaunchStart Launch(const std::filesystem::path& prefs, const std::string& today, int steps) {
+  PedometerScene s(prefs, today);
+  s.hub->tempSteps = 2;
+  s.hub->GPoints = 40;
+  s.Start();
+  const LaunchStart start{s.hub->Steps,   s.hub->distanceWalked, s.hub->tempSteps,
+                          s.hub->GPoints, s.log.Count(kLoaded),  s.log.Count(kReset)};
+  s.Walk(steps);
+  return start;
+}
+
+std::filesystem::path FreshStore() {
+  return std::filesystem::path(wp::testing::MakeTempDir()) / "prefs.json";
+}
+
+TEST(StepDataHandler, FirstLaunchEverLoadsZeroAndStoresTheDate) {
+  const auto prefs = FreshStore();
+  const LaunchStart first = Launch(prefs, "20261223", 0);
+  EXPECT_EQ(first.steps, 0);
+  EXPECT_EQ(first.loadedLines, 1);
+  EXPECT_EQ(first.resetLines, 0);
+
+  const wp::Log log;
+  const wp::PreferenceStore stored(prefs, log);
+  EXPECT_EQ(stored.GetString("LastRecordedDate"), "20261223");
+}
+
+TEST(StepDataHandler, SameDayRestoresTheLastSavedCount) {
+  const auto prefs = FreshStore();
+  Launch(prefs, "20261223", 250);
+  const LaunchStart second = Launch(prefs, "20261223", 0);
+  EXPECT_EQ(second.steps, 250);
+  EXPECT_EQ(second.distance, 250 * 0.75F);
+  EXPECT_EQ(second.loadedLines, 1);
+  EXPECT_EQ(second.resetLines, 0);
+}
+
+TEST(StepDataHandler, AnyOtherDayResetsTheCountOnly) {
+  for (const char* day : {"20261224", "20261222", "20271223"}) {
+    SCOPED_TRACE(day);
+    const auto prefs = FreshStore();
+    Launch(prefs, "20261223", 12);
+    const LaunchStart next = Launch(prefs, day, 0);
+    EXPECT_EQ(next.steps, 0);
+    EXPECT_EQ(next.distance, 0);
+    EXPECT_EQ(next.resetLines, 1);
+    EXPECT_EQ(next.loadedLines, 0);
+    // Only the day's count starts again.
+    EXPECT_EQ(next.tempSteps, 2);
+    EXPECT_EQ(next.gPoints, 40);
+
+    const wp::Log log;
+    const wp::PreferenceStore stored(prefs, log);
+    EXPECT_EQ(stored.GetString("LastRecordedDate"), day);
+    EXPECT_EQ(stored.GetInt("DailySteps", -1), 0);
+  }
+}
+
+TEST(StepDataHandler, ADateInAnyOtherFormIsANewDay) {
+  for (const char* stored : {"", "2026-12-23", "23122026"}) {
+    SCOPED_TRACE(stored);
+    PedometerScene s;
+    s.rt.prefs().SetString("LastRecordedDate", stored);
+    s.rt.prefs().SetInt("DailySteps", 99);
+    s.Start();
+    EXPECT_EQ(s.hub->Steps, 0);
+    EXPECT_EQ(s.log.Count(kReset), 1);
+    EXPECT_EQ(s.rt.prefs().GetString("LastRecordedDate"), "20261223");
+  }
+}
+
+TEST(StepDataHandler, IsMadeOnFirstUseWhenTheSceneHasNone) {
+  PedometerScene s;
+  s.Start();
+  const auto stores = s.rt.scene().LiveComponents(StepDataHandler::StaticClass());
+  ASSERT_EQ(stores.size(), 1U);
+  EXPECT_EQ(stores[0]->gameObject().name(), "StepDataHandler");
+  EXPECT_EQ(StepDataHandler::Instance(s.rt).TryGet(), stores[0]);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/SimRunner.h"
+
+namespace {
+
+using wp::testing::RunWanderpet;
+using wp::testing::SimResult;
+using wp::testing::WriteTempFile;
+
+const std::filesystem::path kSource = WANDERPET_SOURCE_DIR;
+
+int LogCount(const SimResult& r, const std::string& text) {
+  int count = 0;
+  for (const auto& line : r.lines) {
+    for (const auto& entry : line["log"]) count += entry["text"] == text ? 1 : 0;
+  }
+  return count;
+}
+
+/// Ten steps: the reading swings by 1.5 g in every frame.
+std::string WalkScript() {
+  std::string script;
+  for (int i = 0; i < 5; ++i) {
+    script += "{\"accel\": [0, 0, 0.5], \"frames\": 1}\n{\"accel\": [0, 0, -1], \"frames\": 1}\n";
+  }
+  return WriteTempFile("walk.jsonl", script);
+}
+
+TEST(PedometerSim, TheDaysCountSurvivesARestartAndANewDayResetsIt) {
+  const std::string prefs = (std::filesystem::path(wp::testing::MakeTempDir()) / "p.json").string();
+  const SimResult walk = RunWanderpet({"sim", "--prefs", prefs, "--today", "20261223", "--script",
+                                       WalkScript(), "--watch", "GameLogic.Steps"});
+  ASSERT_EQ(walk.exitCode, 0) << walk.err;
+  EXPECT_EQ(walk.lines.back()["watch"]["GameLogic.Steps"], 10);
+
+  const std::vector<std::string> watch = {
+      "--watch", "GameLogic.Steps,GameLogic.distanceWalked,StepCounter.StepsText.text"};
+  auto run = [&](const char* today) {
+    std::vector<std::string> args = {"sim", "--prefs", prefs, "--today", today, "--frames", "1"};
+    args.insert(args.end(), watch.begin(), watch.end());
+    return RunWanderpet(args);
+  };
+
+  const SimResult sameDay = run("20261223");
+  ASSERT_EQ(sameDay.exitCode, 0) << sameDay.err;
+  ASSERT_EQ(sameDay.lines.size(), 2U);
+  EXPECT_EQ(sameDay.lines[0]["watch"]["GameLogic.Steps"], 10);
+  EXPECT_EQ(sameDay.lines[0]["watch"]["GameLogic.distanceWalked"], 7.5);
+  EXPECT_EQ(sameDay.lines[1]["watch"]["StepCounter.StepsText.text"], "10");
+  EXPECT_EQ(LogCount(sameDay, "Loaded steps from your last adventure."), 1);
+
+  const SimResult nextDay = run("20261224");
+  ASSERT_EQ(nextDay.exitCode, 0) << nextDay.err;
+  EXPECT_EQ(nextDay.lines[0]["watch"]["GameLogic.Steps"], 0);
+  EXPECT_EQ(nextDay.lines[0]["watch"]["GameLogic.distanceWalked"], 0);
+  EXPECT_EQ(LogCount(nextDay, "New day, new steps! Counter reset."), 1);
+}
+
+struct Reading {
+  double t;
+  float x, y, z;
+};
+
+std::vector<Reading> ReadTrace(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::string line;
+  std::getline(in, line);  // the header
+  std::vector<Reading> readings;
+  while (std::getline(in, line)) {
+    std::replace(line.begin(), line.end(), ',', ' ');
+    std::istringstream fields(line);
+    Reading r{};
+    double x = 0, y = 0, z = 0;
+    fields >> r.t >> x >> y >> z;
+    r.x = static_cast<float>(x);
+    r.y = static_cast<float>(y);
+    r.z = static_cast<float>(z);
+    readings.push_back(r);
+  }
+  return readings;
+}
+
+TEST(PedometerSim, ARecordedWalkCountsWhatTheDetectorsRuleGives) {
+  const std::filesystem::path trace = kSource / "tests/data/walk-front-pocket.csv";
+  const std::vector<Reading> readings = ReadTrace(trace);
+  ASSERT_GT(readings.size(), 1000U);
+  const float threshold =
+      nlohmann::json::parse(std::ifstream(kSource / "Assets/Settings/StepCounterConfig.json"))
+          .at("threshold")
+          .get<float>();
+
+  // Each frame takes the last reading at or before its time (the sum of the frame times, each
+  // a float as the frames see it), and a step is a change from the previous frame's reading
+  // longer than the threshold.
+  const float dt = 1.0F / 60.0F;
+  const int frames = static_cast<int>(readings.back().t / dt) + 30;
+  std::size_t at = 0;
+  auto readingAt = [&](double time) {
+    while (at + 1 < readings.size() && readings[at + 1].t <= time) ++at;
+    return readings[at];
+  };
+  Reading prev = readingAt(0);
+  int expected = 0;
+  double time = 0;
+  for (int frame = 0; frame < frames; ++frame) {
+    time += static_cast<double>(dt);
+    const Reading now = readingAt(time);
+    const float dx = now.x - prev.x, dy = now.y - prev.y, dz = now.z - prev.z;
+    if (std::sqrt(dx * dx + dy * dy + dz * dz) > threshold) ++expected;
+    prev = now;
+  }
+  ASSERT_GT(expected, 300);
+
+  const SimResult r = RunWanderpet({"sim", "--accel-trace", trace.string(), "--frames",
+                                    std::to_string(frames), "--watch", "GameLogic.Steps"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.lines.back()["watch"]["GameLogic.Steps"], expected);
+  EXPECT_EQ(LogCount(r, "Step detected! Count: " + std::to_string(expected)), 1);
+}
+
+}  // namespace
