@@ -20,7 +20,7 @@ class SkinsMenuTest : public ::testing::Test {
   SkinsMenuTest() : session(Options()) {
     session.LoadScene();
     session.runtime().StartPhase();
-    scene().FindObject("UI/SkinsMenu")->SetActive(true);  // as the menu button would
+    scene().FindObject("UI/Menu/SkinsButton")->GetComponent<wp::Button>()->Press();
     skins = session.runtime().FindComponent<game::PlayerSkins>();
     changer = session.runtime().FindComponent<game::LeafColorChanger>();
   }
@@ -35,6 +35,7 @@ class SkinsMenuTest : public ::testing::Test {
   void Press(const std::string& path) {
     const wp::ObjectRef control = scene().FindObject("UI/SkinsMenu/" + path);
     ASSERT_TRUE(control.IsValid()) << path;
+    ASSERT_TRUE(control->activeInHierarchy()) << path;
     control->GetComponent<wp::Button>()->Press();
   }
 
