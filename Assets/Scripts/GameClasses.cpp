@@ -9,11 +9,11 @@
 #include "Assets/Scripts/GameLogic.h"
 #include "Assets/Scripts/RPoints.h"
 #include "Assets/Scripts/Random_Spawner.h"
-#include "Assets/Scripts/Touch_Navigation.h"
-#include "Assets/Scripts/TrashBehavior.h"
 #include "Assets/Scripts/StepCounter.h"
 #include "Assets/Scripts/StepCounterConfig.h"
 #include "Assets/Scripts/StepDataHandler.h"
+#include "Assets/Scripts/Touch_Navigation.h"
+#include "Assets/Scripts/TrashBehavior.h"
 #include "Assets/Scripts/TutorialManager.h"
 #include "engine/core/ClassRegistry.h"
 
