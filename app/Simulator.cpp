@@ -180,8 +180,7 @@ class Run {
         rt.input().SetTouches({*pendingTouch_});
         pendingTouch_.reset();
       }
-      rt.Step(static_cast<float>(dt_));
-      time_ += dt_;
+      rt.Step(dt_);
       rt.input().SetTouches({});
       Print();
     }
@@ -191,7 +190,7 @@ class Run {
     Runtime& rt = session_.runtime();
     nlohmann::ordered_json line;
     line["frame"] = rt.frameCount();
-    line["time"] = FloatJson(static_cast<float>(time_));
+    line["time"] = FloatJson(static_cast<float>(rt.time()));
     nlohmann::ordered_json watch = nlohmann::ordered_json::object();
     for (const ValuePath& path : watches_) {
       try {
@@ -215,9 +214,8 @@ class Run {
   GameSession session_;
   std::vector<ValuePath> watches_;
   std::optional<Touch> pendingTouch_;
+  /// Kept exact, so that twelve frames of 1/60 s print a time of 0.2.
   double dt_ = options_.dt;
-  /// The sum of the frame times as given, so that twelve frames of 1/60 s print 0.2.
-  double time_ = 0;
   std::string scriptName_ = !options_.script          ? ""
                             : *options_.script == "-" ? "<stdin>"
                                                       : *options_.script;

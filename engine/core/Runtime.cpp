@@ -88,8 +88,8 @@ void Runtime::StartPhase() {
   RunRemovals();
 }
 
-void Runtime::Step(float dt) {
-  deltaTime_ = dt;
+void Runtime::Step(double dt) {
+  deltaTime_ = static_cast<float>(dt);
   time_ += dt;
   ++frame_;
   BeginFrame();

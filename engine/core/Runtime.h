@@ -72,8 +72,9 @@ class Runtime {
   /// Runs the start of every live component, also of those that starts create, then the
   /// removals due; the scene is ready for its first frame.
   void StartPhase();
-  /// One frame of `dt` seconds.
-  void Step(float dt);
+  /// One frame of `dt` seconds. Components see it as a float; the clock sums it exactly, so a
+  /// replayed trace and the printed time agree on when each frame happens.
+  void Step(double dt);
 
   /// Starts a routine owned by `owner`: its first step runs now, inside this call; later steps
   /// once per frame while the owner exists. Returns 0 when the routine ended in its first step.

@@ -100,10 +100,9 @@ TEST(PedometerSim, ARecordedWalkCountsWhatTheDetectorsRuleGives) {
           .at("threshold")
           .get<float>();
 
-  // Each frame takes the last reading at or before its time (the sum of the frame times, each
-  // a float as the frames see it), and a step is a change from the previous frame's reading
-  // longer than the threshold.
-  const float dt = 1.0F / 60.0F;
+  // Each frame takes the last reading at or before its time (the sum of the frame times), and
+  // a step is a change from the previous frame's reading longer than the threshold.
+  const double dt = 1.0 / 60.0;
   const int frames = static_cast<int>(readings.back().t / dt) + 30;
   std::size_t at = 0;
   auto readingAt = [&](double time) {
@@ -114,7 +113,7 @@ TEST(PedometerSim, ARecordedWalkCountsWhatTheDetectorsRuleGives) {
   int expected = 0;
   double time = 0;
   for (int frame = 0; frame < frames; ++frame) {
-    time += static_cast<double>(dt);
+    time += dt;
     const Reading now = readingAt(time);
     const float dx = now.x - prev.x, dy = now.y - prev.y, dz = now.z - prev.z;
     if (std::sqrt(dx * dx + dy * dy + dz * dz) > threshold) ++expected;
