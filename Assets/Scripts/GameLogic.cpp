@@ -67,15 +67,8 @@ void GameLogic::Update() {
   orangeBar->value = orange / 100;
   blueBar->value = blue / 100;
 
-  for (float* stat : {&orange, &blue, &green}) {
-    if (*stat > 100) *stat = 100;
-  }
-
-  // Steps beyond stepsPerOrange are dropped by the reset, not carried over.
-  if (tempSteps >= stepsPerOrange) {
-    tempSteps = 0;
-    orange += 1;
-  }
+  maxBarValues();
+  orangeFill();
 
   if (gameState != lastGameState) {
     lastGameState = gameState;
@@ -97,6 +90,7 @@ void GameLogic::Update() {
 }
 
 void GameLogic::orangeFill() {
+  // Steps beyond stepsPerOrange are dropped by the reset, not carried over.
   if (tempSteps >= stepsPerOrange) {
     tempSteps = 0;
     orange += 1;
