@@ -106,6 +106,8 @@ class Run {
           Fail(line,
                "\"call\": " + cls->name + " has no operation '" + line.call->substr(dot + 1) + "'");
         CheckArg(line, *op);
+        if (op->arg == ArgType::kObject)
+          (void)ValuePath::Parse(line.arg->get<std::string>(), classes);
       }
       if (line.click) (void)ValuePath::Parse(*line.click, classes);
       if (line.tap) (void)ValuePath::Parse(*line.tap, classes);

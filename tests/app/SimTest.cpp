@@ -92,6 +92,17 @@ TEST(Sim, ScriptFromStandardInput) {
   EXPECT_EQ(r.lines.size(), 3U);
 }
 
+TEST(Sim, ATypoInACallsObjectArgumentIsRefusedBeforeTheRun) {
+  const std::string script = WriteTempFile(
+      "typo.jsonl",
+      "{\"frames\": 5}\n{\"call\": \"TutorialManager.CloseTutorial\", \"arg\": \"Nobody.x\"}\n");
+  const auto r = RunWanderpet({"sim", "--script", script});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find(":2: Nobody.x: no component class named 'Nobody'"), std::string::npos)
+      << r.err;
+  EXPECT_TRUE(r.lines.empty()) << r.out;
+}
+
 struct BadInput {
   const char* name;
   std::vector<std::string> args;
