@@ -8,6 +8,7 @@
 
 namespace {
 
+using wp::testing::LogTexts;
 using wp::testing::RunWanderpet;
 using wp::testing::WriteTempFile;
 
@@ -29,12 +30,6 @@ const char* const kSmallScene = R"({
 })";
 
 std::string SmallScene() { return WriteTempFile("small.scene.json", kSmallScene); }
-
-std::vector<std::string> LogTexts(const nlohmann::json& line) {
-  std::vector<std::string> texts;
-  for (const auto& entry : line["log"]) texts.push_back(entry["text"]);
-  return texts;
-}
 
 TEST(Sim, PrintsOneLineForTheStartPhaseAndOnePerFrame) {
   const auto r = RunWanderpet({"sim", "--frames", "3", "--watch", "GameLogic.Happyness,GameLogic.orange"});

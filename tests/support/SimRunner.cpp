@@ -29,6 +29,12 @@ SimResult RunWanderpet(const std::vector<std::string>& args, const std::string& 
   return result;
 }
 
+std::vector<std::string> LogTexts(const nlohmann::json& line) {
+  std::vector<std::string> texts;
+  for (const auto& entry : line["log"]) texts.push_back(entry["text"]);
+  return texts;
+}
+
 std::string MakeTempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "wanderpet-test-XXXXXX").string();
   return mkdtemp(pattern.data());

@@ -19,6 +19,9 @@ struct SimResult {
 /// standard input. Lines of output that are not JSON are kept in `out` only.
 SimResult RunWanderpet(const std::vector<std::string>& args, const std::string& input = "");
 
+/// The texts of the log entries of one output line, in order.
+std::vector<std::string> LogTexts(const nlohmann::json& line);
+
 /// A file under a fresh temporary folder, holding `contents`; returns its path.
 std::string WriteTempFile(const std::string& name, const std::string& contents);
 

@@ -10,6 +10,7 @@
 namespace {
 
 using nlohmann::json;
+using wp::testing::LogTexts;
 using wp::testing::RunWanderpet;
 using wp::testing::WriteTempFile;
 
@@ -28,12 +29,6 @@ std::string Touch(const std::string& phase, int x) {
 }
 std::string Swipe(int fromX, int toX) {
   return Touch("began", fromX) + Touch("ended", toX);
-}
-
-std::vector<std::string> LogTexts(const json& line) {
-  std::vector<std::string> texts;
-  for (const auto& entry : line["log"]) texts.push_back(entry["text"]);
-  return texts;
 }
 
 TEST(MainSceneNavigation, HandlersBackAndSwipesGiveStateAndHistoryFrameByFrame) {
