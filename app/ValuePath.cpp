@@ -250,15 +250,15 @@ ValuePath ValuePath::Parse(std::string_view text, const ClassRegistry& classes) 
   return path;
 }
 
-void ValuePath::Check() const {
+void ValuePath::Check() {
   const Walker walk(text_, false);
   Cursor c = OfComponent(nullptr, head_, false);
   for (const Step& step : steps_)
     c = step.isIndex ? walk.Index(c, step.index) : walk.Member(c, step.member);
   if (c.kind == Cursor::Kind::kComponent) {
-    const_cast<ValuePath*>(this)->componentClass_ = c.cls;
+    componentClass_ = c.cls;
   } else if (c.kind == Cursor::Kind::kField && c.field->type == FieldType::kComponent) {
-    const_cast<ValuePath*>(this)->componentClass_ = c.field->target;
+    componentClass_ = c.field->target;
   }
 }
 

@@ -66,7 +66,8 @@ class ValuePath {
     int index = 0;
   };
 
-  void Check() const;
+  /// Walks the steps with no runtime and notes the component class the path ends on.
+  void Check();
   [[noreturn]] void Fail(const std::string& reason) const;
 
   std::string text_;
