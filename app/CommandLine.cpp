@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
+#include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -50,6 +52,15 @@ std::string CheckCount(const std::string& text) {
   return digits ? std::string() : "expected a whole number from 0, got '" + text + "'";
 }
 
+/// A seed: any whole number from 0 that fits 64 bits.
+std::string CheckSeed(const std::string& text) {
+  std::uint64_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const bool whole = !text.empty() && ec == std::errc() && end == text.data() + text.size();
+  return whole ? std::string()
+               : "expected a whole number from 0 to 18446744073709551615, got '" + text + "'";
+}
+
 /// A finite number above 0.
 std::string CheckPositive(const std::string& text) {
   try {
@@ -79,7 +90,7 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
   simCmd->add_option("--today", today, "the local date for the whole run, YYYYMMDD")
       ->check(CLI::Validator(CheckDate, "YYYYMMDD"));
   simCmd->add_option("--seed", sim.session.seed, "seed of the game's random source")
-      ->check(CLI::Validator(CheckCount, "N"));
+      ->check(CLI::Validator(CheckSeed, "N"));
   simCmd->add_option("--dt", sim.dt, "frame time in seconds")
       ->check(CLI::Validator(CheckPositive, "SECONDS"));
   simCmd->add_option("--frames", sim.frames, "frame steps to run after the script")

@@ -141,7 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"ScriptUnknownOperation", {}, "{}\n{\"call\": \"GameLogic.Fly\"}\n", ":2: \"call\": GameLogic has no operation 'Fly'"},
         BadInput{"ScriptArgMismatch", {}, "{}\n{\"call\": \"GameLogic.maxBarValues\", \"arg\": 3}\n", ":2: \"call\": maxBarValues takes no argument"},
         BadInput{"ScriptClickWithoutButton", {}, "{}\n{\"click\": \"GameLogic\"}\n", ":2: \"click\": 'Game' has no button"},
-        BadInput{"BadFrames", {"--frames", "-1"}, "", "--frames"}),
+        BadInput{"BadFrames", {"--frames", "-1"}, "", "--frames"},
+        BadInput{"SeedBeyond64Bits", {"--seed", "18446744073709551616"}, "", "--seed: expected a whole number"},
+        BadInput{"BadDate", {"--today", "20261301"}, "", "--today: no such date"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 struct BadScene {
