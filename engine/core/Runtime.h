@@ -145,6 +145,7 @@ class Runtime {
   };
 
   void BeginFrame();
+  void RunStart(Component& c);
   /// Returns how many components it started.
   int RunStarts(const std::vector<Id>& order);
   void RunUpdates(const std::vector<Id>& order);
