@@ -71,13 +71,12 @@ SpriteRef ReadSprite(const Json& value, const ReferenceContext& context) {
 }
 
 TemplateRef ReadTemplate(const Json& value, const ReferenceContext& context) {
-  if (value.is_null()) return {};
-  if (!value.is_string()) throw FieldError("expected a template name or null");
-  if (context.scene == nullptr) throw FieldError("a settings file cannot refer to templates");
-  const std::string name = value.get<std::string>();
-  const TemplateRef* found = context.assets->FindTemplate(name);
-  if (found == nullptr) throw FieldError("no template '" + name + "'");
-  return *found;
+  return ReadAsset(value, "a template name", [&](const std::string& name) {
+    if (context.scene == nullptr) throw FieldError("a settings file cannot refer to templates");
+    const TemplateRef* found = context.assets->FindTemplate(name);
+    if (found == nullptr) throw FieldError("no template '" + name + "'");
+    return *found;
+  });
 }
 
 Json ObjectName(const ObjectRef& ref) {
