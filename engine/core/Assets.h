@@ -34,8 +34,8 @@ struct Material {
 
 /// A piece of recorded sound held for the scene.
 struct AudioClip {
-  std::string name;
-  std::string path;
+  std::string name;  ///< what texts show: the file name without its folder and ending
+  std::string path;  ///< relative to Assets/
 };
 
 using SpriteRef = std::shared_ptr<const Sprite>;

@@ -34,6 +34,7 @@ class Component : public Reflected {
   [[nodiscard]] Runtime& runtime() const;
   [[nodiscard]] Scene& scene() const { return *scene_; }
   [[nodiscard]] Id id() const { return id_; }
+  /// Whether the frame loop has run (or is running) its Start.
   [[nodiscard]] bool started() const { return started_; }
 
   /// A handle to this component.

@@ -89,10 +89,6 @@ Id GameObject::FindComponentId(const ClassInfo& cls) const {
   return {};
 }
 
-Component* GameObject::FindComponent(const ClassInfo& cls) const {
-  return scene_->TryComponent(FindComponentId(cls));
-}
-
 Id GameObject::Attach(std::unique_ptr<Component> component) {
   return scene_->AddComponent(id_, std::move(component));
 }

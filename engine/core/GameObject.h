@@ -73,8 +73,6 @@ class GameObject {
   }
   /// The id of the first component of exactly this class; the empty id when there is none.
   [[nodiscard]] Id FindComponentId(const ClassInfo& cls) const;
-  /// The first component of exactly this class, or nullptr.
-  [[nodiscard]] Component* FindComponent(const ClassInfo& cls) const;
   /// Attaches a new component of class T holding its creation defaults.
   template <class T>
   Ref<T> AddComponent() {

@@ -62,6 +62,7 @@ class PreferenceStore {
   void Tick();
 
   [[nodiscard]] const std::optional<std::filesystem::path>& file() const { return file_; }
+  /// Whether some change is not on disk yet.
   [[nodiscard]] bool dirty() const { return dirtySince_.has_value(); }
 
  private:

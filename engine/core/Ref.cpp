@@ -2,7 +2,6 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SettingsObject.h"
 
 namespace wp {
 
@@ -35,11 +34,6 @@ Component& ComponentRefBase::GetBase() const {
 ObjectRef ComponentRefBase::object() const {
   const Component* component = TryGet();
   return component == nullptr ? ObjectRef() : component->object();
-}
-
-SettingsObject& SettingsRefBase::GetBase() const {
-  if (target_ == nullptr) throw MissingReferenceError("reference to a settings object is not set");
-  return *target_;
 }
 
 }  // namespace wp

@@ -39,6 +39,7 @@ class ComponentRefBase {
 
   /// The liveness test: true while the component and its object exist.
   [[nodiscard]] bool IsValid() const { return TryGet() != nullptr; }
+  /// The target, or nullptr when the handle is empty or dead.
   [[nodiscard]] Component* TryGet() const;
   /// The target; throws MissingReferenceError when empty or dead.
   [[nodiscard]] Component& GetBase() const;

@@ -50,14 +50,18 @@ void Runtime::BeginFrame() {
   for (const auto& feed : feeds_) feed->Pull();
 }
 
+void Runtime::RunStart(Component& c) {
+  c.started_ = true;  // before the call: a start that throws is not run again
+  Guarded(c, "start", [&c] { c.Start(); });
+}
+
 int Runtime::RunStarts(const std::vector<Id>& order) {
   int started = 0;
   for (const Id id : order) {
     Component* c = scene_->TryComponent(id);
     if (c == nullptr || c->started_ || !c->gameObject().activeInHierarchy()) continue;
-    c->started_ = true;
     ++started;
-    Guarded(*c, "start", [c] { c->Start(); });
+    RunStart(*c);
   }
   return started;
 }
@@ -68,8 +72,7 @@ void Runtime::RunUpdates(const std::vector<Id>& order) {
     if (c == nullptr || !c->gameObject().activeInHierarchy()) continue;
     if (!c->started_) {
       // Its object became live during this frame: start it before its first frame step.
-      c->started_ = true;
-      Guarded(*c, "start", [c] { c->Start(); });
+      RunStart(*c);
       // The start may have switched its own object off.
       if (scene_->TryComponent(id) == nullptr || !c->gameObject().activeInHierarchy()) continue;
     }

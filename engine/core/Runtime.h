@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -118,7 +119,9 @@ class Runtime {
   /// The cache behind a class-wide accessor of class T (see ClassWide).
   template <class T>
   Ref<T>& ClassWideSlot() {
-    return classWide_[std::type_index(typeid(T))].template As<T>();
+    std::any& slot = classWide_[std::type_index(typeid(T))];
+    if (!slot.has_value()) slot = Ref<T>();
+    return std::any_cast<Ref<T>&>(slot);
   }
 
   /// A feed of the default camera, owned by the runtime and pulled once a frame.
@@ -140,16 +143,9 @@ class Runtime {
     ObjectRef object;
     double due = 0;
   };
-  struct ClassWideCache {
-    ComponentRefBase ref;
-    template <class T>
-    Ref<T>& As() {
-      static_assert(sizeof(Ref<T>) == sizeof(ComponentRefBase));
-      return static_cast<Ref<T>&>(ref);
-    }
-  };
 
   void BeginFrame();
+  void RunStart(Component& c);
   /// Returns how many components it started.
   int RunStarts(const std::vector<Id>& order);
   void RunUpdates(const std::vector<Id>& order);
@@ -169,7 +165,8 @@ class Runtime {
   std::vector<RunningRoutine> routines_;
   RoutineId nextRoutine_ = 1;
   std::vector<PendingRemoval> removals_;
-  std::unordered_map<std::type_index, ClassWideCache> classWide_;
+  /// A Ref<T> for each class T with a class-wide accessor.
+  std::unordered_map<std::type_index, std::any> classWide_;
   float deltaTime_ = 1.0F / 60.0F;
   double time_ = 0;
   int frame_ = 0;

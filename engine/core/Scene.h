@@ -29,8 +29,11 @@ class Scene {
 
   /// A new active object at the top level, or under `parent` when that is given.
   ObjectRef CreateObject(std::string name, ObjectRef parent = {});
+  /// The object or component an id names; nullptr when the id is empty or its target gone.
   [[nodiscard]] GameObject* TryObject(Id id) const;
   [[nodiscard]] Component* TryComponent(Id id) const;
+  /// Attaches a component to an object, last in creation order; a removed object throws
+  /// MissingReferenceError.
   Id AddComponent(Id object, std::unique_ptr<Component> component);
 
   /// Turns the tree under `root` into a template: never live, never run, never found.
@@ -41,6 +44,7 @@ class Scene {
   /// Removes an object, its children and all their components at once; their handles die.
   void DestroyNow(Id object);
 
+  /// The top-level objects (templates among them), in the order they came there.
   [[nodiscard]] const std::vector<Id>& roots() const { return roots_; }
   /// Every component in creation order.
   [[nodiscard]] const std::vector<Id>& componentOrder() const { return order_; }

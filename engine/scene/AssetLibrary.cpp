@@ -29,29 +29,30 @@ void RequireFile(const std::filesystem::path& file) {
   }
 }
 
+/// A file asset (a sprite or a clip: a name and a path) kept in `cache` from its first use.
+template <class Asset>
+std::shared_ptr<const Asset> LoadOnce(std::map<std::string, std::shared_ptr<const Asset>>& cache,
+                                      const std::filesystem::path& root, const std::string& path) {
+  const std::filesystem::path relative = InsideRoot(path);
+  const std::string key = relative.generic_string();
+  if (const auto it = cache.find(key); it != cache.end()) return it->second;
+  RequireFile(root / relative);
+  auto asset = std::make_shared<const Asset>(Asset{relative.stem().string(), key});
+  cache.emplace(key, asset);
+  return asset;
+}
+
 }  // namespace
 
 AssetLibrary::AssetLibrary(std::filesystem::path assetsRoot, const ClassRegistry& classes)
     : root_(std::move(assetsRoot)), classes_(&classes) {}
 
 SpriteRef AssetLibrary::Sprite(const std::string& path) {
-  const std::filesystem::path relative = InsideRoot(path);
-  const std::string key = relative.generic_string();
-  if (const auto it = sprites_.find(key); it != sprites_.end()) return it->second;
-  RequireFile(root_ / relative);
-  auto sprite = std::make_shared<const wp::Sprite>(wp::Sprite{relative.stem().string(), key});
-  sprites_.emplace(key, sprite);
-  return sprite;
+  return LoadOnce(sprites_, root_, path);
 }
 
 ClipRef AssetLibrary::Clip(const std::string& path) {
-  const std::filesystem::path relative = InsideRoot(path);
-  const std::string key = relative.generic_string();
-  if (const auto it = clips_.find(key); it != clips_.end()) return it->second;
-  RequireFile(root_ / relative);
-  auto clip = std::make_shared<const AudioClip>(AudioClip{relative.stem().string(), key});
-  clips_.emplace(key, clip);
-  return clip;
+  return LoadOnce(clips_, root_, path);
 }
 
 std::shared_ptr<SettingsObject> AssetLibrary::Settings(const std::string& path,

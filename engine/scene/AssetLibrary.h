@@ -22,7 +22,8 @@ class AssetLibrary {
   AssetLibrary(std::filesystem::path assetsRoot, const ClassRegistry& classes);
 
   [[nodiscard]] const std::filesystem::path& root() const { return root_; }
-  /// Throws SceneError or FieldError naming the file when it is missing or does not fit.
+  /// A sprite or a clip by its path under the root. Each throws SceneError or FieldError naming
+  /// the file when it is missing or does not fit.
   SpriteRef Sprite(const std::string& path);
   ClipRef Clip(const std::string& path);
   /// A settings file: {"class": "StepCounterConfig", "name": ..., fields...}; `expected` is the

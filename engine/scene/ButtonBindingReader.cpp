@@ -102,9 +102,7 @@ OpArg ButtonBindingReader::ReadArg(const nlohmann::ordered_json& value, ArgType 
     case ArgType::kString:
       return JsonString(value);
     case ArgType::kObject:
-      if (value.is_null()) return ObjectRef();
-      if (!value.is_string()) throw FieldError("expected an object path or null");
-      return FindObjectPath(value.get<std::string>(), context_);
+      return JsonObjectPath(value, context_);
   }
   return std::monostate{};
 }

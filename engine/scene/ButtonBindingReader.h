@@ -22,6 +22,7 @@ class ButtonBindingReader {
                       SceneDiagnostics& report)
       : context_(context), classes_(classes), report_(report) {}
 
+  /// The bindings that fit, in order; `at` is the location of "onClick".
   [[nodiscard]] std::vector<ButtonBinding> Read(const nlohmann::ordered_json& onClick,
                                                 const std::string& at);
 

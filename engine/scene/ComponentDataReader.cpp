@@ -6,8 +6,8 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/JsonLocation.h"
 #include "engine/scene/ObjectTreeReader.h"
+#include "engine/scene/ReportedField.h"
 #include "engine/scene/SceneDiagnostics.h"
-#include "engine/scene/SceneError.h"
 
 namespace wp {
 
@@ -25,25 +25,12 @@ void ComponentDataReader::Read(const PendingComponent& pending) {
   const ClassInfo& cls = component.Class();
   const ReferenceContext context{&scene_, &assets_, pending.inTemplate};
   for (const auto& [key, value] : pending.fields->items()) {
-    const std::string at = JsonChild(pending.location, key);
     if (&cls == &Button::StaticClass() && key == "onClick") {
-      static_cast<Button&>(component).bindings =
-          ButtonBindingReader(context, classes_, report_).Read(value, at);
+      static_cast<Button&>(component).bindings = ButtonBindingReader(context, classes_, report_)
+                                                     .Read(value, JsonChild(pending.location, key));
       continue;
     }
-    const FieldInfo* field = cls.FindField(key);
-    if (field == nullptr) {
-      report_.Error(pending.location, "unknown field '" + key + "' on " + cls.name);
-      continue;
-    }
-    try {
-      ReadField(*field, component, nlohmann::json(value), context);
-    } catch (const FieldError& e) {
-      report_.Error(at, cls.name + "." + key + ": " + e.what());
-    } catch (const SceneError& e) {
-      // A settings file with faults of its own: they name that file.
-      report_.AddErrorLines(e.what());
-    }
+    ReadReportedField(component, key, value, pending.location, context, report_);
   }
   if (!cls.engine) WarnEmpty(cls, *pending.fields, pending.location);
 }

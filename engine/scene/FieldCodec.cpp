@@ -38,15 +38,9 @@ std::vector<T> ReadList(const Json& value, const char* expected, ReadOne read) {
   return list;
 }
 
-ObjectRef ReadObject(const Json& value, const ReferenceContext& context) {
-  if (value.is_null()) return {};
-  if (!value.is_string()) throw FieldError("expected an object path or null");
-  return FindObjectPath(value.get<std::string>(), context);
-}
-
 ComponentRefBase ReadComponent(const Json& value, const ClassInfo& target,
                                const ReferenceContext& context) {
-  const ObjectRef object = ReadObject(value, context);
+  const ObjectRef object = JsonObjectPath(value, context);
   if (!object.IsValid()) return {};
   const Id id = object->FindComponentId(target);
   if (id.IsNull()) {
@@ -77,13 +71,12 @@ SpriteRef ReadSprite(const Json& value, const ReferenceContext& context) {
 }
 
 TemplateRef ReadTemplate(const Json& value, const ReferenceContext& context) {
-  if (value.is_null()) return {};
-  if (!value.is_string()) throw FieldError("expected a template name or null");
-  if (context.scene == nullptr) throw FieldError("a settings file cannot refer to templates");
-  const std::string name = value.get<std::string>();
-  const TemplateRef* found = context.assets->FindTemplate(name);
-  if (found == nullptr) throw FieldError("no template '" + name + "'");
-  return *found;
+  return ReadAsset(value, "a template name", [&](const std::string& name) {
+    if (context.scene == nullptr) throw FieldError("a settings file cannot refer to templates");
+    const TemplateRef* found = context.assets->FindTemplate(name);
+    if (found == nullptr) throw FieldError("no template '" + name + "'");
+    return *found;
+  });
 }
 
 Json ObjectName(const ObjectRef& ref) {
@@ -134,11 +127,12 @@ void ReadField(const FieldInfo& field, Reflected& instance, const nlohmann::json
           ReadList<int>(value, "an array of integers", [](const Json& v) { return JsonInt(v); });
       return;
     case FieldType::kObject:
-      field.Get<ObjectRef>(instance) = ReadObject(value, context);
+      field.Get<ObjectRef>(instance) = JsonObjectPath(value, context);
       return;
     case FieldType::kObjectList:
-      field.Get<std::vector<ObjectRef>>(instance) = ReadList<ObjectRef>(
-          value, "an array of object paths", [&](const Json& v) { return ReadObject(v, context); });
+      field.Get<std::vector<ObjectRef>>(instance) =
+          ReadList<ObjectRef>(value, "an array of object paths",
+                              [&](const Json& v) { return JsonObjectPath(v, context); });
       return;
     case FieldType::kComponent:
       field.Get<ComponentRefBase>(instance) = ReadComponent(value, *field.target, context);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Scene.h"
 #include "engine/scene/FieldCodec.h"
 
@@ -13,5 +15,16 @@ ObjectRef FindObjectPath(std::string_view path, const ReferenceContext& context)
   if (!found.IsValid()) throw FieldError("no object '" + std::string(path) + "'");
   return found;
 }
+
+template <class Json>
+ObjectRef JsonObjectPath(const Json& value, const ReferenceContext& context) {
+  if (value.is_null()) return {};
+  if (!value.is_string()) throw FieldError("expected an object path or null");
+  return FindObjectPath(value.template get<std::string>(), context);
+}
+
+template ObjectRef JsonObjectPath<nlohmann::json>(const nlohmann::json&, const ReferenceContext&);
+template ObjectRef JsonObjectPath<nlohmann::ordered_json>(const nlohmann::ordered_json&,
+                                                          const ReferenceContext&);
 
 }  // namespace wp

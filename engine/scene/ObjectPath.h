@@ -12,4 +12,9 @@ struct ReferenceContext;
 /// none, or when the context has no scene (a settings file refers to nothing in one).
 [[nodiscard]] ObjectRef FindObjectPath(std::string_view path, const ReferenceContext& context);
 
+/// An object path as FindObjectPath takes it, or null for the empty handle; anything else
+/// throws FieldError. Json is nlohmann::json or ordered_json.
+template <class Json>
+[[nodiscard]] ObjectRef JsonObjectPath(const Json& value, const ReferenceContext& context);
+
 }  // namespace wp

@@ -21,6 +21,7 @@ class SceneDiagnostics {
 
   [[nodiscard]] bool HasErrors() const { return !report_.errors.empty(); }
   [[nodiscard]] const SceneReport& report() const { return report_; }
+  /// Hands over what was collected.
   SceneReport Take() { return std::move(report_); }
 
  private:

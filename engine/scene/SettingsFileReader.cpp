@@ -7,6 +7,7 @@
 #include "engine/scene/JsonFile.h"
 #include "engine/scene/JsonLocation.h"
 #include "engine/scene/JsonValues.h"
+#include "engine/scene/ReportedField.h"
 #include "engine/scene/SceneDiagnostics.h"
 #include "engine/scene/SceneError.h"
 
@@ -55,27 +56,15 @@ std::shared_ptr<SettingsObject> ReadSettingsFile(const std::filesystem::path& fi
   const ReferenceContext context{nullptr, &assets};
   for (const auto& [key, value] : doc.items()) {
     if (key == "class") continue;
-    const std::string at = JsonChild("", key);
     if (key == "name") {
       try {
         object->name = JsonString(value);
       } catch (const FieldError& e) {
-        report.Error(at, e.what());
+        report.Error(JsonChild("", key), e.what());
       }
       continue;
     }
-    const FieldInfo* field = expected.FindField(key);
-    if (field == nullptr) {
-      report.Error("", "unknown field '" + key + "' on " + expected.name);
-      continue;
-    }
-    try {
-      ReadField(*field, *object, nlohmann::json(value), context);
-    } catch (const FieldError& e) {
-      report.Error(at, expected.name + "." + key + ": " + e.what());
-    } catch (const SceneError& e) {
-      report.AddErrorLines(e.what());
-    }
+    ReadReportedField(*object, key, value, "", context, report);
   }
   if (report.HasErrors()) Refuse(report.report());
   return object;

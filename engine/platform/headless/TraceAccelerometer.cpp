@@ -1,6 +1,7 @@
 #include "engine/platform/headless/TraceAccelerometer.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -26,6 +27,17 @@ bool ParseNumber(std::string_view s, double& out) {
   return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
 }
 
+/// A line "t,x,y,z": exactly four comma-separated numbers.
+bool ParseLine(std::string_view text, std::array<double, 4>& out) {
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const std::size_t comma = text.find(',');
+    const bool last = comma == std::string_view::npos;
+    if (last != (i == out.size() - 1) || !ParseNumber(text.substr(0, comma), out[i])) return false;
+    text.remove_prefix(last ? text.size() : comma + 1);
+  }
+  return true;
+}
+
 }  // namespace
 
 TraceAccelerometer TraceAccelerometer::Load(const std::filesystem::path& file) {
@@ -40,20 +52,8 @@ TraceAccelerometer TraceAccelerometer::Load(const std::filesystem::path& file) {
   for (int number = 2; std::getline(in, line); ++number) {
     const std::string_view text = Trim(line);
     if (text.empty()) continue;
-    double v[4] = {};
-    int count = 0;
-    bool ok = true;
-    for (std::size_t from = 0; ok; ++count) {
-      const std::size_t comma = text.find(',', from);
-      const std::size_t to = comma == std::string_view::npos ? text.size() : comma;
-      ok = count < 4 && ParseNumber(text.substr(from, to - from), v[count]);
-      if (comma == std::string_view::npos) {
-        ++count;
-        break;
-      }
-      from = comma + 1;
-    }
-    if (!ok || count != 4) {
+    std::array<double, 4> v{};
+    if (!ParseLine(text, v)) {
       throw TraceError(name + ":" + std::to_string(number) +
                        ": expected four numbers t,x,y,z, got '" + std::string(text) + "'");
     }

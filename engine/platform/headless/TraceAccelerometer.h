@@ -21,8 +21,8 @@ class TraceError : public std::runtime_error {
 class TraceAccelerometer final : public AccelerometerSource {
  public:
   struct Reading {
-    double t;
-    Vec3 a;
+    double t;  ///< seconds from the start
+    Vec3 a;    ///< g on each axis
   };
 
   /// Reads the whole file; a malformed line is refused with its line number.
