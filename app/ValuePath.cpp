@@ -163,28 +163,6 @@ class Walker {
   bool live_;
 };
 
-nlohmann::json ElementJson(const FieldInfo& f, Reflected& owner, int i) {
-  const auto at = static_cast<std::size_t>(i);
-  switch (f.type) {
-    case FieldType::kIntList:
-      return f.Get<std::vector<int>>(owner)[at];
-    case FieldType::kObjectList: {
-      const GameObject* o = f.Get<std::vector<ObjectRef>>(owner)[at].TryGet();
-      return o != nullptr ? nlohmann::json(o->name()) : nlohmann::json(nullptr);
-    }
-    case FieldType::kSpriteList: {
-      const auto& s = f.Get<std::vector<SpriteRef>>(owner)[at];
-      return s ? nlohmann::json(s->name) : nlohmann::json(nullptr);
-    }
-    case FieldType::kMaterialList: {
-      const auto& m = f.Get<std::vector<MaterialRef>>(owner)[at];
-      return m ? nlohmann::json(m->name) : nlohmann::json(nullptr);
-    }
-    default:
-      return nullptr;
-  }
-}
-
 bool IsNameChar(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
 }
@@ -331,7 +309,8 @@ nlohmann::json ValuePath::Evaluate(Runtime& runtime) const {
     case PathTarget::Kind::kField:
       return WriteField(*t.field, *t.owner);
     case PathTarget::Kind::kElement:
-      return ElementJson(*t.field, *t.owner, t.element);
+      // One element prints as it does inside its whole list: one rule for every list kind.
+      return WriteField(*t.field, *t.owner).at(static_cast<std::size_t>(t.element));
     case PathTarget::Kind::kValue:
       return t.value;
   }
