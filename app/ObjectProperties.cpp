@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "engine/core/Bar.h"
-#include "engine/core/FadeGroup.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Image.h"
-#include "engine/core/Renderer.h"
-#include "engine/core/SpriteRenderer.h"
-#include "engine/core/TextLabel.h"
 #include "engine/scene/FieldCodec.h"
+#include "engine/widgets/Bar.h"
+#include "engine/widgets/FadeGroup.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Renderer.h"
+#include "engine/widgets/SpriteRenderer.h"
+#include "engine/widgets/TextLabel.h"
 
 namespace wp::app {
 

@@ -7,10 +7,10 @@
 #include "app/JsonLine.h"
 #include "app/Script.h"
 #include "app/ValuePath.h"
-#include "engine/core/Button.h"
 #include "engine/platform/headless/TraceAccelerometer.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/SceneError.h"
+#include "engine/widgets/Button.h"
 
 namespace wp::app {
 

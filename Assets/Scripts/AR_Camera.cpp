@@ -1,8 +1,8 @@
 #include "Assets/Scripts/AR_Camera.h"
 
 #include "engine/core/ClassBuilder.h"
-#include "engine/core/Renderer.h"
 #include "engine/core/Runtime.h"
+#include "engine/widgets/Renderer.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Assets.h"
-#include "engine/core/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/widgets/AudioSource.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/Button.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/widgets/Button.h"
 
 namespace game {
 

@@ -23,10 +23,13 @@
 #include "Assets/Scripts/TrashBehavior.h"
 #include "Assets/Scripts/TutorialManager.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/widgets/WidgetClasses.h"
 
 namespace game {
 
 void RegisterGameClasses(wp::ClassRegistry& registry) {
+  // A game scene is made of the engine's widgets as much as of the game's own classes.
+  wp::RegisterWidgetClasses(registry);
   registry.Add(GameLogic::StaticClass());
   registry.Add(ActiveGame::StaticClass());
   registry.Add(Explore::StaticClass());

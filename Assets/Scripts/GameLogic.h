@@ -4,12 +4,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Bar.h"
 #include "engine/core/Component.h"
-#include "engine/core/FadeGroup.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Runtime.h"
+#include "engine/widgets/Bar.h"
+#include "engine/widgets/FadeGroup.h"
 
 namespace game {
 

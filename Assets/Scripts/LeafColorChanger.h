@@ -6,7 +6,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Renderer.h"
+#include "engine/widgets/Renderer.h"
 
 namespace game {
 

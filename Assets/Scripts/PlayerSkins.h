@@ -5,9 +5,9 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Component.h"
-#include "engine/core/Image.h"
 #include "engine/core/Ref.h"
-#include "engine/core/SpriteRenderer.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/SpriteRenderer.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "Assets/Scripts/GameLogic.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/TextLabel.h"
+#include "engine/widgets/TextLabel.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SettingsObject.h"
-#include "engine/core/TextLabel.h"
+#include "engine/widgets/TextLabel.h"
 
 namespace game {
 

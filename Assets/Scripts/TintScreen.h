@@ -3,7 +3,7 @@
 #include "Assets/Scripts/GameLogic.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/SpriteRenderer.h"
+#include "engine/widgets/SpriteRenderer.h"
 
 namespace game {
 

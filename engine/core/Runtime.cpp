@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/core/EngineClasses.h"
-
 namespace wp {
 
 namespace {
@@ -35,9 +33,7 @@ Runtime::Runtime()
     : scene_(std::make_unique<Scene>(*this)),
       prefs_(std::make_unique<PreferenceStore>()),
       date_(std::make_unique<LocalDateService>()),
-      cameras_(std::make_unique<BlankCameraService>()) {
-  RegisterEngineClasses(classes_);
-}
+      cameras_(std::make_unique<BlankCameraService>()) {}
 
 Runtime::~Runtime() {
   // Routines may hold handles into the scene; end them before the scene goes.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/Button.h"
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Errors.h"
 
@@ -103,12 +102,7 @@ ObjectRef Scene::CloneTree(Id root, ObjectRef parent) {
         ref = ComponentRefBase(this, MapId(components, ref.id()));
       }
     }
-    // A button's bindings are scene-set references too, kept outside the reflected fields.
-    if (auto* button = dynamic_cast<Button*>(&c)) {
-      for (ButtonBinding& binding : button->bindings) {
-        binding.target = ComponentRefBase(this, MapId(components, binding.target.id()));
-      }
-    }
+    c.RemapClonedReferences([&](Id id) { return MapId(components, id); });
   }
   return {this, objects.front().second};
 }

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Button.h"
 #include "engine/scene/FieldCodec.h"
+#include "engine/widgets/Button.h"
 
 namespace wp {
 

@@ -1,6 +1,5 @@
 #include "engine/scene/ComponentDataReader.h"
 
-#include "engine/core/Button.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/ButtonBindingReader.h"
 #include "engine/scene/FieldCodec.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/ObjectTreeReader.h"
 #include "engine/scene/ReportedField.h"
 #include "engine/scene/SceneDiagnostics.h"
+#include "engine/widgets/Button.h"
 
 namespace wp {
 

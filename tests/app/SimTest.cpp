@@ -29,10 +29,13 @@ const char* const kSmallScene = R"({
   ]
 })";
 
-std::string SmallScene() { return WriteTempFile("small.scene.json", kSmallScene); }
+std::string SmallScene() {
+  return WriteTempFile("small.scene.json", kSmallScene);
+}
 
 TEST(Sim, PrintsOneLineForTheStartPhaseAndOnePerFrame) {
-  const auto r = RunWanderpet({"sim", "--frames", "3", "--watch", "GameLogic.Happyness,GameLogic.orange"});
+  const auto r =
+      RunWanderpet({"sim", "--frames", "3", "--watch", "GameLogic.Happyness,GameLogic.orange"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   ASSERT_EQ(r.lines.size(), 4U) << r.out;
   for (int i = 0; i < 4; ++i) {
@@ -46,8 +49,9 @@ TEST(Sim, PrintsOneLineForTheStartPhaseAndOnePerFrame) {
 }
 
 TEST(Sim, DrainEveryFrameWhenTheTimerIsZero) {
-  const auto r = RunWanderpet({"sim", "--scene", SmallScene(), "--frames", "3", "--set",
-                               "GameLogic.statReduceTime=0", "--watch", "GameLogic.orange,GameLogic.blue"});
+  const auto r =
+      RunWanderpet({"sim", "--scene", SmallScene(), "--frames", "3", "--set",
+                    "GameLogic.statReduceTime=0", "--watch", "GameLogic.orange,GameLogic.blue"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   ASSERT_EQ(r.lines.size(), 4U);
   for (int frame = 1; frame <= 3; ++frame) {
@@ -59,14 +63,16 @@ TEST(Sim, DrainEveryFrameWhenTheTimerIsZero) {
 }
 
 TEST(Sim, ScriptCallsRunBetweenFramesAndPathsIndexAndCount) {
-  const std::string script = WriteTempFile("s.jsonl",
-                                           "# comment\n"
-                                           "\n"
-                                           "{\"dt\": 0.5, \"frames\": 1}\n"
-                                           "{\"call\": \"GameLogic.maxBarValues\", \"frames\": 2}\n");
-  const auto r = RunWanderpet({"sim", "--scene", SmallScene(), "--script", script, "--watch",
-                               "count(GameLogic),GameLogic[0].orange,GameLogic[1],GameLogic.stepsObjects[0],"
-                               "GameLogic.stepsObjects.length,GameLogic.greenBar.value,Bar[2].name"});
+  const std::string script =
+      WriteTempFile("s.jsonl",
+                    "# comment\n"
+                    "\n"
+                    "{\"dt\": 0.5, \"frames\": 1}\n"
+                    "{\"call\": \"GameLogic.maxBarValues\", \"frames\": 2}\n");
+  const auto r =
+      RunWanderpet({"sim", "--scene", SmallScene(), "--script", script, "--watch",
+                    "count(GameLogic),GameLogic[0].orange,GameLogic[1],GameLogic.stepsObjects[0],"
+                    "GameLogic.stepsObjects.length,GameLogic.greenBar.value,Bar[2].name"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   ASSERT_EQ(r.lines.size(), 4U);
   const auto& w = r.lines[3]["watch"];
@@ -81,8 +87,9 @@ TEST(Sim, ScriptCallsRunBetweenFramesAndPathsIndexAndCount) {
 }
 
 TEST(Sim, ScriptFromStandardInput) {
-  const auto r = RunWanderpet({"sim", "--scene", SmallScene(), "--script", "-", "--watch", "GameLogic.gameState"},
-                              "{\"frames\": 2}\n");
+  const auto r = RunWanderpet(
+      {"sim", "--scene", SmallScene(), "--script", "-", "--watch", "GameLogic.gameState"},
+      "{\"frames\": 2}\n");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.lines.size(), 3U);
 }
@@ -101,11 +108,13 @@ TEST(Sim, ATypoInACallsObjectArgumentIsRefusedBeforeTheRun) {
 struct BadInput {
   const char* name;
   std::vector<std::string> args;
-  std::string script;  // written to a file and passed as --script when not empty
+  std::string script;    // written to a file and passed as --script when not empty
   std::string expected;  // part of the one message on standard error
 };
 
-void PrintTo(const BadInput& bad, std::ostream* os) { *os << bad.name; }
+void PrintTo(const BadInput& bad, std::ostream* os) {
+  *os << bad.name;
+}
 
 class SimRefuses : public ::testing::TestWithParam<BadInput> {};
 
@@ -130,19 +139,40 @@ TEST_P(SimRefuses, WithExitTwoAndOneMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Table, SimRefuses,
     ::testing::Values(
-        BadInput{"UnknownClass", {"--watch", "Nobody.x"}, "", "Nobody.x: no component class named 'Nobody'"},
-        BadInput{"UnknownField", {"--watch", "GameLogic.orang"}, "", "GameLogic.orang: no field or object property 'orang'"},
+        BadInput{"UnknownClass",
+                 {"--watch", "Nobody.x"},
+                 "",
+                 "Nobody.x: no component class named 'Nobody'"},
+        BadInput{"UnknownField",
+                 {"--watch", "GameLogic.orang"},
+                 "",
+                 "GameLogic.orang: no field or object property 'orang'"},
         BadInput{"NotAList", {"--watch", "GameLogic.orange[0]"}, "", "GameLogic.orange[0]"},
         BadInput{"SetNotJson", {"--set", "GameLogic.orange=abc"}, "", "the value is not JSON"},
         BadInput{"SetWrongType", {"--set", "GameLogic.orange=\"x\""}, "", "expected a number"},
         BadInput{"SetNoEquals", {"--set", "GameLogic.orange"}, "", "expected PATH=JSON"},
         BadInput{"ScriptNotJson", {}, "{\"frames\": 1}\n{oops\n", ":2: not JSON"},
-        BadInput{"ScriptUnknownKey", {}, "{\"frames\": 1}\n{\"franes\": 1}\n", ":2: unknown key 'franes'"},
-        BadInput{"ScriptUnknownOperation", {}, "{}\n{\"call\": \"GameLogic.Fly\"}\n", ":2: \"call\": GameLogic has no operation 'Fly'"},
-        BadInput{"ScriptArgMismatch", {}, "{}\n{\"call\": \"GameLogic.maxBarValues\", \"arg\": 3}\n", ":2: \"call\": maxBarValues takes no argument"},
-        BadInput{"ScriptClickWithoutButton", {}, "{}\n{\"click\": \"GameLogic\"}\n", ":2: \"click\": 'Game' has no button"},
+        BadInput{"ScriptUnknownKey",
+                 {},
+                 "{\"frames\": 1}\n{\"franes\": 1}\n",
+                 ":2: unknown key 'franes'"},
+        BadInput{"ScriptUnknownOperation",
+                 {},
+                 "{}\n{\"call\": \"GameLogic.Fly\"}\n",
+                 ":2: \"call\": GameLogic has no operation 'Fly'"},
+        BadInput{"ScriptArgMismatch",
+                 {},
+                 "{}\n{\"call\": \"GameLogic.maxBarValues\", \"arg\": 3}\n",
+                 ":2: \"call\": maxBarValues takes no argument"},
+        BadInput{"ScriptClickWithoutButton",
+                 {},
+                 "{}\n{\"click\": \"GameLogic\"}\n",
+                 ":2: \"click\": 'Game' has no button"},
         BadInput{"BadFrames", {"--frames", "-1"}, "", "--frames"},
-        BadInput{"SeedBeyond64Bits", {"--seed", "18446744073709551616"}, "", "--seed: expected a whole number"},
+        BadInput{"SeedBeyond64Bits",
+                 {"--seed", "18446744073709551616"},
+                 "",
+                 "--seed: expected a whole number"},
         BadInput{"BadDate", {"--today", "20261301"}, "", "--today: no such date"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
@@ -152,7 +182,9 @@ struct BadScene {
   std::string expected;
 };
 
-void PrintTo(const BadScene& bad, std::ostream* os) { *os << bad.name; }
+void PrintTo(const BadScene& bad, std::ostream* os) {
+  *os << bad.name;
+}
 
 class BadSceneFile : public ::testing::TestWithParam<BadScene> {};
 
@@ -173,11 +205,16 @@ TEST_P(BadSceneFile, RefusedBySimAndCheckScene) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BadSceneFile,
     ::testing::Values(
-        BadScene{"Typo", R"({"objects": [{"name": "G", "components": {"GameLogic": {"stepsPerOrang": 3}}}]})",
-                 "unknown field 'stepsPerOrang' on GameLogic"},
-        BadScene{"WrongType", R"({"objects": [{"name": "G", "components": {"GameLogic": {"reduceAmount": "five"}}}]})",
-                 "GameLogic.reduceAmount: expected a number"},
-        BadScene{"Truncated", R"({"objects": [{"name": "G", "components": {"GameLogic": {)", "syntax error"}),
+        BadScene{
+            "Typo",
+            R"({"objects": [{"name": "G", "components": {"GameLogic": {"stepsPerOrang": 3}}}]})",
+            "unknown field 'stepsPerOrang' on GameLogic"},
+        BadScene{
+            "WrongType",
+            R"({"objects": [{"name": "G", "components": {"GameLogic": {"reduceAmount": "five"}}}]})",
+            "GameLogic.reduceAmount: expected a number"},
+        BadScene{"Truncated", R"({"objects": [{"name": "G", "components": {"GameLogic": {)",
+                 "syntax error"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(CheckScene, MainSceneHasNoErrorAndNoEmptyReference) {
@@ -188,8 +225,8 @@ TEST(CheckScene, MainSceneHasNoErrorAndNoEmptyReference) {
 }
 
 TEST(CheckScene, ListsEmptyReferencesAsWarnings) {
-  const std::string file = WriteTempFile("empty.scene.json",
-                                         R"({"objects": [{"name": "G", "components": {"GameLogic": {}}}]})");
+  const std::string file = WriteTempFile(
+      "empty.scene.json", R"({"objects": [{"name": "G", "components": {"GameLogic": {}}}]})");
   const auto r = RunWanderpet({"check-scene", file});
   EXPECT_EQ(r.exitCode, 0) << r.out;
   EXPECT_NE(r.out.find("warning: "), std::string::npos);

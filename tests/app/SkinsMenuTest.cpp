@@ -7,11 +7,11 @@
 #include "Assets/Scripts/PlayerSkins.h"
 #include "app/GameSession.h"
 #include "app/Paths.h"
-#include "engine/core/Button.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Image.h"
-#include "engine/core/Renderer.h"
-#include "engine/core/SpriteRenderer.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Renderer.h"
+#include "engine/widgets/SpriteRenderer.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "Assets/Scripts/TrashBehavior.h"
 #include "app/GameSession.h"
 #include "app/Paths.h"
-#include "engine/core/Renderer.h"
-#include "engine/core/TapPicker.h"
+#include "engine/widgets/Renderer.h"
+#include "engine/widgets/TapPicker.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "Assets/Scripts/Touch_Navigation.h"
 #include "Assets/Scripts/TutorialManager.h"
 #include "app/Paths.h"
-#include "engine/core/Button.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/widgets/Button.h"
 
 namespace game {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "engine/core/Renderer.h"
 #include "engine/platform/headless/TestPatternCameraService.h"
+#include "engine/widgets/Renderer.h"
 #include "tests/Assets/Scripts/ArTestScene.h"
 
 namespace game {

@@ -6,11 +6,11 @@
 #include "Assets/Scripts/GameClasses.h"
 #include "Assets/Scripts/GameLogic.h"
 #include "Assets/Scripts/TrashBehavior.h"
-#include "engine/core/Bar.h"
-#include "engine/core/Collider.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TemplateRef.h"
+#include "engine/widgets/Bar.h"
+#include "engine/widgets/Collider.h"
 
 namespace game::testing {
 

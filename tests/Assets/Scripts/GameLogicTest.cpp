@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Bar.h"
-#include "engine/core/FadeGroup.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/widgets/Bar.h"
+#include "engine/widgets/FadeGroup.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Renderer.h"
+#include "engine/widgets/Renderer.h"
 #include "tests/Assets/Scripts/StillHub.h"
 
 namespace game {

@@ -7,10 +7,10 @@
 #include "Assets/Scripts/GameClasses.h"
 #include "Assets/Scripts/GameLogic.h"
 #include "Assets/Scripts/Touch_Navigation.h"
-#include "engine/core/Bar.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/widgets/Bar.h"
 
 namespace game::testing {
 

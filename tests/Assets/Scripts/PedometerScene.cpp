@@ -1,9 +1,9 @@
 #include "tests/Assets/Scripts/PedometerScene.h"
 
 #include "Assets/Scripts/GameClasses.h"
-#include "engine/core/Bar.h"
 #include "engine/core/DateService.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/widgets/Bar.h"
 
 namespace game::testing {
 

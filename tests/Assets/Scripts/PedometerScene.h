@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/TextLabel.h"
+#include "engine/widgets/TextLabel.h"
 
 namespace game::testing {
 

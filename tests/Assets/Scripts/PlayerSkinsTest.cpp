@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Image.h"
-#include "engine/core/SpriteRenderer.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/SpriteRenderer.h"
 #include "tests/Assets/Scripts/StillHub.h"
 
 namespace game {

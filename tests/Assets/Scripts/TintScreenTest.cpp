@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/SpriteRenderer.h"
+#include "engine/widgets/SpriteRenderer.h"
 #include "tests/Assets/Scripts/StillHub.h"
 
 namespace game {

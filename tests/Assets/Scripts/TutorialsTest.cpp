@@ -7,10 +7,10 @@
 #include "Assets/Scripts/CloseButtonTutorial.h"
 #include "Assets/Scripts/GameClasses.h"
 #include "Assets/Scripts/TutorialManager.h"
-#include "engine/core/Button.h"
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Runtime.h"
+#include "engine/widgets/Button.h"
 #include "tests/support/SimRunner.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Bar.h"
 #include "engine/core/Runtime.h"
+#include "engine/widgets/Bar.h"
 
 namespace wp {
 namespace {

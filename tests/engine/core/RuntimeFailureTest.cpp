@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Button.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Runtime.h"
+#include "engine/widgets/Button.h"
 #include "tests/engine/core/Probe.h"
 
 namespace wp {

@@ -2,10 +2,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/Button.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TemplateRef.h"
+#include "engine/widgets/Button.h"
 #include "tests/engine/core/Probe.h"
 
 namespace wp {

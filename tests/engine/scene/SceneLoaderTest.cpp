@@ -3,13 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/Button.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Image.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/SceneError.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/WidgetClasses.h"
 #include "tests/engine/scene/SceneFixture.h"
 
 namespace wp::scenetest {
@@ -23,6 +24,7 @@ using ::testing::StartsWith;
 class SceneLoaderTest : public ::testing::Test {
  protected:
   SceneLoaderTest() : library_(assets_.root(), runtime_.classes()) {
+    RegisterWidgetClasses(runtime_.classes());
     runtime_.classes().Add(Probe::StaticClass());
     runtime_.classes().Add(Marker::StaticClass());
     runtime_.classes().Add(ProbeConfig::StaticClass());
@@ -253,6 +255,7 @@ TEST_F(SceneLoaderTest, EachFaultGivesOneMessageNamingFileLocationAndFault) {
   for (const BadScene& bad : cases) {
     SCOPED_TRACE(bad.what);
     Runtime runtime;
+    RegisterWidgetClasses(runtime.classes());
     runtime.classes().Add(Probe::StaticClass());
     runtime.classes().Add(Marker::StaticClass());
     AssetLibrary library(assets_.root(), runtime.classes());

@@ -1,4 +1,4 @@
-#include "engine/core/Camera.h"
+#include "engine/widgets/Camera.h"
 
 #include "engine/core/ClassBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "engine/core/SpriteRenderer.h"
+#include "engine/widgets/SpriteRenderer.h"
 
 #include "engine/core/ClassBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "engine/core/AudioSource.h"
+#include "engine/widgets/AudioSource.h"
 
 #include "engine/core/ClassBuilder.h"
 

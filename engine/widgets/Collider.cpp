@@ -1,4 +1,4 @@
-#include "engine/core/Collider.h"
+#include "engine/widgets/Collider.h"
 
 #include "engine/core/ClassBuilder.h"
 

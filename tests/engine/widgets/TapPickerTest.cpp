@@ -1,4 +1,4 @@
-#include "engine/core/TapPicker.h"
+#include "engine/widgets/TapPicker.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Camera.h"
 #include "engine/core/ClassBuilder.h"
-#include "engine/core/Collider.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Runtime.h"
+#include "engine/widgets/Camera.h"
+#include "engine/widgets/Collider.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -1,20 +1,20 @@
-#include "engine/core/EngineClasses.h"
+#include "engine/widgets/WidgetClasses.h"
 
-#include "engine/core/AudioSource.h"
-#include "engine/core/Bar.h"
-#include "engine/core/Button.h"
-#include "engine/core/Camera.h"
 #include "engine/core/ClassRegistry.h"
-#include "engine/core/Collider.h"
-#include "engine/core/FadeGroup.h"
-#include "engine/core/Image.h"
-#include "engine/core/Renderer.h"
-#include "engine/core/SpriteRenderer.h"
-#include "engine/core/TextLabel.h"
+#include "engine/widgets/AudioSource.h"
+#include "engine/widgets/Bar.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Camera.h"
+#include "engine/widgets/Collider.h"
+#include "engine/widgets/FadeGroup.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Renderer.h"
+#include "engine/widgets/SpriteRenderer.h"
+#include "engine/widgets/TextLabel.h"
 
 namespace wp {
 
-void RegisterEngineClasses(ClassRegistry& registry) {
+void RegisterWidgetClasses(ClassRegistry& registry) {
   registry.Add(Bar::StaticClass());
   registry.Add(TextLabel::StaticClass());
   registry.Add(Image::StaticClass());

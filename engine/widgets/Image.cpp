@@ -1,4 +1,4 @@
-#include "engine/core/Image.h"
+#include "engine/widgets/Image.h"
 
 #include "engine/core/ClassBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "engine/core/Bar.h"
+#include "engine/widgets/Bar.h"
 
 #include "engine/core/ClassBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "engine/core/FadeGroup.h"
+#include "engine/widgets/FadeGroup.h"
 
 #include "engine/core/ClassBuilder.h"
 

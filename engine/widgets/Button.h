@@ -31,6 +31,7 @@ class Button final : public Component {
   /// Registers `listener`; a fault in it is reported as `owner`'s.
   void AddListener(const Component& owner, std::function<void()> listener);
   void Press();
+  void RemapClonedReferences(const std::function<Id(Id)>& map) override;
 
  private:
   struct Listener {

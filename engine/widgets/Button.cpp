@@ -1,4 +1,4 @@
-#include "engine/core/Button.h"
+#include "engine/widgets/Button.h"
 
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Runtime.h"
@@ -33,6 +33,12 @@ void Button::Press() {
   for (const Listener& listener : listeners_now) {
     if (Component* owner = listener.owner.TryGet())
       rt.Guarded(*owner, "click listener", listener.call);
+  }
+}
+
+void Button::RemapClonedReferences(const std::function<Id(Id)>& map) {
+  for (ButtonBinding& binding : bindings) {
+    binding.target = ComponentRefBase(&scene(), map(binding.target.id()));
   }
 }
 

@@ -1,15 +1,15 @@
-#include "engine/core/TapPicker.h"
+#include "engine/widgets/TapPicker.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
 
-#include "engine/core/Camera.h"
-#include "engine/core/Collider.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Runtime.h"
+#include "engine/widgets/Camera.h"
+#include "engine/widgets/Collider.h"
 
 namespace wp {
 

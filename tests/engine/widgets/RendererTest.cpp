@@ -1,4 +1,4 @@
-#include "engine/core/Renderer.h"
+#include "engine/widgets/Renderer.h"
 
 #include <gtest/gtest.h>
 

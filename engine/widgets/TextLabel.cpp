@@ -1,4 +1,4 @@
-#include "engine/core/TextLabel.h"
+#include "engine/widgets/TextLabel.h"
 
 #include "engine/core/ClassBuilder.h"
 
