@@ -10,8 +10,18 @@ const ClassInfo& TextLabel::StaticClass() {
                                     .Field("text", &TextLabel::text)
                                     .Field("fontSize", &TextLabel::fontSize)
                                     .Field("color", &TextLabel::color)
+                                    .Field("alignment", &TextLabel::alignment)
+                                    .Field("verticalAlignment", &TextLabel::verticalAlignment)
+                                    .Field("wrap", &TextLabel::wrap)
                                     .Build();
   return info;
+}
+
+bool TextLabel::HasKnownAlignment() const {
+  const bool across = alignment == "left" || alignment == "center" || alignment == "right";
+  const bool down =
+      verticalAlignment == "top" || verticalAlignment == "middle" || verticalAlignment == "bottom";
+  return across && down;
 }
 
 }  // namespace wp
