@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Remakes the screen pictures under docs/screens/ with the simulator's headless drawing.
+# Run it after changing art or layout: bash tools/render-screens.sh [path/to/wanderpet]
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+wanderpet=${1:-build/wanderpet}
+out=docs/screens
+mkdir -p "$out"
+
+# Lines that every picture starts from: past the splash and the welcome popup.
+start='{"call": "Button_Functions.Splashscreen_Button", "frames": 1}
+{"click": "CloseButtonTutorial", "frames": 1}'
+
+# Forty steps, one a frame: the readings swing by more than the detector's threshold.
+walk() {
+  for _ in $(seq 20); do
+    echo '{"accel": [0, 0, 1.5], "frames": 1}'
+    echo '{"accel": [0, 0, -1], "frames": 1}'
+  done
+}
+
+# shot NAME SCRIPT: runs the script, then two seconds for fades and glides to settle, and draws
+# at half size. The stats start part drained so that the bars show their fills.
+shot() {
+  local name=$1 script=$2
+  printf '%s\n' "$script" | "$wanderpet" sim --script - --today 20260601 --seed 3 --frames 120 \
+    --set GameLogic.orange=55 --set GameLogic.blue=40 --set GameLogic.green=70 \
+    --render "$out/$name.png" --render-size 540x960 > /dev/null
+  echo "$out/$name.png"
+}
+
+shot splash ''
+shot welcome '{"call": "Button_Functions.Splashscreen_Button", "frames": 1}'
+shot home "$start
+$(walk)"
+shot steps "$start
+$(walk)
+{\"call\": \"Button_Functions.StepState\", \"frames\": 1}"
+shot step-tutorial "$start
+{\"click\": \"Button_Functions.stepsButtonSize\", \"frames\": 1}"
+shot ar "$start
+{\"call\": \"Button_Functions.ARState\", \"frames\": 60}
+{\"click\": \"Button_Functions.arStart\", \"frames\": 200}
+{\"tap\": \"TrashBehavior[0]\", \"frames\": 1}
+{\"tap\": \"TrashBehavior[1]\", \"frames\": 1}"
+shot explore "$start
+$(walk)
+{\"call\": \"Button_Functions.ExploreState\", \"frames\": 120}
+{\"click\": \"Button_Functions.npcInteract\", \"frames\": 1}"
+shot skins "$start
+{\"call\": \"Button_Functions.CustomSkinsButton\", \"frames\": 1}"
+shot info "$start
+{\"call\": \"Button_Functions.InfoState\"}
+{\"call\": \"Button_Functions.infoButton\", \"frames\": 1}"
+shot how-to-play "$start
+{\"call\": \"Button_Functions.htpState\"}
+{\"call\": \"Button_Functions.htpButton\", \"frames\": 1}"
+shot quorvale "$start
+{\"call\": \"Button_Functions.quorvaleState\"}
+{\"call\": \"Button_Functions.quorvaleButton\", \"frames\": 1}"
+shot credits "$start
+{\"call\": \"Button_Functions.creditsState\"}
+{\"call\": \"Button_Functions.creditsButton\", \"frames\": 1}"
