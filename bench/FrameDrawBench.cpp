@@ -14,6 +14,8 @@ void BM_DrawFrame(benchmark::State& state, const std::string& screen) {
   wp::Runtime& rt = session->runtime();
   wp::sdl::OffscreenFrame frame(1080, 1920, wp::app::AssetsRoot());
   frame.Draw(rt);
+  const auto pictures = frame.drawer().madePictures();
+  const auto texts = frame.drawer().madeTexts();
   for (auto _ : state) {
     state.PauseTiming();
     rt.Step(1.0 / 60.0);
@@ -21,6 +23,12 @@ void BM_DrawFrame(benchmark::State& state, const std::string& screen) {
     state.ResumeTiming();
     frame.Draw(rt);
   }
+  // Steady frames should make none: a count here shows art or text made again every frame.
+  state.counters["pictures"] =
+      benchmark::Counter(static_cast<double>(frame.drawer().madePictures() - pictures),
+                         benchmark::Counter::kAvgIterations);
+  state.counters["texts"] = benchmark::Counter(
+      static_cast<double>(frame.drawer().madeTexts() - texts), benchmark::Counter::kAvgIterations);
 }
 
 void RegisterAll() {

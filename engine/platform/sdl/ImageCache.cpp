@@ -86,6 +86,7 @@ const ImageCache::Picture* ImageCache::Get(const std::string& path, int width, i
       entries_.erase(found);
     }
     found = entries_.emplace(key, Entry{path, Make(path, key.width, key.height), 0}).first;
+    ++made_;
   }
   found->second.lastUsed = frame_;
   return found->second.picture.texture != nullptr ? &found->second.picture : nullptr;

@@ -34,6 +34,8 @@ class ImageCache {
   const Picture* Get(const std::string& path, int width, int height);
   /// Call once a frame, after drawing: releases what has not been drawn for a while.
   void EndFrame();
+  /// How many pictures have been rasterised or loaded so far: steady frames add none.
+  [[nodiscard]] std::uint64_t made() const { return made_; }
 
   /// Reads a picture file into RGBA pixels, an SVG at the given size (0: its own); nullptr
   /// with SDL's error set when the file is missing or unreadable.
@@ -64,6 +66,7 @@ class ImageCache {
   std::filesystem::path assets_;
   std::unordered_map<Key, Entry, KeyHash> entries_;
   std::uint64_t frame_ = 0;
+  std::uint64_t made_ = 0;
 };
 
 }  // namespace wp::sdl

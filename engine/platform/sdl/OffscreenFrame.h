@@ -23,6 +23,7 @@ class OffscreenFrame {
   ~OffscreenFrame();
 
   void Draw(Runtime& runtime);
+  [[nodiscard]] const FrameDrawer& drawer() const { return *drawer_; }
   /// The pixels drawn so far, RGBA bytes row by row.
   [[nodiscard]] const SDL_Surface& surface() const { return *surface_; }
   /// The colour at a pixel of the surface (not of the logical screen).
