@@ -39,6 +39,10 @@ $(walk)
 {\"call\": \"Button_Functions.StepState\", \"frames\": 1}"
 shot step-tutorial "$start
 {\"click\": \"Button_Functions.stepsButtonSize\", \"frames\": 1}"
+shot ar-tutorial "$start
+{\"click\": \"Button_Functions.ARButtonSize\", \"frames\": 1}"
+shot ar-ready "$start
+{\"call\": \"Button_Functions.ARState\", \"frames\": 1}"
 shot ar "$start
 {\"call\": \"Button_Functions.ARState\", \"frames\": 60}
 {\"click\": \"Button_Functions.arStart\", \"frames\": 200}
@@ -48,6 +52,13 @@ shot explore "$start
 $(walk)
 {\"call\": \"Button_Functions.ExploreState\", \"frames\": 120}
 {\"click\": \"Button_Functions.npcInteract\", \"frames\": 1}"
+shot explore-tutorial "$start
+{\"click\": \"Button_Functions.exploreButtonSize\", \"frames\": 1}"
+shot explore-waiting "$start
+{\"call\": \"Button_Functions.ExploreState\", \"frames\": 1}"
+shot skins-tutorial "$start
+{\"call\": \"Button_Functions.CustomSkinsButton\"}
+{\"call\": \"TutorialManager.ShowTutorial\", \"arg\": 4, \"frames\": 1}"
 shot skins "$start
 {\"call\": \"Button_Functions.CustomSkinsButton\", \"frames\": 1}"
 shot info "$start
