@@ -48,6 +48,9 @@ shot ar "$start
 {\"click\": \"Button_Functions.arStart\", \"frames\": 200}
 {\"tap\": \"TrashBehavior[0]\", \"frames\": 1}
 {\"tap\": \"TrashBehavior[1]\", \"frames\": 1}"
+shot explore-friend "$start
+$(walk)
+{\"call\": \"Button_Functions.ExploreState\", \"frames\": 120}"
 shot explore "$start
 $(walk)
 {\"call\": \"Button_Functions.ExploreState\", \"frames\": 120}

@@ -53,7 +53,7 @@ struct Look {
 };
 
 const Look kHome{{-5, -2.8F, 0}, {0, 0, 0}, 42.4F, {0, 0, 0, 0}, 4.4F};
-const Look kSteps{{-4.2F, -2.8F, 0}, {0, 20, 0}, 42.4F, {1.05F, 0.39F, 0, 0.3F}, 8.3F};
+const Look kSteps{{-4.4F, -2.8F, 0}, {0, 20, 0}, 42.4F, {1.05F, 0.39F, 0, 0.3F}, 8.3F};
 const Look kArNoView{kHome.pos, kHome.rot, 42.4F, {0.16F, 0.46F, 0.75F, 0.4F}, -2.3F};
 const Look kArView{{-6.4F, -3.3F, 1.5F}, {0, 15, 0}, 23.8F, kArNoView.tint, -2.3F};
 const Look kExplore{{-6.2F, -2.8F, 0}, {0, -20, 0}, 42.4F, {0.16F, 0.53F, 0.13F, 0.4F}, -12.3F};
