@@ -7,14 +7,21 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace wp::sdl {
 
-/// Pictures under the assets folder as textures. An SVG is rasterised at the size it is drawn
-/// (rounded up to a step, so a slow glide does not rasterise every frame); other formats load
-/// once at their own size. Textures unused for a while are released.
+/// Pictures under the assets folder as textures. An SVG is rasterised at exactly the size it is
+/// drawn, stretched to it, so it is copied pixel for pixel (a scaled blend costs several times a
+/// plain copy on the software renderer); other formats load once at their own size. Pictures
+/// unused for a while, or beyond a memory budget, are released.
 class ImageCache {
  public:
+  /// A part of a picture: copied without blending when every pixel in it is opaque.
+  struct Piece {
+    SDL_Rect source;
+    bool opaque = false;
+  };
   struct Picture {
     SDL_Texture* texture = nullptr;
     int width = 0;
@@ -22,6 +29,9 @@ class ImageCache {
     bool opaque = false;  ///< every pixel fully covered: drawn without blending
     bool solid = false;   ///< one colour throughout: drawn as a filled shape
     SDL_Color solidColor{255, 255, 255, 255};
+    /// What a pixel-for-pixel copy draws: the covered pixels only, opaque runs apart from
+    /// the edges that need blending; fully transparent parts are left out.
+    std::vector<Piece> pieces;
   };
 
   ImageCache(SDL_Renderer* renderer, std::filesystem::path assets);
@@ -37,8 +47,8 @@ class ImageCache {
   /// How many pictures have been rasterised or loaded so far: steady frames add none.
   [[nodiscard]] std::uint64_t made() const { return made_; }
 
-  /// Reads a picture file into RGBA pixels, an SVG at the given size (0: its own); nullptr
-  /// with SDL's error set when the file is missing or unreadable.
+  /// Reads a picture file into RGBA pixels, an SVG stretched to `width` × `height` (0: its own
+  /// size); nullptr with SDL's error set when the file is missing or unreadable.
   static SDL_Surface* Load(const std::filesystem::path& file, int width, int height);
 
  private:
@@ -61,12 +71,14 @@ class ImageCache {
   };
 
   Picture Make(const std::string& path, int width, int height) const;
+  void Release(Entry& entry);
 
   SDL_Renderer* renderer_;
   std::filesystem::path assets_;
   std::unordered_map<Key, Entry, KeyHash> entries_;
   std::uint64_t frame_ = 0;
   std::uint64_t made_ = 0;
+  std::size_t bytes_ = 0;  ///< pixels held, four bytes each
 };
 
 }  // namespace wp::sdl
