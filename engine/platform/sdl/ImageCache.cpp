@@ -57,11 +57,16 @@ std::string Stretched(std::string svg, int width, int height) {
   return svg.replace(open, close - open, tag);
 }
 
+Uint32 Alpha(const SDL_Surface& s, int x, int y) {
+  const auto* row =
+      reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+  return row[x] >> 24U;
+}
 bool Opaque(const SDL_Surface& s, int x, int y) {
-  return static_cast<const Uint8*>(s.pixels)[y * s.pitch + 4 * x + 3] == 255;
+  return Alpha(s, x, y) == 255;
 }
 bool Covered(const SDL_Surface& s, int x, int y) {
-  return static_cast<const Uint8*>(s.pixels)[y * s.pitch + 4 * x + 3] != 0;
+  return Alpha(s, x, y) != 0;
 }
 
 /// One band of rows as pieces: the covered span, with its longest fully opaque run of columns
@@ -164,9 +169,9 @@ SDL_Surface* ImageCache::Load(const std::filesystem::path& file, int width, int 
     SDL_RWclose(rw);
   }
   if (loaded == nullptr) return nullptr;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, kPixelFormat, 0);
   SDL_FreeSurface(loaded);
-  return rgba;
+  return converted;
 }
 
 ImageCache::Picture ImageCache::Make(const std::string& path, int width, int height) const {
@@ -176,20 +181,23 @@ ImageCache::Picture ImageCache::Make(const std::string& path, int width, int hei
   picture.width = surface->w;
   picture.height = surface->h;
   // Whether the art covers every pixel, and whether it is one colour, decide how it is drawn.
-  const auto* first = static_cast<const Uint8*>(surface->pixels);
+  const Uint32 first = *static_cast<const Uint32*>(surface->pixels);
   bool opaque = true;
   bool solid = true;
   for (int y = 0; y < surface->h; ++y) {
-    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                      y * surface->pitch);
     for (int x = 0; x < surface->w; ++x) {
-      const Uint8* p = row + 4 * x;
-      opaque = opaque && p[3] == 255;
-      solid = solid && p[0] == first[0] && p[1] == first[1] && p[2] == first[2] && p[3] == first[3];
+      opaque = opaque && (row[x] >> 24U) == 255;
+      solid = solid && row[x] == first;
     }
   }
   picture.opaque = opaque;
   picture.solid = solid && surface->w > 0;
-  if (picture.solid) picture.solidColor = SDL_Color{first[0], first[1], first[2], first[3]};
+  if (picture.solid) {
+    SDL_GetRGBA(first, surface->format, &picture.solidColor.r, &picture.solidColor.g,
+                &picture.solidColor.b, &picture.solidColor.a);
+  }
   if (!picture.solid) picture.pieces = Pieces(*surface);
   picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);

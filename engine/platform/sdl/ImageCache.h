@@ -34,6 +34,9 @@ class ImageCache {
     std::vector<Piece> pieces;
   };
 
+  /// The pixel layout of every picture and frame: the one the software renderer blends fastest.
+  static constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
   ImageCache(SDL_Renderer* renderer, std::filesystem::path assets);
   ImageCache(const ImageCache&) = delete;
   ImageCache& operator=(const ImageCache&) = delete;
@@ -47,8 +50,8 @@ class ImageCache {
   /// How many pictures have been rasterised or loaded so far: steady frames add none.
   [[nodiscard]] std::uint64_t made() const { return made_; }
 
-  /// Reads a picture file into RGBA pixels, an SVG stretched to `width` × `height` (0: its own
-  /// size); nullptr with SDL's error set when the file is missing or unreadable.
+  /// Reads a picture file into kPixelFormat pixels, an SVG stretched to `width` × `height` (0: its
+  /// own size); nullptr with SDL's error set when the file is missing or unreadable.
   static SDL_Surface* Load(const std::filesystem::path& file, int width, int height);
 
  private:
