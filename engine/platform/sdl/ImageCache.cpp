@@ -207,17 +207,45 @@ ImageCache::Picture ImageCache::Make(const std::string& path, int width, int hei
   return picture;
 }
 
+ImageCache::Picture ImageCache::MakeLayer(SDL_Color colour, int width, int height) const {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kLayerFormat);
+  if (surface == nullptr) return {};
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, colour.r, colour.g, colour.b));
+  Picture picture;
+  picture.width = width;
+  picture.height = height;
+  picture.opaque = true;
+  picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  return picture;
+}
+
+const ImageCache::Picture* ImageCache::Layer(SDL_Color colour, int width, int height) {
+  // "#rrggbb" is short enough to be kept inside the string, off the heap.
+  char name[8];
+  SDL_snprintf(name, sizeof name, "#%02x%02x%02x", colour.r, colour.g, colour.b);
+  layerName_.assign(name);
+  return Find(layerName_, width, height, &colour);
+}
+
 const ImageCache::Picture* ImageCache::Get(const std::string& path, int width, int height) {
-  const bool svg = IsSvg(path);
-  const Key key{std::hash<std::string_view>{}(path), svg ? std::clamp(width, 1, kMaxSide) : 0,
-                svg ? std::clamp(height, 1, kMaxSide) : 0};
+  return Find(path, width, height, nullptr);
+}
+
+const ImageCache::Picture* ImageCache::Find(const std::string& path, int width, int height,
+                                            const SDL_Color* layer) {
+  const bool sized = layer != nullptr || IsSvg(path);
+  const Key key{std::hash<std::string_view>{}(path), sized ? std::clamp(width, 1, kMaxSide) : 0,
+                sized ? std::clamp(height, 1, kMaxSide) : 0};
   auto found = entries_.find(key);
   if (found == entries_.end() || found->second.path != path) {
     if (found != entries_.end()) {  // a hash clash: the newer picture takes the slot
       Release(found->second);
       entries_.erase(found);
     }
-    found = entries_.emplace(key, Entry{path, Make(path, key.width, key.height), 0}).first;
+    Picture made = layer != nullptr ? MakeLayer(*layer, key.width, key.height)
+                                    : Make(path, key.width, key.height);
+    found = entries_.emplace(key, Entry{path, std::move(made), 0}).first;
     bytes_ +=
         static_cast<std::size_t>(found->second.picture.width) * found->second.picture.height * 4;
     ++made_;

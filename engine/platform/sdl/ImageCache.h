@@ -36,6 +36,7 @@ class ImageCache {
 
   /// The pixel layout of every picture and frame: the one the software renderer blends fastest.
   static constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+  static constexpr Uint32 kLayerFormat = SDL_PIXELFORMAT_RGB888;
 
   ImageCache(SDL_Renderer* renderer, std::filesystem::path assets);
   ImageCache(const ImageCache&) = delete;
@@ -45,6 +46,9 @@ class ImageCache {
   /// The picture at `path` (under the assets folder) for drawing at `width` × `height` output
   /// pixels; nullptr when it cannot be read.
   const Picture* Get(const std::string& path, int width, int height);
+  /// A plain layer of `colour`'s red, green and blue, without an alpha channel, so that it
+  /// blends with a constant alpha; nullptr when it cannot be made.
+  const Picture* Layer(SDL_Color colour, int width, int height);
   /// Call once a frame, after drawing: releases what has not been drawn for a while.
   void EndFrame();
   /// How many pictures have been rasterised or loaded so far: steady frames add none.
@@ -74,6 +78,9 @@ class ImageCache {
   };
 
   Picture Make(const std::string& path, int width, int height) const;
+  Picture MakeLayer(SDL_Color colour, int width, int height) const;
+  /// The picture of `path`, or with `layer` the plain layer of that colour named `path`.
+  const Picture* Find(const std::string& path, int width, int height, const SDL_Color* layer);
   void Release(Entry& entry);
 
   SDL_Renderer* renderer_;
@@ -82,6 +89,7 @@ class ImageCache {
   std::uint64_t frame_ = 0;
   std::uint64_t made_ = 0;
   std::size_t bytes_ = 0;  ///< pixels held, four bytes each
+  std::string layerName_;  ///< kept, so naming a layer each frame allocates nothing
 };
 
 }  // namespace wp::sdl

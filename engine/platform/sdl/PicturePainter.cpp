@@ -6,6 +6,17 @@ namespace wp::sdl {
 
 void PicturePainter::Fill(const PixelGrid& grid, const SDL_Rect& pixels, SDL_Color colour) {
   if (colour.a == 0 || pixels.w <= 0 || pixels.h <= 0) return;
+  constexpr int kLayerPixels = 256 * 256;
+  if (colour.a < 255 && pixels.w * pixels.h >= kLayerPixels) {
+    if (const ImageCache::Picture* layer = images_->Layer(colour, pixels.w, pixels.h)) {
+      SDL_SetTextureBlendMode(layer->texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureColorMod(layer->texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(layer->texture, colour.a);
+      const SDL_FRect rect = grid.Logical(pixels);
+      SDL_RenderCopyF(renderer_, layer->texture, nullptr, &rect);
+      return;
+    }
+  }
   SDL_SetRenderDrawBlendMode(renderer_, colour.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
   const SDL_FRect rect = grid.Logical(pixels);

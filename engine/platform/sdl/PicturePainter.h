@@ -12,15 +12,18 @@ namespace wp::sdl {
 /// transparent parts skipped; a one-colour picture is a filled rectangle; any other is scaled.
 class PicturePainter {
  public:
-  explicit PicturePainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+  PicturePainter(SDL_Renderer* renderer, ImageCache& images)
+      : renderer_(renderer), images_(&images) {}
 
   void Draw(const ImageCache::Picture& picture, const PixelGrid& grid, const SDL_Rect& pixels,
             SDL_Color tint);
-  /// A rectangle filled with `colour`, blended when it is translucent.
+  /// A rectangle filled with `colour`, blended when it is translucent: a large one as a layer
+  /// of that colour faded by its alpha, which SDL blends several times faster than a fill.
   void Fill(const PixelGrid& grid, const SDL_Rect& pixels, SDL_Color colour);
 
  private:
   SDL_Renderer* renderer_;
+  ImageCache* images_;
 };
 
 }  // namespace wp::sdl

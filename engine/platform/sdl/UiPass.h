@@ -23,7 +23,7 @@ namespace wp::sdl {
 class UiPass {
  public:
   UiPass(SDL_Renderer* renderer, ImageCache& images, TextCache& texts)
-      : renderer_(renderer), images_(&images), texts_(&texts), painter_(renderer) {
+      : renderer_(renderer), images_(&images), texts_(&texts), painter_(renderer, images) {
     nodes_.reserve(512);
   }
 
