@@ -18,7 +18,8 @@ void FrameDrawer::Draw(Runtime& runtime) {
   float scaleX = 1;
   float scaleY = 1;
   SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-  const PixelGrid grid{std::min(scaleX, scaleY)};
+  PixelGrid grid{std::min(scaleX, scaleY)};
+  grid.screen = grid.Snap(0, 0, UiLayout::kScreenSize.x, UiLayout::kScreenSize.y);
 
   // The letterbox bars; the world's background then fills the logical screen.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

@@ -207,34 +207,47 @@ ImageCache::Picture ImageCache::Make(const std::string& path, int width, int hei
   return picture;
 }
 
-ImageCache::Picture ImageCache::MakeLayer(SDL_Color colour, int width, int height) const {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kLayerFormat);
-  if (surface == nullptr) return {};
-  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, colour.r, colour.g, colour.b));
+ImageCache::Picture ImageCache::MakeLayer(int width, int height) const {
   Picture picture;
+  picture.texture =
+      SDL_CreateTexture(renderer_, kLayerFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (picture.texture == nullptr) return {};
   picture.width = width;
   picture.height = height;
   picture.opaque = true;
-  picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  SDL_FreeSurface(surface);
+  picture.solid = true;
+  picture.solidColor = SDL_Color{0, 0, 0, 0};  // not yet painted
   return picture;
 }
 
 const ImageCache::Picture* ImageCache::Layer(SDL_Color colour, int width, int height) {
-  // "#rrggbb" is short enough to be kept inside the string, off the heap.
-  char name[8];
-  SDL_snprintf(name, sizeof name, "#%02x%02x%02x", colour.r, colour.g, colour.b);
-  layerName_.assign(name);
-  return Find(layerName_, width, height, &colour);
+  // One layer a size, repainted when the colour changes (a fading tint changes it a while).
+  Picture* layer = Find("#layer", width, height, true);
+  if (layer == nullptr) return nullptr;
+  const SDL_Color& had = layer->solidColor;
+  if (had.a == 0 || had.r != colour.r || had.g != colour.g || had.b != colour.b) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(layer->texture, nullptr, &pixels, &pitch) != 0) return nullptr;
+    const Uint32 value =
+        0xFF000000U | (Uint32{colour.r} << 16U) | (Uint32{colour.g} << 8U) | Uint32{colour.b};
+    for (int y = 0; y < layer->height; ++y) {
+      Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+      std::fill(row, row + layer->width, value);
+    }
+    SDL_UnlockTexture(layer->texture);
+    layer->solidColor = SDL_Color{colour.r, colour.g, colour.b, 255};
+  }
+  return layer;
 }
 
 const ImageCache::Picture* ImageCache::Get(const std::string& path, int width, int height) {
-  return Find(path, width, height, nullptr);
+  return Find(path, width, height, false);
 }
 
-const ImageCache::Picture* ImageCache::Find(const std::string& path, int width, int height,
-                                            const SDL_Color* layer) {
-  const bool sized = layer != nullptr || IsSvg(path);
+ImageCache::Picture* ImageCache::Find(const std::string_view path, int width, int height,
+                                      bool layer) {
+  const bool sized = layer || IsSvg(path);
   const Key key{std::hash<std::string_view>{}(path), sized ? std::clamp(width, 1, kMaxSide) : 0,
                 sized ? std::clamp(height, 1, kMaxSide) : 0};
   auto found = entries_.find(key);
@@ -243,9 +256,9 @@ const ImageCache::Picture* ImageCache::Find(const std::string& path, int width, 
       Release(found->second);
       entries_.erase(found);
     }
-    Picture made = layer != nullptr ? MakeLayer(*layer, key.width, key.height)
-                                    : Make(path, key.width, key.height);
-    found = entries_.emplace(key, Entry{path, std::move(made), 0}).first;
+    Picture made =
+        layer ? MakeLayer(key.width, key.height) : Make(std::string(path), key.width, key.height);
+    found = entries_.emplace(key, Entry{std::string(path), std::move(made), 0}).first;
     bytes_ +=
         static_cast<std::size_t>(found->second.picture.width) * found->second.picture.height * 4;
     ++made_;

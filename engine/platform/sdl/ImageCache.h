@@ -47,7 +47,8 @@ class ImageCache {
   /// pixels; nullptr when it cannot be read.
   const Picture* Get(const std::string& path, int width, int height);
   /// A plain layer of `colour`'s red, green and blue, without an alpha channel, so that it
-  /// blends with a constant alpha; nullptr when it cannot be made.
+  /// blends with a constant alpha (its `solidColor` is the colour it holds); nullptr when it
+  /// cannot be made.
   const Picture* Layer(SDL_Color colour, int width, int height);
   /// Call once a frame, after drawing: releases what has not been drawn for a while.
   void EndFrame();
@@ -78,9 +79,9 @@ class ImageCache {
   };
 
   Picture Make(const std::string& path, int width, int height) const;
-  Picture MakeLayer(SDL_Color colour, int width, int height) const;
-  /// The picture of `path`, or with `layer` the plain layer of that colour named `path`.
-  const Picture* Find(const std::string& path, int width, int height, const SDL_Color* layer);
+  Picture MakeLayer(int width, int height) const;
+  /// The picture of `path`, or with `layer` the plain layer named `path`.
+  Picture* Find(std::string_view path, int width, int height, bool layer);
   void Release(Entry& entry);
 
   SDL_Renderer* renderer_;
@@ -89,7 +90,6 @@ class ImageCache {
   std::uint64_t frame_ = 0;
   std::uint64_t made_ = 0;
   std::size_t bytes_ = 0;  ///< pixels held, four bytes each
-  std::string layerName_;  ///< kept, so naming a layer each frame allocates nothing
 };
 
 }  // namespace wp::sdl

@@ -7,12 +7,14 @@ namespace wp::sdl {
 void PicturePainter::Fill(const PixelGrid& grid, const SDL_Rect& pixels, SDL_Color colour) {
   if (colour.a == 0 || pixels.w <= 0 || pixels.h <= 0) return;
   constexpr int kLayerPixels = 256 * 256;
-  if (colour.a < 255 && pixels.w * pixels.h >= kLayerPixels) {
-    if (const ImageCache::Picture* layer = images_->Layer(colour, pixels.w, pixels.h)) {
+  SDL_Rect seen;
+  if (colour.a < 255 && SDL_IntersectRect(&pixels, &grid.screen, &seen) == SDL_TRUE &&
+      seen.w * seen.h >= kLayerPixels) {
+    if (const ImageCache::Picture* layer = images_->Layer(colour, seen.w, seen.h)) {
       SDL_SetTextureBlendMode(layer->texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureColorMod(layer->texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(layer->texture, colour.a);
-      const SDL_FRect rect = grid.Logical(pixels);
+      const SDL_FRect rect = grid.Logical(seen);
       SDL_RenderCopyF(renderer_, layer->texture, nullptr, &rect);
       return;
     }

@@ -11,6 +11,7 @@ namespace wp::sdl {
 /// the fractions off after scaling), so a picture made at that size is copied pixel for pixel.
 struct PixelGrid {
   float scale = 1;
+  SDL_Rect screen{0, 0, 0, 0};  ///< the logical screen's pixels
 
   [[nodiscard]] SDL_Rect Snap(float x, float y, float w, float h) const {
     const int left = static_cast<int>(std::lround(x * scale));
