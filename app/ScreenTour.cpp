@@ -4,6 +4,7 @@
 
 #include "Assets/Scripts/GameLogic.h"
 #include "app/Paths.h"
+#include "engine/platform/headless/TestPatternCameraService.h"
 #include "engine/widgets/Button.h"
 
 namespace wp::app {
@@ -55,8 +56,10 @@ std::unique_ptr<GameSession> ScreenTour::Visit(const Screen& screen) {
   options.scene = MainScene();
   options.today = "20261223";
   auto session = std::make_unique<GameSession>(options);
-  session->LoadScene();
   Runtime& rt = session->runtime();
+  // The software pattern has a new image every frame; a live source would come when it can.
+  rt.SetCameras(std::make_unique<TestPatternCameraService>());
+  session->LoadScene();
   if (screen.companion) {
     rt.scene().FindObject("Game")->GetComponent<game::GameLogic>()->npcToggle = true;
   }
@@ -64,7 +67,8 @@ std::unique_ptr<GameSession> ScreenTour::Visit(const Screen& screen) {
   Settle(rt);
   for (const std::string& path : screen.presses) {
     const ObjectRef button = rt.scene().FindObject(path);
-    if (!button.IsValid()) throw std::invalid_argument("the tour to " + screen.name + ": no " + path);
+    if (!button.IsValid())
+      throw std::invalid_argument("the tour to " + screen.name + ": no " + path);
     // A button that is not live is not there for the player either: the tour is out of date.
     if (!button->activeInHierarchy()) {
       throw std::invalid_argument("the tour to " + screen.name + ": " + path + " is hidden");

@@ -24,7 +24,8 @@ class ScreenTour {
   [[nodiscard]] static const std::vector<Screen>& Screens();
   [[nodiscard]] static const Screen& Find(const std::string& name);
 
-  /// A session of the main scene, started and brought to `screen`; its log is dropped.
+  /// A session of the main scene, started and brought to `screen`, with the software test
+  /// pattern as its camera; its log is dropped.
   [[nodiscard]] static std::unique_ptr<GameSession> Visit(const Screen& screen);
 
   /// Frames run after each press: a fade takes half a second.
