@@ -13,8 +13,8 @@ namespace {
 constexpr const char* kStart = "UI/Splash/StartButton";
 constexpr const char* kWelcomeClose = "UI/Welcome/CloseButton";
 
-void Settle(Runtime& rt) {
-  for (int i = 0; i < ScreenTour::kSettleFrames; ++i) rt.Step(1.0 / 60.0);
+void Settle(Runtime& rt, int frames = ScreenTour::kSettleFrames) {
+  for (int i = 0; i < frames; ++i) rt.Step(1.0 / 60.0);
 }
 
 }  // namespace
@@ -76,6 +76,7 @@ std::unique_ptr<GameSession> ScreenTour::Visit(const Screen& screen) {
     button->GetComponent<Button>()->Press();
     Settle(rt);
   }
+  Settle(rt, ScreenTour::kRestFrames);
   session->log().Take();
   return session;
 }

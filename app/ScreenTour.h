@@ -30,6 +30,8 @@ class ScreenTour {
 
   /// Frames run after each press: a fade takes half a second.
   static constexpr int kSettleFrames = 45;
+  /// Frames run at the end, for the glides that ease in to come to rest.
+  static constexpr int kRestFrames = 300;
 };
 
 }  // namespace wp::app

@@ -24,7 +24,8 @@ WorldPass::WorldPass(SDL_Renderer* renderer, ImageCache& images, FeedTextures& f
       images_(&images),
       feeds_(&feeds),
       quads_(renderer),
-      pictures_(renderer, images) {
+      pictures_(renderer, images),
+      turned_(renderer, quads_) {
   items_.reserve(256);
 }
 
@@ -163,8 +164,7 @@ void WorldPass::DrawItem(const WorldView& view, const Item& item, const PixelGri
     const SDL_Color fill = Times(item.picture->solidColor, item.colour);
     quads_.Draw(view, toWorld, size, item.corners, nullptr, fill, fill.a < 255);
   } else {
-    quads_.Draw(view, toWorld, size, item.corners, item.picture->texture, item.colour,
-                !item.picture->opaque || translucent);
+    turned_.Draw(&o, view, toWorld, size, item.corners, item.picture->texture, item.colour, grid);
   }
 }
 
