@@ -102,7 +102,8 @@ TEST(ScreensDrawn, ABarsFilledLengthFollowsItsValue) {
 }
 
 TEST(ScreensDrawn, TheArViewShowsTheCameraPatternAndHomeDoesNot) {
-  // The test pattern's bars, as the screen's tint leaves them.
+  // The test pattern's bars, as the screen's tint leaves them, along a row between the AR card
+  // and the pet, where the camera view is in sight.
   constexpr std::array<std::array<Uint8, 3>, 7> kBars{{{255, 255, 255},
                                                        {255, 255, 0},
                                                        {0, 255, 255},
@@ -117,7 +118,7 @@ TEST(ScreensDrawn, TheArViewShowsTheCameraPatternAndHomeDoesNot) {
     for (const auto& bar : kBars) {
       const SDL_Color expected = Through(SDL_Color{bar[0], bar[1], bar[2], 255}, d.Tint());
       bool found = false;
-      for (float x = 0; x < 1080 && !found; x += 2) found = Distance(d.At({x, 620}), expected) <= 3;
+      for (float x = 0; x < 1080 && !found; x += 2) found = Distance(d.At({x, 900}), expected) <= 3;
       seen += found ? 1 : 0;
     }
     return seen;
