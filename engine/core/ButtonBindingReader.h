@@ -5,36 +5,30 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/FieldCodec.h"
-#include "engine/widgets/Button.h"
+#include "engine/core/ButtonBinding.h"
+#include "engine/core/OpArg.h"
 
 namespace wp {
 
-class ClassRegistry;
-class SceneDiagnostics;
+class FieldReadContext;
 
 /// Reads a button's "onClick": [{"target": PATH, "component": "ClassName", "call": "Operation",
 /// "arg": VALUE}, ...] into bindings. The argument must fit the operation: none, an integer, a
-/// number, a string or an object path. A binding that does not fit is reported and left out.
+/// number, a string or an object path. A binding that does not fit is reported to the context
+/// as a part of the field and left out; anything but an array throws FieldError.
 class ButtonBindingReader {
  public:
-  ButtonBindingReader(const ReferenceContext& context, const ClassRegistry& classes,
-                      SceneDiagnostics& report)
-      : context_(context), classes_(classes), report_(report) {}
+  explicit ButtonBindingReader(const FieldReadContext& context) : context_(context) {}
 
-  /// The bindings that fit, in order; `at` is the location of "onClick".
-  [[nodiscard]] std::vector<ButtonBinding> Read(const nlohmann::ordered_json& onClick,
-                                                const std::string& at);
+  /// The bindings that fit, in order.
+  [[nodiscard]] std::vector<ButtonBinding> Read(const nlohmann::json& onClick);
 
  private:
-  /// Throws FieldError with the location it concerns in `where`.
-  ButtonBinding ReadOne(const nlohmann::ordered_json& data, const std::string& at,
-                        std::string& where);
-  OpArg ReadArg(const nlohmann::ordered_json& value, ArgType type);
+  /// Throws FieldError with the location below the binding it concerns in `where`.
+  ButtonBinding ReadOne(const nlohmann::json& data, std::string& where);
+  OpArg ReadArg(const nlohmann::json& value, ArgType type);
 
-  ReferenceContext context_;
-  const ClassRegistry& classes_;
-  SceneDiagnostics& report_;
+  const FieldReadContext& context_;
 };
 
 }  // namespace wp
