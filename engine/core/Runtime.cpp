@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/Errors.h"
+#include "engine/core/UnsetReferences.h"
+
 namespace wp {
 
 namespace {
@@ -164,6 +167,10 @@ bool Runtime::Guarded(const Component& component, std::string_view entry,
   try {
     call();
     return true;
+  } catch (const MissingReferenceError& fault) {
+    log_.Error(component.Class().name + " on '" + component.gameObject().Path() +
+               "': " + std::string(entry) + " failed: " + fault.what() +
+               UnsetReferences::Of(component).Note());
   } catch (const std::exception& fault) {
     log_.Error(component.Class().name + " on '" + component.gameObject().Path() +
                "': " + std::string(entry) + " failed: " + fault.what());
