@@ -204,6 +204,7 @@ struct BindingCodec {
     return binding;
   }
   static void Remap(ButtonBinding& v, const CloneMap& map) { v.target = map.Component(v.target); }
+  static Handle State(const ButtonBinding& v) { return StateOf(v.target); }
 };
 
 template <class Codec>
