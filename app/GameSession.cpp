@@ -1,6 +1,8 @@
 #include "app/GameSession.h"
 
 #include "Assets/Scripts/GameClasses.h"
+#include "engine/core/DateService.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/platform/gst/MakeCameraService.h"
 #include "engine/platform/headless/TraceAccelerometer.h"
 #include "engine/scene/SceneLoader.h"

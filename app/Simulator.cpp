@@ -7,6 +7,7 @@
 #include "app/JsonLine.h"
 #include "app/Script.h"
 #include "app/ValuePath.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/platform/headless/TraceAccelerometer.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/SceneError.h"
