@@ -195,7 +195,10 @@ struct TemplateCodec {
 struct BindingCodec {
   using Value = ButtonBinding;
   static Json Write(const ButtonBinding& v) {
+    // In the scene file's form, so that `sim --set` takes back what a watch printed.
+    const Component* target = v.target.TryGet();
     Json binding = {{"target", ObjectName(v.target.object())},
+                    {"component", target == nullptr ? Json(nullptr) : Json(target->Class().name)},
                     {"call", v.operation == nullptr ? Json(nullptr) : Json(v.operation->name)}};
     if (const auto* i = std::get_if<int>(&v.arg)) binding["arg"] = *i;
     if (const auto* f = std::get_if<float>(&v.arg)) binding["arg"] = FloatJson(*f);
