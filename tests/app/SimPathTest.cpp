@@ -29,11 +29,12 @@ TEST(SimPath, AGoneSingleInstancePrintsNullAndTakesNoCallClickOrTap) {
   const std::string scene = WriteTempFile("litter.scene.json", R"({"objects": [
     {"name": "Game", "components": {"GameLogic": {}}},
     {"name": "Litter", "components": {"TrashBehavior": {"lifeTime": 100}}}]})");
-  const std::string script = WriteTempFile("litter.jsonl",
-                                           "{\"frames\": 1}\n"
-                                           "{\"tap\": \"TrashBehavior\", \"frames\": 1}\n"
-                                           "{\"click\": \"TrashBehavior[0]\", \"frames\": 1}\n"
-                                           "{\"call\": \"GameLogic[1].orangeFill\", \"frames\": 1}\n");
+  const std::string script =
+      WriteTempFile("litter.jsonl",
+                    "{\"frames\": 1}\n"
+                    "{\"tap\": \"TrashBehavior\", \"frames\": 1}\n"
+                    "{\"click\": \"TrashBehavior[0]\", \"frames\": 1}\n"
+                    "{\"call\": \"GameLogic[1].orangeFill\", \"frames\": 1}\n");
   const auto r = RunWanderpet({"sim", "--scene", scene, "--script", script, "--watch",
                                "TrashBehavior.lifeTime,count(TrashBehavior)"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -42,14 +43,16 @@ TEST(SimPath, AGoneSingleInstancePrintsNullAndTakesNoCallClickOrTap) {
       "count(TrashBehavior)": 1})j"));
   for (int frame = 1; frame <= 4; ++frame) {
     EXPECT_EQ(r.lines[frame]["watch"], json::parse(R"j({"TrashBehavior.lifeTime": null,
-        "count(TrashBehavior)": 0})j")) << "frame " << frame;
+        "count(TrashBehavior)": 0})j"))
+        << "frame " << frame;
   }
 }
 
 TEST(SimPath, ABareClassWithNoInstanceAtTheStartIsRefused) {
   const auto r = RunWanderpet({"sim", "--frames", "1", "--watch", "TrashBehavior.lifeTime"});
   EXPECT_EQ(r.exitCode, 2);
-  EXPECT_EQ(r.err, "wanderpet sim: --watch TrashBehavior.lifeTime: no TrashBehavior in the scene\n");
+  EXPECT_EQ(r.err,
+            "wanderpet sim: --watch TrashBehavior.lifeTime: no TrashBehavior in the scene\n");
 }
 
 TEST(SimPath, AFaultFromAnEmptyReferenceNamesTheField) {
