@@ -6,6 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 wanderpet=${1:-build/wanderpet}
 out=docs/screens
+if [ ! -x "$wanderpet" ]; then
+  echo "render-screens: no $wanderpet; build first (see the README) or pass its path" >&2
+  exit 1
+fi
 mkdir -p "$out"
 
 # Lines that every picture starts from: past the splash and the welcome popup.
