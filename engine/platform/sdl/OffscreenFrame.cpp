@@ -4,8 +4,6 @@
 
 #include <stdexcept>
 
-#include "engine/widgets/UiLayout.h"
-
 namespace wp::sdl {
 
 OffscreenFrame::OffscreenFrame(int width, int height, const std::filesystem::path& assets,
@@ -17,8 +15,6 @@ OffscreenFrame::OffscreenFrame(int width, int height, const std::filesystem::pat
     SDL_FreeSurface(surface_);
     throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
   }
-  SDL_RenderSetLogicalSize(renderer_, static_cast<int>(UiLayout::kScreenSize.x),
-                           static_cast<int>(UiLayout::kScreenSize.y));
   drawer_ = std::make_unique<FrameDrawer>(renderer_, assets, fontFile);
 }
 
@@ -34,9 +30,10 @@ void OffscreenFrame::Draw(Runtime& runtime) {
 }
 
 SDL_Color OffscreenFrame::PixelAt(int x, int y) const {
-  const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+  const auto* row = static_cast<const Uint8*>(surface_->pixels) +
+                    static_cast<std::ptrdiff_t>(y) * surface_->pitch;
   Uint32 pixel = 0;
-  SDL_memcpy(&pixel, row + 4 * x, 4);
+  SDL_memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
   SDL_Color c;
   SDL_GetRGBA(pixel, surface_->format, &c.r, &c.g, &c.b, &c.a);
   return c;
