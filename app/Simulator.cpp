@@ -169,6 +169,7 @@ class Run {
         button->Press();
       }
       if (line.tap) rt.Tap(ValuePath::Parse(*line.tap, rt.classes()).ResolveObject(rt).ref());
+      if (line.today) rt.SetDate(std::make_unique<FixedDateService>(*line.today));
     } catch (const PathError& e) {
       Fail(line, e.what());
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 namespace wp {
 
@@ -41,8 +42,14 @@ Runtime::~Runtime() {
   scene_.reset();
 }
 
-void Runtime::BeginFrame() {
-  if (accel_) input_.SetAcceleration(accel_->ReadingAt(time_));
+void Runtime::BeginFrame(double previousTime) {
+  if (accel_) {
+    input_.SetAcceleration(accel_->ReadingAt(time_));
+    accel_->AddReadings(previousTime, time_, input_);
+  } else if (input_.accelerationReadings().empty()) {
+    // A platform that only sets the current value (the script) gives one reading a frame.
+    input_.AddAccelerationReading(AccelReading{time_, input_.acceleration()});
+  }
   for (const auto& feed : feeds_) feed->Pull();
 }
 
@@ -77,7 +84,7 @@ void Runtime::RunUpdates(const std::vector<Id>& order) {
 }
 
 void Runtime::StartPhase() {
-  BeginFrame();
+  BeginFrame(-std::numeric_limits<double>::infinity());
   // Starts may create components (class-wide accessors do) or switch objects on, also ones
   // the pass has gone by; those start in this phase too.
   for (int started = 1; started > 0;) {
@@ -85,18 +92,21 @@ void Runtime::StartPhase() {
     started = RunStarts(order);
   }
   RunRemovals();
+  input_.ClearAccelerationReadings();
 }
 
 void Runtime::Step(double dt) {
+  const double previousTime = time_;
   deltaTime_ = static_cast<float>(dt);
   time_ += dt;
   ++frame_;
-  BeginFrame();
+  BeginFrame(previousTime);
   const std::vector<Id> order = scene_->componentOrder();
   RunStarts(order);
   RunUpdates(order);
   StepRoutines();
   RunRemovals();
+  input_.ClearAccelerationReadings();
   prefs_->Tick();
 }
 
