@@ -21,8 +21,7 @@ int PeakStepDetector::Add(double time, float magnitude, const StepCounterConfig&
     started_ = true;
     lastTime_ = time;
     gravity_ = m;
-    peakHeight_ = 2.0 * config.peakMinHeight;
-    stepInterval_ = 0.5;
+    swing_ = 2.0 * config.peakMinSwing;
     return 0;
   }
   const double dt = std::max(0.0, time - lastTime_);
@@ -31,46 +30,59 @@ int PeakStepDetector::Add(double time, float magnitude, const StepCounterConfig&
   gravity_ += (m - gravity_) * Blend(dt, config.gravityTime);
   smooth1_ += ((m - gravity_) - smooth1_) * smoothing;
   smooth2_ += (smooth1_ - smooth2_) * smoothing;
+  const double s = smooth2_;
 
-  const double sinceStep = anyStep_ ? time - lastStep_ : 1e9;
+  const double needed = std::max<double>(config.peakMinSwing, config.peakSwingShare * swing_);
   int booked = 0;
-  if (smooth2_ < previous_ && rising_) {
-    const double height = previous_;
-    const double needed =
-        std::max<double>(config.peakMinHeight, config.peakHeightShare * peakHeight_);
-    const double soonest =
-        std::max<double>(config.minStepInterval, config.stepIntervalShare * stepInterval_);
-    if (height > needed && sinceStep >= soonest) {
-      peakHeight_ += (height - peakHeight_) * config.peakHeightRate;
-      if (sinceStep <= config.maxStepInterval) {
-        stepInterval_ += (sinceStep - stepInterval_) * config.stepIntervalRate;
-      } else {
-        heldSteps_ = 0;
-        walking_ = false;
-      }
-      lastStep_ = time;
-      anyStep_ = true;
-      if (walking_) {
-        booked = 1;
-      } else if (++heldSteps_ >= config.walkStartSteps) {
-        booked = heldSteps_;
-        heldSteps_ = 0;
-        walking_ = true;
-      }
+  if (seekingPeak_) {
+    if (s > extreme_) {
+      extreme_ = s;
+      extremeTime_ = time;
+    } else if (s < extreme_ - needed) {
+      booked = OnPeak(extremeTime_, extreme_ - trough_, config);
+      seekingPeak_ = false;
+      extreme_ = s;
+      extremeTime_ = time;
     }
-    rising_ = false;
-  } else if (smooth2_ > previous_) {
-    rising_ = true;
+  } else if (s < extreme_) {
+    extreme_ = s;
+    extremeTime_ = time;
+  } else if (s > extreme_ + needed) {
+    trough_ = extreme_;
+    seekingPeak_ = true;
+    extreme_ = s;
+    extremeTime_ = time;
   }
-  previous_ = smooth2_;
 
-  if (!anyStep_ || time - lastStep_ > config.maxStepInterval) {
-    // A pause: the run is over and the height test relaxes for the next walk.
+  if (time - lastStep_ > config.maxStepInterval) {
+    // A pause: the run is over and the swing threshold relaxes for the next walk.
     walking_ = false;
     heldSteps_ = 0;
-    peakHeight_ += (config.peakMinHeight - peakHeight_) * std::min(1.0, dt / config.gravityTime);
+    swing_ += (2.0 * config.peakMinSwing - swing_) * std::min(1.0, dt / config.gravityTime);
   }
   return booked;
+}
+
+int PeakStepDetector::OnPeak(double time, double swing, const StepCounterConfig& config) {
+  const double since = time - lastStep_;
+  const double soonest =
+      std::max<double>(config.minStepInterval, config.stepIntervalShare * stepInterval_);
+  // The second hump of one footfall.
+  if (since < soonest) return 0;
+  swing_ += (swing - swing_) * config.peakSwingRate;
+  if (since <= config.maxStepInterval) {
+    stepInterval_ += (since - stepInterval_) * config.stepIntervalRate;
+  } else {
+    heldSteps_ = 0;
+    walking_ = false;
+  }
+  lastStep_ = time;
+  if (walking_) return 1;
+  if (++heldSteps_ < config.walkStartSteps) return 0;
+  const int run = heldSteps_;
+  heldSteps_ = 0;
+  walking_ = true;
+  return run;
 }
 
 }  // namespace game

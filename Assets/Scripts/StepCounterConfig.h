@@ -19,12 +19,12 @@ class StepCounterConfig final : public wp::SettingsObject {
   std::string detector = "change";
 
   // The walking detector ("peak"); see PeakStepDetector.
-  float gravityTime = 1.5F;         ///< s, time constant of the filter that follows gravity
-  float peakSmoothingTime = 0.03F;  ///< s, time constant of each of the two smoothing stages
-  float peakMinHeight = 0.05F;      ///< g above gravity a step's peak must reach at least
-  float peakHeightShare = 0.4F;     ///< share of the recent steps' peak height a step must reach
-  float peakHeightRate = 0.05F;     ///< how fast the recent peak height follows each step
-  float minStepInterval = 0.25F;    ///< s, shortest time between two steps
+  float gravityTime = 3.0F;         ///< s, time constant of the filter that follows gravity
+  float peakSmoothingTime = 0.06F;  ///< s, time constant of each of the two smoothing stages
+  float peakMinSwing = 0.065F;      ///< g, least fall from a peak (rise from a trough) to turn
+  float peakSwingShare = 0.33F;     ///< share of the recent peak-to-trough swing needed to turn
+  float peakSwingRate = 0.04F;      ///< how fast the recent swing follows each step, 0 to 1
+  float minStepInterval = 0.35F;    ///< s, shortest time between two steps
   float stepIntervalShare = 0.6F;   ///< share of the recent step period before the next step
   float stepIntervalRate = 0.2F;    ///< how fast the recent step period follows each step
   float maxStepInterval = 1.0F;     ///< s, longest time between two steps of one walk
