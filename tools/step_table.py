@@ -6,7 +6,8 @@ with its accelerometer trace, once per detector ("change" and "peak") and frame 
 30 frames a second), and the tool prints a Markdown table of counted versus true steps with
 the mean and worst error. With --pictures DIR it also draws, for one walk of each placement,
 ten seconds of the acceleration's magnitude with the steps each detector booked marked on it
-(this needs matplotlib: `sudo apt-get install python3-matplotlib`).
+(this needs matplotlib: `sudo apt-get install python3-matplotlib`, and Debian's
+/usr/bin/python3 to run the tool).
 
     python3 tools/step_table.py [--wanderpet build/wanderpet] [--traces ../shared/traces]
                                 [--pictures docs/step-detection]
@@ -97,7 +98,8 @@ def draw(rows, results, folder):
         matplotlib.use("Agg")
         import matplotlib.pyplot as plt
     except ImportError:
-        sys.exit("step_table: drawing needs matplotlib: sudo apt-get install python3-matplotlib")
+        sys.exit("step_table: drawing needs matplotlib: sudo apt-get install python3-matplotlib, "
+                 "then run the tool with /usr/bin/python3")
     os.makedirs(folder, exist_ok=True)
     seen = set()
     for path, placement, true, check in rows:
@@ -115,12 +117,13 @@ def draw(rows, results, folder):
             ax.plot(times, [y] * len(times), "v", color=colour, markersize=5,
                     label="%s: %d booked here" % (d, len(times)))
         ax.set_xlim(PICTURE_START, end)
+        ax.set_ylim(min(m for _, m in readings) - 0.45, top + 0.3)  # room for the legend
         ax.set_xlabel("seconds")
         ax.set_ylabel("g")
         ax.set_title("%s (%s): %d true steps, change %d, peak %d over the whole walk" %
                      (placement, os.path.basename(path), true, results[(path, "change", 60)][0],
                       results[(path, "peak", 60)][0]), fontsize=10)
-        ax.legend(loc="lower right", fontsize=8)
+        ax.legend(loc="lower center", ncol=3, fontsize=8)
         fig.tight_layout()
         fig.savefig(os.path.join(folder, placement + ".png"))
         plt.close(fig)
