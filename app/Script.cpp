@@ -52,7 +52,7 @@ class LineReader {
 
   /// "yyyyMMdd" with a month 01..12 and a day 01..31, as --today takes it.
   std::string Date(const nlohmann::json& v) const {
-    const std::string text = v.is_string() ? v.get<std::string>() : "";
+    std::string text = v.is_string() ? v.get<std::string>() : "";
     const bool digits =
         text.size() == 8 && text.find_first_not_of("0123456789") == std::string::npos;
     if (!digits) Fail("\"today\" takes a date as \"YYYYMMDD\", e.g. \"20261223\"");
