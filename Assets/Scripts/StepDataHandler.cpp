@@ -59,8 +59,10 @@ StepHistory StepDataHandler::ReadHistory() {
   if (history) return *history;
   if (!historyWarned) {
     historyWarned = true;
-    runtime().log().Warning("StepHistory in the preference store is unreadable ('" + text +
-                            "'); the step history starts again from today.");
+    const auto& file = runtime().prefs().file();
+    const std::string where = file ? file->string() : std::string("the preference store");
+    runtime().log().Warning(where + ": \"StepHistory\" is unreadable ('" + text +
+                            "'); the step history starts again with the next day closed.");
   }
   return StepHistory();
 }
