@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/DateService.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/widgets/Bar.h"
 #include "engine/widgets/TextLabel.h"
 #include "tests/Assets/Scripts/PedometerScene.h"
