@@ -2,6 +2,7 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Quoted.h"
 #include "engine/scene/JsonLocation.h"
 #include "engine/scene/JsonValues.h"
 #include "engine/scene/ObjectPath.h"
@@ -44,7 +45,7 @@ ButtonBinding ButtonBindingReader::ReadOne(const nlohmann::ordered_json& data,
     throw FieldError("expected {\"target\", \"component\", \"call\", \"arg\"}");
   for (const auto& [key, value] : data.items()) {
     if (key != "target" && key != "component" && key != "call" && key != "arg") {
-      throw FieldError("unknown key '" + key + "' in a binding");
+      throw FieldError("unknown key " + Quoted(key) + " in a binding");
     }
   }
 
@@ -60,16 +61,16 @@ ButtonBinding ButtonBindingReader::ReadOne(const nlohmann::ordered_json& data,
   const std::string className = JsonString(componentData);
   const ClassInfo* cls = classes_.Find(className);
   if (cls == nullptr || !cls->IsComponent()) {
-    throw FieldError("unknown component class '" + className + "'");
+    throw FieldError("unknown component class " + Quoted(className));
   }
   const Id component = target->FindComponentId(*cls);
-  if (component.IsNull()) throw FieldError("object '" + path + "' has no " + className);
+  if (component.IsNull()) throw FieldError("object " + Quoted(path) + " has no " + className);
 
   where = JsonChild(at, "call");
   const std::string call = JsonString(callData);
   const OperationInfo* operation = cls->FindOperation(call);
   if (operation == nullptr) {
-    throw FieldError("unknown operation '" + call + "' on " + className);
+    throw FieldError("unknown operation " + Quoted(call) + " on " + className);
   }
 
   const std::string named = className + "." + call;
