@@ -19,6 +19,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -41,52 +42,72 @@ def temporaries(folder):
 
 
 def one_run(args, store, trace, wall_seconds):
-    """Runs until killed after `wall_seconds`; returns the printed frames as (time, steps)."""
+    """Runs the walk until killed after `wall_seconds` (or to its end); returns the printed
+    frames as (time, steps), the standard error, and whether the kill came before the end."""
     proc = subprocess.Popen(
         [args.binary, "sim", "--prefs", store, "--today", "20261223", "--accel-trace", trace,
-         "--frames", "100000000", "--watch", "GameLogic.Steps"],
+         "--frames", str(args.frames), "--watch", "GameLogic.Steps"],
         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-    time.sleep(wall_seconds)
+    # Read as it comes, so that a full pipe never holds the run back.
+    chunks = []
+    reader = threading.Thread(target=lambda: chunks.extend(iter(lambda: proc.stdout.read(65536), b"")))
+    reader.start()
+    try:
+        proc.wait(timeout=wall_seconds)
+        killed = False
+    except subprocess.TimeoutExpired:
+        killed = True
     proc.send_signal(signal.SIGKILL)
-    out, err = proc.communicate()
+    reader.join()
+    err = proc.stderr.read()
+    proc.wait()
     frames = []
-    for line in out.decode("utf-8", "replace").splitlines():
+    for line in b"".join(chunks).decode("utf-8", "replace").splitlines():
         try:
             value = json.loads(line)
         except ValueError:
             break  # the line the kill cut short
         frames.append((value["time"], value["watch"]["GameLogic.Steps"]))
-    return frames, err.decode("utf-8", "replace")
+    return frames, err.decode("utf-8", "replace"), killed
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--kills", type=int, default=500)
     parser.add_argument("--binary", default=os.path.join(ROOT, "build", "wanderpet"))
-    parser.add_argument("--trace",
-                        default=os.path.join(ROOT, "..", "shared", "traces", "walk-in-hand.csv"))
+    parser.add_argument("--trace", default=os.path.join(ROOT, "tests", "data", "walk-front-pocket.csv"))
+    # The walk lasts about 200 s: 12,000 frames of 1/60 s.
+    parser.add_argument("--frames", type=int, default=12000)
     parser.add_argument("--seed", type=int, default=11)
-    parser.add_argument("--most-wall-seconds", type=float, default=1.5)
     args = parser.parse_args()
-    if not os.path.exists(args.trace):
-        args.trace = os.path.join(ROOT, "tests", "data", "walk-front-pocket.csv")
 
     rng = random.Random(args.seed)
     folder = tempfile.mkdtemp(prefix="wanderpet-kill-loop-")
     store = os.path.join(folder, "prefs.json")
+    # Kills fall anywhere in a whole run: from its start to a little past its end.
+    started = time.monotonic()
+    one_run(args, os.path.join(folder, "timing.json"), args.trace, 60)
+    most_wall_seconds = (time.monotonic() - started) * 1.1
+    os.remove(os.path.join(folder, "timing.json"))
+    finished_runs = 0
     torn = broken = 0
     lost = []
     allowed_most = 0
     temps_left_most = 0
     temps_not_cleared = 0
     problems = []
-    for kill in range(args.kills):
+    kill = 0  # runs so far; a run that ends before its kill is checked too, but not counted
+    while kill - finished_runs < args.kills:
+        kill += 1
         before = read_store(store) if os.path.exists(store) else 0
         left = temporaries(folder)
         temps_left_most = max(temps_left_most, len(left))
-        frames, err = one_run(args, store, args.trace, rng.uniform(0.02, args.most_wall_seconds))
+        frames, err, killed = one_run(args, store, args.trace, rng.uniform(0.005, most_wall_seconds))
+        finished_runs += 0 if killed else 1
         if any(name in temporaries(folder) for name in left):
             temps_not_cleared += 1
+        if not os.path.exists(store) and before == 0:
+            continue  # killed before the first save of all: nothing to tear
         after = read_store(store)
         if after is None:
             torn += 1
@@ -111,18 +132,21 @@ def main():
         earlier = [s for t, s in frames if t <= cutoff]
         allowed = end_steps - (earlier[-1] if earlier else frames[0][1])
         allowed_most = max(allowed_most, allowed)
-        lost.append(end_steps - after)
+        if killed:
+            lost.append(end_steps - after)
         if end_steps - after > allowed:
             broken += 1
             problems.append(f"kill {kill}: lost {end_steps - after} steps, allowed {allowed}")
 
     summary = {
-        "kills": args.kills,
+        "kills": kill - finished_runs,
+        "runs_finished_before_the_kill": finished_runs,
+        "wall_seconds_of_a_whole_run": round(most_wall_seconds / 1.1, 3),
         "torn_files": torn,
         "rule_broken": broken,
-        "steps_lost_max": max(lost) if lost else 0,
+        "steps_lost_at_most": max(lost) if lost else 0,
         "steps_lost_median": statistics.median(lost) if lost else 0,
-        "steps_of_last_two_seconds_max": allowed_most,
+        "steps_of_last_two_seconds_at_most": allowed_most,
         "final_daily_steps": read_store(store),
         "temporaries_left_at_most": temps_left_most,
         "temporaries_not_cleared": temps_not_cleared,
