@@ -24,6 +24,8 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 AUTOSAVE_SECONDS = 2.0
+# More than any walk takes in 1/60 s.
+STEPS_IN_ONE_FRAME = 2
 
 
 def read_store(path):
@@ -96,6 +98,7 @@ def main():
     temps_left_most = 0
     temps_not_cleared = 0
     problems = []
+    ahead_of_output = 0
     kill = 0  # runs so far; a run that ends before its kill is checked too, but not counted
     while kill - finished_runs < args.kills:
         kill += 1
@@ -122,8 +125,12 @@ def main():
                 problems.append(f"kill {kill}: store changed without a frame ({before}->{after})")
             continue
         end_time, end_steps = frames[-1]
-        # The store holds the run's start, or a later autosave; never more than was counted.
-        if not (min(before, end_steps) <= after <= end_steps):
+        # The store holds the run's start, or a later autosave; never more than was counted. An
+        # autosave runs inside a frame and the frame's line is printed after it, so a kill
+        # between the two leaves the store one frame (a step or so) ahead of the output.
+        if after > end_steps:
+            ahead_of_output += 1
+        if not (min(before, end_steps) <= after <= end_steps + STEPS_IN_ONE_FRAME):
             broken += 1
             problems.append(f"kill {kill}: store {after} outside {before}..{end_steps}")
         # Steps of the last two seconds, plus the frame on which the autosave falls due.
@@ -133,7 +140,7 @@ def main():
         allowed = end_steps - (earlier[-1] if earlier else frames[0][1])
         allowed_most = max(allowed_most, allowed)
         if killed:
-            lost.append(end_steps - after)
+            lost.append(max(0, end_steps - after))
         if end_steps - after > allowed:
             broken += 1
             problems.append(f"kill {kill}: lost {end_steps - after} steps, allowed {allowed}")
@@ -143,6 +150,7 @@ def main():
         "runs_finished_before_the_kill": finished_runs,
         "wall_seconds_of_a_whole_run": round(most_wall_seconds / 1.1, 3),
         "torn_files": torn,
+        "store_one_frame_ahead_of_the_output": ahead_of_output,
         "rule_broken": broken,
         "steps_lost_at_most": max(lost) if lost else 0,
         "steps_lost_median": statistics.median(lost) if lost else 0,

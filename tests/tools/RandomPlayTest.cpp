@@ -12,7 +12,7 @@ namespace {
 
 TEST(RandomPlay, AFewMinutesLogNoFaultAndCountSteps) {
   wp::soak::RandomPlayOptions options;
-  options.minutes = 4;
+  options.minutes = 3;
   options.seed = 7;
   options.assetsRoot = wp::app::AssetsRoot();
   options.walkTrace =

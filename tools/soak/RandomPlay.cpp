@@ -66,7 +66,8 @@ class Player {
       if (now >= walkToggle) ToggleWalk(now, walkToggle);
       if (now >= nextAction) {
         Act();
-        nextAction = now + Uniform(0.3, 2.5);
+        // Now and then the player just watches a while (trash needs time to appear).
+        nextAction = now + (Uniform(0, 1) < 0.15 ? Uniform(5, 40) : Uniform(0.3, 2.5));
       }
       rt.input().SetTouches(gesture_.empty() ? std::vector<Touch>{} : std::vector{NextTouch()});
       rt.Step(kFrame);
@@ -108,10 +109,11 @@ class Player {
   /// A button press, a tap on trash or a finger dragged across the screen.
   void Act() {
     const double pick = Uniform(0, 1);
+    if (pick < 0.5 && TapTrash()) return;
     if (pick < 0.6) {
       PressVisibleButton();
     } else if (pick < 0.8) {
-      TapTrash();
+      (void)TapTrash();
     } else if (gesture_.empty()) {
       Drag();
     }
@@ -130,14 +132,16 @@ class Player {
     static_cast<Button*>(button)->Press();
   }
 
-  void TapTrash() {
+  /// Whether there was trash to tap.
+  bool TapTrash() {
     Runtime& rt = session_.runtime();
     const ClassInfo* trash = rt.classes().Find("TrashBehavior");
     std::vector<Component*> items = rt.scene().LiveComponents(*trash);
-    if (items.empty()) return;
+    if (items.empty()) return false;
     Component* item = items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(rng_)];
     ++report_.trashTaps;
     rt.Tap(item->gameObject().ref());
+    return true;
   }
 
   /// Began, a few moves, ended (or now and then cancelled), one a frame.

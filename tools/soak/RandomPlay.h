@@ -39,9 +39,9 @@ struct RandomPlayReport {
 };
 
 /// Plays the main scene as a restless player would, frame by frame at 60 frames a second:
-/// presses a random visible button every second or two (every screen change, the skins, the
-/// AR toggle, the back button), taps trash when there is some, drags a finger about, and walks
-/// for a minute or two now and then with a real recorded walk.
+/// presses a random visible button every second or two (or watches for half a minute) (every screen
+/// change, the skins, the AR toggle, the back button), taps trash when there is some, drags a
+/// finger about, and walks for a minute or two now and then with a real recorded walk.
 [[nodiscard]] RandomPlayReport PlayAtRandom(const RandomPlayOptions& options);
 
 /// This process's resident set size in kB, from /proc.
