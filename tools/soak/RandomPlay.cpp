@@ -125,11 +125,24 @@ class Player {
       if (c->gameObject().activeInHierarchy()) visible.push_back(c);
     }
     if (visible.empty()) return;
+    // Half the time the one pressed least so far, so that every button gets its turn.
     Component* button =
         visible[std::uniform_int_distribution<std::size_t>(0, visible.size() - 1)(rng_)];
+    if (Uniform(0, 1) < 0.5) {
+      for (Component* c : visible) {
+        if (Presses(*c) < Presses(*button)) {
+          button = c;
+        }
+      }
+    }
     ++report_.buttonsPressed[button->gameObject().Path()];
     ++report_.clicks;
     static_cast<Button*>(button)->Press();
+  }
+
+  [[nodiscard]] long Presses(const Component& button) const {
+    const auto it = report_.buttonsPressed.find(button.gameObject().Path());
+    return it == report_.buttonsPressed.end() ? 0 : it->second;
   }
 
   /// Whether there was trash to tap.
