@@ -23,7 +23,7 @@ bool IsListField(FieldType type) {
 void ComponentDataReader::Read(const PendingComponent& pending) {
   Component& component = *scene_.TryComponent(pending.component);
   const ClassInfo& cls = component.Class();
-  const ReferenceContext context{&scene_, &assets_, pending.inTemplate};
+  const ReferenceContext context{&scene_, &assets_, pending.inTemplate, &paths_};
   for (const auto& [key, value] : pending.fields->items()) {
     if (&cls == &Button::StaticClass() && key == "onClick") {
       static_cast<Button&>(component).bindings = ButtonBindingReader(context, classes_, report_)

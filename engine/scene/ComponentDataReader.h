@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/ObjectPathIndex.h"
+
 namespace wp {
 
 class AssetLibrary;
@@ -21,7 +23,7 @@ class ComponentDataReader {
  public:
   ComponentDataReader(Scene& scene, AssetLibrary& assets, const ClassRegistry& classes,
                       SceneDiagnostics& report)
-      : scene_(scene), assets_(assets), classes_(classes), report_(report) {}
+      : scene_(scene), assets_(assets), classes_(classes), report_(report), paths_(scene) {}
 
   void Read(const PendingComponent& pending);
 
@@ -32,6 +34,7 @@ class ComponentDataReader {
   AssetLibrary& assets_;
   const ClassRegistry& classes_;
   SceneDiagnostics& report_;
+  const ObjectPathIndex paths_;
 };
 
 }  // namespace wp

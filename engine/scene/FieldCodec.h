@@ -13,6 +13,7 @@ namespace wp {
 class Reflected;
 class AssetLibrary;
 class Scene;
+class ObjectPathIndex;
 
 /// A value that does not fit its field; the text is the fault alone ("expected a number"),
 /// the caller adds the file, the location and the field.
@@ -27,6 +28,8 @@ struct ReferenceContext {
   AssetLibrary* assets = nullptr;  ///< sprites, clips and settings by path, materials and templates
   /// Object paths may also name template objects: set for references made inside a template.
   bool templates = false;
+  /// The scene's paths taken once, while a scene file is read; none: the scene is searched.
+  const ObjectPathIndex* paths = nullptr;
 };
 
 /// Sets a field from its JSON form, as scene data does (and `sim --set`):
