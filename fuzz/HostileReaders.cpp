@@ -43,22 +43,22 @@ fs::path FreshFolder() {
 }
 
 fs::path WriteInput(std::string_view bytes, const std::string& name) {
-  const fs::path file = FreshFolder() / name;
+  fs::path file = FreshFolder() / name;
   std::ofstream(file, std::ios::binary)
       .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return file;
 }
 
-/// The command line in this process, as the player would type it; exit status 0 or 2 are both
-/// answers, anything escaping is not.
-void RunCommand(std::vector<std::string> args, const std::string& input = "") {
+/// The command line in this process, as the player would type it; exit status 0, 1 (a save
+/// that failed) or 2 (bad input) are all answers, anything escaping is not.
+void RunCommand(const std::vector<std::string>& args, const std::string& input = "") {
   std::vector<const char*> argv{"wanderpet"};
   for (const std::string& a : args) argv.push_back(a.c_str());
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
   const int status = app::RunCommandLine(static_cast<int>(argv.size()), argv.data(), in, out, err);
-  if (status != 0 && status != 2) std::abort();
+  if (status < 0 || status > 2) std::abort();
 }
 
 void ReadScene(std::string_view bytes) {

@@ -5,8 +5,8 @@ or the store's warning in the log). The table in docs/reliability.md comes from 
 
     python3 tools/try_hostile_inputs.py [--binary build/wanderpet]
 
-Exit status 1 when some form crashed the program (a signal or a status other than 0 and 2),
-gave no message, or lost what a store held.
+Exit status 1 when some form crashed the program (a signal or a status other than 0, 1 and 2),
+gave no message with a failing status, or lost what a store held.
 """
 
 import argparse
@@ -69,7 +69,7 @@ class Trial:
                     logs = []
                 message = logs[0] if logs else ""
         status = proc.returncode
-        if status not in (0, 2) or (status == 2 and not message):
+        if status not in (0, 1, 2) or (status != 0 and not message):
             self.faults.append(f"{what}, {form}: exit {status}")
         self.rows.append((what, form, status, message or "(taken: no message)"))
         return proc
