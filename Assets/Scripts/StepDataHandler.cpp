@@ -5,6 +5,8 @@
 
 #include "Assets/Scripts/StepCounter.h"
 #include "engine/core/ClassBuilder.h"
+#include "engine/core/DateService.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/core/Runtime.h"
 
 namespace game {

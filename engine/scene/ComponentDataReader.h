@@ -9,7 +9,6 @@
 namespace wp {
 
 class AssetLibrary;
-class ClassRegistry;
 class Component;
 class Scene;
 class SceneDiagnostics;
@@ -17,13 +16,12 @@ struct ClassInfo;
 struct PendingComponent;
 
 /// Sets a made component's fields from its data once every object exists (so references may
-/// point forward), reads a button's bindings, and warns of the game's reference fields that
-/// the data leaves empty.
+/// point forward), each by its kind, and warns of the game's reference fields that the data
+/// leaves empty.
 class ComponentDataReader {
  public:
-  ComponentDataReader(Scene& scene, AssetLibrary& assets, const ClassRegistry& classes,
-                      SceneDiagnostics& report)
-      : scene_(scene), assets_(assets), classes_(classes), report_(report), paths_(scene) {}
+  ComponentDataReader(Scene& scene, AssetLibrary& assets, SceneDiagnostics& report)
+      : scene_(scene), assets_(assets), report_(report), paths_(scene) {}
 
   void Read(const PendingComponent& pending);
 
@@ -32,7 +30,6 @@ class ComponentDataReader {
 
   Scene& scene_;
   AssetLibrary& assets_;
-  const ClassRegistry& classes_;
   SceneDiagnostics& report_;
   const ObjectPathIndex paths_;
 };

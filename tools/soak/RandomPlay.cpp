@@ -10,6 +10,7 @@
 #include "app/GameSession.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/headless/TraceAccelerometer.h"
 #include "engine/widgets/Button.h"
