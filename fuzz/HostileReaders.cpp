@@ -33,13 +33,31 @@ namespace fs = std::filesystem;
 const fs::path kAssets = fs::path(WANDERPET_SOURCE_DIR) / "Assets";
 
 /// A folder of this process's own, emptied before every input, so that what one input leaves
-/// (a store set aside, a temporary file) never changes how the next is read.
+/// (a store set aside, a temporary file) never changes how the next is read; removed at exit.
+class ScratchFolder {
+ public:
+  ScratchFolder()
+      : folder_(fs::temp_directory_path() / ("wanderpet-fuzz-" + std::to_string(getpid()))) {}
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  ~ScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  [[nodiscard]] const fs::path& Fresh() const {
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    return folder_;
+  }
+
+ private:
+  fs::path folder_;
+};
+
 fs::path FreshFolder() {
-  static const fs::path folder =
-      fs::temp_directory_path() / ("wanderpet-fuzz-" + std::to_string(getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  return folder;
+  static const ScratchFolder scratch;
+  return scratch.Fresh();
 }
 
 fs::path WriteInput(std::string_view bytes, const std::string& name) {
