@@ -14,6 +14,7 @@ import argparse
 import json
 import os
 import random
+import shutil
 import signal
 import statistics
 import subprocess
@@ -162,7 +163,12 @@ def main():
     print(json.dumps(summary))
     for p in problems[:20]:
         print(p, file=sys.stderr)
-    return 1 if torn or broken or temps_not_cleared else 0
+    failed = torn or broken or temps_not_cleared
+    if failed:
+        print(f"kill_loop: the store and what the kills left are in {folder}", file=sys.stderr)
+    else:
+        shutil.rmtree(folder, ignore_errors=True)
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":
