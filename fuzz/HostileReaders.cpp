@@ -16,12 +16,10 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceStore.h"
-#include "engine/core/Runtime.h"
 #include "engine/platform/headless/TraceAccelerometer.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/SceneError.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/scene/SettingsFileReader.h"
 
 namespace wp::fuzz {
@@ -79,15 +77,10 @@ void RunCommand(const std::vector<std::string>& args, const std::string& input =
   if (status < 0 || status > 2) std::abort();
 }
 
+/// A scene that loads is also started and run for a few frames, as `sim` would.
 void ReadScene(std::string_view bytes) {
   const fs::path file = WriteInput(bytes, "fuzz.scene.json");
-  Runtime runtime;
-  game::RegisterGameClasses(runtime.classes());
-  AssetLibrary assets(kAssets, runtime.classes());
-  try {
-    (void)LoadSceneFile(runtime, file, assets);
-  } catch (const SceneError&) {
-  }
+  RunCommand({"sim", "--scene", file.string(), "--frames", "3"});
 }
 
 void ReadSettings(std::string_view bytes) {
