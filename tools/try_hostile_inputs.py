@@ -94,7 +94,11 @@ def main():
     top = tempfile.mkdtemp(prefix="wanderpet-hostile-")
 
     def fresh():
-        return tempfile.mkdtemp(dir=top)
+        """One folder for each trial in turn, so that messages name it the same every time."""
+        folder = os.path.join(top, "FOLDER")
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(folder)
+        return folder
 
     for form, content in file_forms(json_forms(SCENE, b'{"objects": 5}',
                                                b'{"objects": [{"name": "A", "components": {"GameLogic": {"orange": 1e999}}}]}',
