@@ -17,11 +17,4 @@ const ClassInfo& TextLabel::StaticClass() {
   return info;
 }
 
-bool TextLabel::HasKnownAlignment() const {
-  const bool across = alignment == "left" || alignment == "center" || alignment == "right";
-  const bool down =
-      verticalAlignment == "top" || verticalAlignment == "middle" || verticalAlignment == "bottom";
-  return across && down;
-}
-
 }  // namespace wp

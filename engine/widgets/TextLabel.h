@@ -15,12 +15,9 @@ class TextLabel final : public Component {
   std::string text;
   int fontSize = 48;  ///< in reference pixels
   Color color{1, 1, 1, 1};
-  std::string alignment = "center";          ///< across: "left", "center" or "right"
-  std::string verticalAlignment = "middle";  ///< "top", "middle" or "bottom"
+  std::string alignment = "center";  ///< across: "left", "center" (also any other) or "right"
+  std::string verticalAlignment = "middle";  ///< "top", "middle" (also any other) or "bottom"
   bool wrap = true;  ///< break long lines to the rect's width; else one line a line break
-
-  /// Whether `alignment` and `verticalAlignment` hold values the drawing knows.
-  [[nodiscard]] bool HasKnownAlignment() const;
 };
 
 }  // namespace wp
