@@ -26,7 +26,7 @@ void CheckDisplay() {
 GameWindow::GameWindow(const std::filesystem::path& icon) {
   CheckDisplay();
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // SDL's own handlers turn SIGINT and SIGTERM into a quit event, so they end the loop cleanly.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw NoDisplayError(std::string("no display: ") + SDL_GetError());
   }
