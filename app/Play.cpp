@@ -62,7 +62,7 @@ class PlayLoop {
         rt_(session.runtime()),
         window_(window),
         drawer_(window.renderer(), session.options().assetsRoot),
-        touch_(rt_, window),
+        touch_(rt_),
         watches_(std::move(watches)) {
     if (!session.options().accelTrace) sensor_ = sdl::SensorAccelerometer::Open();
   }
