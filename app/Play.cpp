@@ -11,7 +11,10 @@
 #include "Assets/Scripts/Button_Functions.h"
 #include "app/FrameClock.h"
 #include "app/Paths.h"
+#include "app/RepeatedFaultFilter.h"
 #include "app/ValuePath.h"
+#include "engine/core/PreferenceStore.h"
+#include "engine/core/SoundService.h"
 #include "engine/platform/headless/TraceAccelerometer.h"
 #include "engine/platform/headless/WalkingMotion.h"
 #include "engine/platform/sdl/AssetCheck.h"
@@ -50,7 +53,7 @@ std::filesystem::path ScreenshotFile() {
   localtime_r(&seconds, &local);
   char name[64];
   std::strftime(name, sizeof name, "wanderpet-%Y%m%d-%H%M%S", &local);
-  return PlayerPrefsFile().parent_path() / "screenshots" /
+  return SavedGameFile().parent_path() / "screenshots" /
          (std::string(name) + "-" + std::to_string(millis) + ".png");
 }
 
@@ -84,7 +87,6 @@ class PlayLoop {
       rt_.Step(dt);
       touch_.EndFrame();
       ReportWatches();
-      (void)session_.log().Take();  // play keeps no history: the lines went to the error stream
       DrawFrame();
       const double spent = kFrameSeconds - clock_.Elapsed();
       if (spent > 0.001) SDL_Delay(static_cast<Uint32>(spent * 1000));
@@ -223,11 +225,17 @@ std::vector<ValuePath> ParseWatches(const std::vector<std::string>& lists,
 
 int RunPlay(const PlayOptions& options, std::ostream& /*out*/, std::ostream& err) {
   try {
-    GameSession session(options.session);
+    SessionOptions sessionOptions = options.session;
+    // A person reads this log, one line a message: a fault of every frame is shown once, then
+    // counted. Nothing is kept for later.
+    sessionOptions.logFilter = [&err](const Log::Sink& /*kept*/, const Runtime& runtime) {
+      Log::Sink toErr = [&err](const LogEntry& entry) {
+        err << LogLevelName(entry.level) << ": " << entry.text << '\n' << std::flush;
+      };
+      return RepeatedFaultFilter::Wrap(std::move(toErr), [&runtime] { return runtime.time(); });
+    };
+    GameSession session(sessionOptions);
     Runtime& rt = session.runtime();
-    rt.log().AddSink([&err](const LogEntry& entry) {
-      err << LogLevelName(entry.level) << ": " << entry.text << '\n' << std::flush;
-    });
     std::vector<ValuePath> watches = ParseWatches(options.watches, rt.classes());
     std::unique_ptr<sdl::GameWindow> window;
     try {
