@@ -95,14 +95,12 @@ std::optional<std::string> GameWindow::SaveScreenshot(const std::filesystem::pat
   SDL_RenderSetLogicalSize(renderer_, 0, 0);
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  const bool saved = shot != nullptr &&
+                     SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                                          shot->pitch) == 0 &&
+                     IMG_SavePNG(shot, file.string().c_str()) == 0;
   std::optional<std::string> error;
-  if (shot == nullptr) {
-    error = SDL_GetError();
-  } else if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
-                                  shot->pitch) != 0 ||
-             IMG_SavePNG(shot, file.string().c_str()) != 0) {
-    error = SDL_GetError();
-  }
+  if (!saved) error = SDL_GetError();
   SDL_FreeSurface(shot);
   SDL_RenderSetLogicalSize(renderer_, kLogicalWidth, kLogicalHeight);
   return error;
