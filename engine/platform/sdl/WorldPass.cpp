@@ -24,7 +24,8 @@ WorldPass::WorldPass(SDL_Renderer* renderer, ImageCache& images, FeedTextures& f
       images_(&images),
       feeds_(&feeds),
       quads_(renderer),
-      pictures_(renderer, images) {
+      pictures_(renderer, images),
+      turned_(renderer, quads_) {
   items_.reserve(256);
 }
 
@@ -142,18 +143,28 @@ void WorldPass::DrawItem(const WorldView& view, const Item& item, const PixelGri
   const glm::mat4 toWorld = o.LocalToWorld();
   const Vec2 size = item.sprite != nullptr ? item.sprite->size : item.renderer->size;
   const bool translucent = item.colour.a < 255;
-  if (item.feed != nullptr) {
+  const bool square = QuadPainter::IsSquare(item.corners);
+  if (item.feed != nullptr && square) {
+    SDL_SetTextureBlendMode(item.feed, translucent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(item.feed, item.colour.r, item.colour.g, item.colour.b);
+    SDL_SetTextureAlphaMod(item.feed, item.colour.a);
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(item.feed, nullptr, nullptr, &width, &height);
+    pictures_.Scale(item.feed, width, height, grid, SnapQuad(grid, item.corners));
+  } else if (item.feed != nullptr) {
     quads_.Draw(view, toWorld, size, item.corners, item.feed, item.colour, translucent);
+  } else if (item.picture == nullptr && square) {
+    pictures_.Fill(grid, SnapQuad(grid, item.corners), item.colour);
   } else if (item.picture == nullptr) {
     quads_.Draw(view, toWorld, size, item.corners, nullptr, item.colour, translucent);
-  } else if (QuadPainter::IsSquare(item.corners)) {
+  } else if (square) {
     pictures_.Draw(*item.picture, grid, SnapQuad(grid, item.corners), item.colour);
   } else if (item.picture->solid) {  // a plain colour, as the tint is: no texture to sample
     const SDL_Color fill = Times(item.picture->solidColor, item.colour);
     quads_.Draw(view, toWorld, size, item.corners, nullptr, fill, fill.a < 255);
   } else {
-    quads_.Draw(view, toWorld, size, item.corners, item.picture->texture, item.colour,
-                !item.picture->opaque || translucent);
+    turned_.Draw(&o, view, toWorld, size, item.corners, item.picture->texture, item.colour, grid);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/platform/sdl/PicturePainter.h"
 #include "engine/platform/sdl/PixelGrid.h"
 #include "engine/platform/sdl/QuadPainter.h"
+#include "engine/platform/sdl/TurnedQuadCache.h"
 #include "engine/platform/sdl/WorldView.h"
 #include "engine/widgets/Camera.h"
 #include "engine/widgets/Renderer.h"
@@ -26,6 +27,8 @@ class WorldPass {
 
   /// Draws the world of `scene` onto the logical screen of size `screen`.
   void Draw(Scene& scene, Vec2 screen, const PixelGrid& grid);
+  /// Call once a frame, after drawing.
+  void EndFrame() { turned_.EndFrame(); }
 
  private:
   /// A quad to draw: a sprite or a renderer, its corners on the screen and what it shows.
@@ -52,6 +55,7 @@ class WorldPass {
   FeedTextures* feeds_;
   QuadPainter quads_;
   PicturePainter pictures_;
+  TurnedQuadCache turned_;
   std::vector<Item> items_;
   const Camera* camera_ = nullptr;
 };
