@@ -237,6 +237,14 @@ int RunPlay(const PlayOptions& options, std::ostream& /*out*/, std::ostream& err
     GameSession session(sessionOptions);
     Runtime& rt = session.runtime();
     std::vector<ValuePath> watches = ParseWatches(options.watches, rt.classes());
+    // A broken scene or picture is told before any window opens.
+    session.LoadScene();
+    const std::vector<std::string> faults = sdl::AssetCheck::Faults(
+        rt.scene(), session.assets().root(), sdl::FrameDrawer::kDefaultFont);
+    if (!faults.empty()) {
+      for (const std::string& fault : faults) err << "wanderpet play: " << fault << '\n';
+      return 2;
+    }
     std::unique_ptr<sdl::GameWindow> window;
     try {
       window = std::make_unique<sdl::GameWindow>(options.session.assetsRoot / "Art" /
@@ -248,14 +256,6 @@ int RunPlay(const PlayOptions& options, std::ostream& /*out*/, std::ostream& err
     }
     rt.log().Info("Window open, drawing with the " + window->rendererName() + " renderer");
     rt.SetSound(sdl::MixerSoundService::Open(options.session.assetsRoot, rt.log()));
-    session.LoadScene();
-    const std::vector<std::string> faults = sdl::AssetCheck::Faults(
-        rt.scene(), session.assets().root(), sdl::FrameDrawer::kDefaultFont);
-    if (!faults.empty()) {
-      for (const std::string& fault : faults) err << "wanderpet play: " << fault << '\n';
-      rt.SetSound(std::make_unique<SilentSoundService>());
-      return 2;
-    }
     PlayLoop(session, *window, std::move(watches)).Run();
     // Sounds go before the scene that holds their players, the window after both.
     rt.SetSound(std::make_unique<SilentSoundService>());
