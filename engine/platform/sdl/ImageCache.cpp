@@ -144,8 +144,11 @@ ImageCache::~ImageCache() {
 
 void ImageCache::Release(Entry& entry) {
   if (entry.picture.texture != nullptr) SDL_DestroyTexture(entry.picture.texture);
+  if (entry.picture.opaqueTexture != nullptr) SDL_DestroyTexture(entry.picture.opaqueTexture);
   entry.picture.texture = nullptr;
-  bytes_ -= static_cast<std::size_t>(entry.picture.width) * entry.picture.height * 4;
+  entry.picture.opaqueTexture = nullptr;
+  bytes_ -= static_cast<std::size_t>(entry.picture.width) * entry.picture.height *
+            (entry.picture.opaqueTexture != nullptr ? 8 : 4);
 }
 
 SDL_Surface* ImageCache::Load(const std::filesystem::path& file, int width, int height) {
@@ -200,9 +203,15 @@ ImageCache::Picture ImageCache::Make(const std::string& path, int width, int hei
   }
   if (!picture.solid) picture.pieces = Pieces(*surface);
   picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  const bool mixed = !opaque && std::any_of(picture.pieces.begin(), picture.pieces.end(),
+                                            [](const Piece& p) { return p.opaque; });
+  if (mixed) picture.opaqueTexture = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
   if (picture.texture != nullptr) {
     SDL_SetTextureBlendMode(picture.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  }
+  if (picture.opaqueTexture != nullptr) {
+    SDL_SetTextureBlendMode(picture.opaqueTexture, SDL_BLENDMODE_NONE);
   }
   return picture;
 }

@@ -55,22 +55,24 @@ void PicturePainter::Draw(const ImageCache::Picture& picture, const PixelGrid& g
     Fill(grid, pixels, Times(picture.solidColor, tint));
     return;
   }
+  // Each texture keeps one blend mode and tint from frame to frame: SDL's software renderer
+  // takes heap memory whenever they change.
   SDL_Texture* texture = picture.texture;
+  const bool copy = picture.opaque && tint.a == 255;
+  SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
   if (picture.width != pixels.w || picture.height != pixels.h) {
-    SDL_SetTextureBlendMode(
-        texture, picture.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     Scale(texture, picture.width, picture.height, grid, pixels);
     return;
   }
-  // SDL takes a texture's blend mode when a copy is queued, so each piece keeps its own.
+  SDL_Texture* opaque = tint.a == 255 ? picture.opaqueTexture : nullptr;
+  if (opaque != nullptr) SDL_SetTextureColorMod(opaque, tint.r, tint.g, tint.b);
   for (const ImageCache::Piece& piece : picture.pieces) {
-    SDL_SetTextureBlendMode(
-        texture, piece.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_FRect rect = grid.Logical(SDL_Rect{
         pixels.x + piece.source.x, pixels.y + piece.source.y, piece.source.w, piece.source.h});
-    SDL_RenderCopyF(renderer_, texture, &piece.source, &rect);
+    SDL_RenderCopyF(renderer_, piece.opaque && opaque != nullptr ? opaque : texture, &piece.source,
+                    &rect);
   }
 }
 
