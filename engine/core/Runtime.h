@@ -30,10 +30,12 @@ using RoutineId = std::uint64_t;
 ///
 /// One frame (Step): the accelerometer source is sampled and camera feeds are pulled; every
 /// live component not yet started runs its Start; every live started component runs its
-/// Update, in creation order; the routines started before this frame take one step; then the
-/// removals due at the end of this frame happen. Whatever a start, frame step, operation,
-/// listener, tap handler or routine step throws is caught, logged at error level naming the
-/// component and the entry point, and the loop goes on with the next call.
+/// Update, in creation order, after its OnEnable when it was not live at its last frame step
+/// (a started component that is no longer live gets OnDisable instead, once); the routines started
+/// before this frame take one step; then the removals due at the end of this frame happen. Whatever
+/// a start, frame step, operation, listener, tap handler or routine step throws is caught, logged
+/// at error level naming the component and the entry point, and the loop goes on with the next
+/// call.
 class Runtime {
  public:
   Runtime();
