@@ -1,6 +1,7 @@
 #include "app/Play.h"
 
 #include <chrono>
+#include <csignal>
 #include <ctime>
 #include <memory>
 #include <ostream>
@@ -32,6 +33,37 @@ namespace {
 /// Without vsync (the software renderer) the loop would spin: it waits out the rest of a frame.
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr Vec3 kResting{0, 0, -1};
+
+volatile std::sig_atomic_t quitSignal = 0;
+
+void OnQuitSignal(int /*signal*/) {
+  quitSignal = 1;
+}
+
+/// SIGINT and SIGTERM end the loop as closing the window does, so the game saves on its way
+/// out; the handlers before are back once the loop is done.
+class QuitSignals {
+ public:
+  QuitSignals() {
+    quitSignal = 0;
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &oldInt_);
+    sigaction(SIGTERM, &action, &oldTerm_);
+  }
+  QuitSignals(const QuitSignals&) = delete;
+  QuitSignals& operator=(const QuitSignals&) = delete;
+  ~QuitSignals() {
+    sigaction(SIGINT, &oldInt_, nullptr);
+    sigaction(SIGTERM, &oldTerm_, nullptr);
+  }
+  [[nodiscard]] static bool Caught() { return quitSignal != 0; }
+
+ private:
+  struct sigaction oldInt_ {};
+  struct sigaction oldTerm_ {};
+};
 
 /// Going to the background arrives here, outside the loop, where it must be handled at once:
 /// the platform may stop the process right after.
@@ -71,6 +103,7 @@ class PlayLoop {
   }
 
   void Run() {
+    const QuitSignals signals;
     SDL_AddEventWatch(WatchLifecycle, &rt_);
     rt_.StartPhase();
     ReportWatches();
@@ -80,6 +113,7 @@ class PlayLoop {
         clock_.Restart();
       }
       HandleEvents();
+      if (QuitSignals::Caught()) quit_ = true;
       if (quit_ || rt_.paused()) continue;
       const double dt = clock_.Tick();
       ReadAccelerometer(dt);

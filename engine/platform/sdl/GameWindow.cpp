@@ -25,7 +25,8 @@ void CheckDisplay() {
 
 GameWindow::GameWindow(const std::filesystem::path& icon) {
   CheckDisplay();
-  // SDL's own handlers turn SIGINT and SIGTERM into a quit event, so they end the loop cleanly.
+  // The game quits on SIGINT and SIGTERM itself, also when its parent had them ignored.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw NoDisplayError(std::string("no display: ") + SDL_GetError());
   }
