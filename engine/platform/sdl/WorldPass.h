@@ -20,10 +20,14 @@ namespace wp::sdl {
 
 /// The world part of a frame: every live sprite and renderer through the scene's camera, far
 /// to near (on equal depth by sprite order, then by tree order), after the camera's background.
-/// Whatever lies behind an opaque quad that fills the screen (the camera feed) is not drawn.
+/// Whatever lies behind an opaque quad that fills the screen (the camera feed) is not drawn,
+/// and a world that looks as it did last frame is copied from then.
 class WorldPass {
  public:
   WorldPass(SDL_Renderer* renderer, ImageCache& images, FeedTextures& feeds);
+  WorldPass(const WorldPass&) = delete;
+  WorldPass& operator=(const WorldPass&) = delete;
+  ~WorldPass();
 
   /// Draws the world of `scene` onto the logical screen of size `screen`.
   void Draw(Scene& scene, Vec2 screen, const PixelGrid& grid);
@@ -44,7 +48,19 @@ class WorldPass {
     SDL_Texture* feed = nullptr;
   };
 
+  /// What a drawn quad looks like, to tell whether a frame's world is last frame's.
+  struct Key {
+    const void* picture = nullptr;
+    const void* texture = nullptr;
+    QuadPainter::Corners corners{};
+    SDL_Color colour{};
+    bool operator==(const Key& other) const;
+  };
+
   void Collect(Scene& scene, const GameObject& object);
+  bool MakeTarget(const PixelGrid& grid);
+  void DrawItems(const WorldView& view, const PixelGrid& grid, std::size_t first,
+                 SDL_Color background);
   /// Projects the item and finds what it shows; false when there is nothing to draw.
   bool Resolve(const WorldView& view, Item& item, Vec2 screen, const PixelGrid& grid);
   [[nodiscard]] static bool Covers(const Item& item, Vec2 screen);
@@ -58,6 +74,11 @@ class WorldPass {
   TurnedQuadCache turned_;
   std::vector<Item> items_;
   const Camera* camera_ = nullptr;
+  std::vector<Key> keys_;
+  std::vector<Key> lastKeys_;
+  SDL_Texture* target_ = nullptr;  ///< last frame's world, at output size
+  SDL_Rect targetSize_{};
+  std::uint64_t madeBefore_ = 0;
 };
 
 }  // namespace wp::sdl
