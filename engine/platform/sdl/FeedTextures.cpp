@@ -41,7 +41,8 @@ SDL_Texture* FeedTextures::Get(const std::shared_ptr<Texture>& image) {
     if (SDL_LockTexture(e.texture, nullptr, &pixels, &pitch) == 0) {
       const Uint8* from = image->rgba.data();
       for (int y = 0; y < image->height; ++y) {
-        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) +
+                                             static_cast<std::ptrdiff_t>(y) * pitch);
         for (int x = 0; x < image->width; ++x, from += 4) {
           to[x] = (Uint32{from[3]} << 24U) | (Uint32{from[0]} << 16U) | (Uint32{from[1]} << 8U) |
                   Uint32{from[2]};

@@ -58,8 +58,8 @@ std::string Stretched(std::string svg, int width, int height) {
 }
 
 Uint32 Alpha(const SDL_Surface& s, int x, int y) {
-  const auto* row =
-      reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+  const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) +
+                                                    static_cast<std::ptrdiff_t>(y) * s.pitch);
   return row[x] >> 24U;
 }
 bool Opaque(const SDL_Surface& s, int x, int y) {
@@ -188,8 +188,9 @@ ImageCache::Picture ImageCache::Make(const std::string& path, int width, int hei
   bool opaque = true;
   bool solid = true;
   for (int y = 0; y < surface->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                      y * surface->pitch);
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                        static_cast<std::ptrdiff_t>(y) * surface->pitch);
     for (int x = 0; x < surface->w; ++x) {
       opaque = opaque && (row[x] >> 24U) == 255;
       solid = solid && row[x] == first;
@@ -241,7 +242,8 @@ const ImageCache::Picture* ImageCache::Layer(SDL_Color colour, int width, int he
     const Uint32 value =
         0xFF000000U | (Uint32{colour.r} << 16U) | (Uint32{colour.g} << 8U) | Uint32{colour.b};
     for (int y = 0; y < layer->height; ++y) {
-      Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+      Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * pitch);
       std::fill(row, row + layer->width, value);
     }
     SDL_UnlockTexture(layer->texture);

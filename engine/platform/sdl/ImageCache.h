@@ -19,7 +19,7 @@ class ImageCache {
  public:
   /// A part of a picture: copied without blending when every pixel in it is opaque.
   struct Piece {
-    SDL_Rect source;
+    SDL_Rect source{};
     bool opaque = false;
   };
   struct Picture {

@@ -17,8 +17,8 @@ Vec3 Corner(const glm::mat4& toWorld, Vec2 local) {
 }  // namespace
 
 QuadPainter::QuadPainter(SDL_Renderer* renderer) : renderer_(renderer) {
-  vertices_.reserve((kGrid + 1) * (kGrid + 1));
-  indices_.reserve(kGrid * kGrid * 6);
+  vertices_.reserve(std::size_t{kGrid + 1} * (kGrid + 1));
+  indices_.reserve(std::size_t{kGrid} * kGrid * 6);
 }
 
 bool QuadPainter::Project(const WorldView& view, const glm::mat4& toWorld, Vec2 size, Vec2 screen,
