@@ -50,6 +50,18 @@ class LineReader {
     return t;
   }
 
+  /// "yyyyMMdd" with a month 01..12 and a day 01..31, as --today takes it.
+  std::string Date(const nlohmann::json& v) const {
+    std::string text = v.is_string() ? v.get<std::string>() : "";
+    const bool digits =
+        text.size() == 8 && text.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits) Fail("\"today\" takes a date as \"YYYYMMDD\", e.g. \"20261223\"");
+    const int month = std::stoi(text.substr(4, 2));
+    const int day = std::stoi(text.substr(6, 2));
+    if (month < 1 || month > 12 || day < 1 || day > 31) Fail("\"today\": no such date: " + text);
+    return text;
+  }
+
   std::string Text(const nlohmann::json& v, const char* key) const {
     if (!v.is_string()) Fail(std::string("\"") + key + "\" takes a PATH string");
     return v.get<std::string>();
@@ -96,6 +108,8 @@ std::vector<ScriptLine> ReadScript(std::istream& in, const std::string& name) {
         line.click = reader.Text(value, "click");
       } else if (key == "tap") {
         line.tap = reader.Text(value, "tap");
+      } else if (key == "today") {
+        line.today = reader.Date(value);
       } else if (key == "frames") {
         if (!value.is_number_integer() || value.get<long long>() < 0 ||
             value.get<long long>() > 100000000) {

@@ -2,11 +2,13 @@
 
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 #include "app/JsonLine.h"
 #include "app/Script.h"
 #include "app/ValuePath.h"
+#include "engine/core/DateService.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/platform/headless/TraceAccelerometer.h"
 #include "engine/platform/sdl/AssetCheck.h"
@@ -210,6 +212,7 @@ class Run {
           rt.Tap(object->ref());
         }
       }
+      if (line.today) rt.SetDate(std::make_unique<FixedDateService>(*line.today));
     } catch (const PathError& e) {
       Fail(line, e.what());
     }

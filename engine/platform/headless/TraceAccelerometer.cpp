@@ -73,4 +73,12 @@ Vec3 TraceAccelerometer::ReadingAt(double time) const {
   return after == readings_.begin() ? readings_.front().a : std::prev(after)->a;
 }
 
+void TraceAccelerometer::AddReadings(double after, double upTo, Input& input) const {
+  auto it = std::upper_bound(readings_.begin(), readings_.end(), after,
+                             [](double t, const Reading& r) { return t < r.t; });
+  for (; it != readings_.end() && it->t <= upTo; ++it) {
+    input.AddAccelerationReading(AccelReading{it->t, it->a});
+  }
+}
+
 }  // namespace wp
