@@ -1,6 +1,10 @@
 #include "app/Script.h"
 
 #include <cmath>
+#include <limits>
+
+#include "engine/core/JsonText.h"
+#include "engine/core/Quoted.h"
 
 namespace wp::app {
 
@@ -27,7 +31,7 @@ class LineReader {
     if (!v.is_object()) Fail("\"touch\" takes an object with \"phase\", \"x\" and \"y\"");
     for (const auto& [key, _] : v.items()) {
       if (key != "phase" && key != "x" && key != "y")
-        Fail("unknown key '" + key + "' in \"touch\"");
+        Fail("unknown key " + Quoted(key) + " in \"touch\"");
     }
     if (!v.contains("phase") || !v["phase"].is_string()) Fail("\"touch\" needs a \"phase\"");
     Touch t;
@@ -43,7 +47,8 @@ class LineReader {
     } else if (phase == "cancelled") {
       t.phase = TouchPhase::kCancelled;
     } else {
-      Fail("unknown touch phase '" + phase + "' (began, moved, stationary, ended, cancelled)");
+      Fail("unknown touch phase " + Quoted(phase) +
+           " (began, moved, stationary, ended, cancelled)");
     }
     if (!v.contains("x") || !v.contains("y")) Fail("\"touch\" needs \"x\" and \"y\"");
     t.position = {Number(v["x"], "x"), Number(v["y"], "y")};
@@ -81,10 +86,8 @@ std::vector<ScriptLine> ReadScript(std::istream& in, const std::string& name) {
     if (first == std::string::npos || text[first] == '#') continue;
     const LineReader reader(name, number);
     nlohmann::json object;
-    try {
-      object = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-      reader.Fail(std::string("not JSON: ") + e.what());
+    if (const auto fault = ParseJsonText(text, object)) {
+      reader.Fail("not JSON at column " + std::to_string(fault->offset + 1) + ": " + fault->what);
     }
     if (!object.is_object()) reader.Fail("a line must be a JSON object");
     ScriptLine line;
@@ -117,12 +120,14 @@ std::vector<ScriptLine> ReadScript(std::istream& in, const std::string& name) {
         }
         line.frames = value.get<int>();
       } else {
-        reader.Fail("unknown key '" + key + "'");
+        reader.Fail("unknown key " + Quoted(key));
       }
     }
     if (line.arg && !line.call) reader.Fail("\"arg\" goes with \"call\"");
     lines.push_back(std::move(line));
   }
+  // A read error ends getline as the end of the file would.
+  if (in.bad()) throw ScriptError(name + ": cannot read the script");
   return lines;
 }
 

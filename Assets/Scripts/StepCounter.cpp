@@ -1,5 +1,6 @@
 #include "Assets/Scripts/StepCounter.h"
 
+#include <limits>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -10,6 +11,14 @@
 #include "engine/core/Runtime.h"
 
 namespace game {
+
+namespace {
+
+int CountedOne(int count) {
+  return count == std::numeric_limits<int>::max() ? count : count + 1;
+}
+
+}  // namespace
 
 const wp::ClassInfo& StepCounter::StaticClass() {
   static const wp::ClassInfo info =
@@ -96,11 +105,12 @@ void StepCounter::DetectPeaks() {
 
 void StepCounter::BookStep() {
   GameLogic& hub = *gameLogic;
-  hub.Steps += 1;
-  hub.tempSteps += 1;
-  hub.GPoints += 1;
+  // A count at its largest stays there: wrapping would save a negative day.
+  hub.Steps = CountedOne(hub.Steps);
+  hub.tempSteps = CountedOne(hub.tempSteps);
+  hub.GPoints = CountedOne(hub.GPoints);
   hub.green += 0.1F;
-  hub.tempDistance += 1;
+  hub.tempDistance = CountedOne(hub.tempDistance);
   runtime().log().Info("Step detected! Count: " + wp::FormatInt(hub.Steps));
 }
 

@@ -1,5 +1,7 @@
 #include "Assets/Scripts/StepCounterConfig.h"
 
+#include <cmath>
+
 #include "engine/core/ClassBuilder.h"
 
 namespace game {
@@ -37,6 +39,18 @@ const wp::ClassInfo& StepCounterConfig::StaticClass() {
           .Describe("Walking Detector", "Steps in rhythm before a walk is counted.")
           .Build();
   return info;
+}
+
+std::vector<wp::SettingsObject::Fault> StepCounterConfig::Faults() const {
+  std::vector<Fault> faults;
+  // As CalibrateStepLength takes it: finite and above 0.
+  if (!(stepLength > 0) || !std::isfinite(stepLength)) {
+    faults.push_back({"stepLength", "expected a finite length above 0"});
+  }
+  if (!(threshold >= 0) || !std::isfinite(threshold)) {
+    faults.push_back({"threshold", "expected a finite number from 0"});
+  }
+  return faults;
 }
 
 }  // namespace game

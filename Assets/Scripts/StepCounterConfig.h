@@ -13,6 +13,9 @@ class StepCounterConfig final : public wp::SettingsObject {
  public:
   StepCounterConfig() { name = "StepCounterConfig"; }
 
+  /// A step length of 0 or less, and a negative threshold, would count nonsense.
+  [[nodiscard]] std::vector<Fault> Faults() const override;
+
   float stepLength = 0.75F;  ///< metres per step
   float threshold = 1;       ///< change in g between two frames above which a step counts
   /// "change": the frame-to-frame rule with `threshold`; "peak": the walking detector below.

@@ -1,5 +1,6 @@
 #include "Assets/Scripts/StepDataHandler.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -76,7 +77,8 @@ void StepDataHandler::ResetDailySteps() {
 }
 
 void StepDataHandler::LoadDailySteps() {
-  const int count = runtime().prefs().GetInt(dailyStepsKey, 0);
+  // A day's count is never below 0; a store saying so was written by something else.
+  const int count = std::max(0, runtime().prefs().GetInt(dailyStepsKey, 0));
   StepCounter::Instance(runtime())->LoadStepData(count);
   runtime().log().Info("Loaded steps from your last adventure.");
 }

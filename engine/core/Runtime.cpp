@@ -251,6 +251,9 @@ void Runtime::Tap(ObjectRef object) {
   // Only what the player can see can be tapped, as only a live button can be pressed.
   const GameObject* target = object.TryGet();
   if (target == nullptr || !target->activeInHierarchy()) return;
+  // What was made or switched on since the last frame starts before it takes input, as it
+  // would before its first frame.
+  RunStarts(scene_->componentOrder());
   const std::vector<Id> components = target->components();
   for (const Id id : components) {
     if (Component* c = scene_->TryComponent(id)) Guarded(*c, "tap", [c] { c->OnTap(); });
