@@ -107,12 +107,15 @@ class Run {
     Print();
     for (const ScriptLine& line : script) Apply(line);
     RunFrames(options_.frames);
-    if (frame_) {
-      frame_->Draw(rt);
-      if (!frame_->SavePng(*options_.render)) {
-        throw SimInputError("--render " + *options_.render +
-                            ": cannot write the picture: " + SDL_GetError());
-      }
+  }
+
+  /// Draws the frame after the last step into the --render picture, if one is asked for.
+  void Render() {
+    if (!frame_) return;
+    frame_->Draw(session_.runtime());
+    if (!frame_->SavePng(*options_.render)) {
+      throw SimInputError("--render " + *options_.render +
+                          ": cannot write the picture: " + SDL_GetError());
     }
   }
 
@@ -343,6 +346,7 @@ int RunSim(const SimOptions& options, std::istream& stdinStream, std::ostream& o
       err << "wanderpet sim: the run's values could not be saved\n";
       return 1;
     }
+    run.Render();  // after the save: a picture that cannot be written loses no saved values
     return 0;
   } catch (const SimInputError& e) {
     err << "wanderpet sim: " << e.what() << '\n';
