@@ -122,6 +122,8 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
   play.session.camera = "auto";
   CLI::App* playCmd = app.add_subcommand("play", "play the game (the default)");
   AddSessionOptions(*playCmd, play.session, playScene, playPrefs, playTrace);
+  playCmd->add_option("--watch", play.watches,
+                      "PATH[,PATH...]: values logged at the start and whenever they change");
 
   try {
     app.parse(argc, argv);

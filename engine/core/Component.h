@@ -29,6 +29,10 @@ class Component : public Reflected {
   virtual void Update() {}
   /// The player tapped this component's object (on its collider); the default does nothing.
   virtual void OnTap() {}
+  /// After its start, the object stopped being live, or became live again; seen at the next
+  /// frame step. The defaults do nothing.
+  virtual void OnDisable() {}
+  virtual void OnEnable() {}
 
   /// The object this component sits on: always there while the component exists.
   [[nodiscard]] GameObject& gameObject() const;
@@ -57,6 +61,8 @@ class Component : public Reflected {
   Id id_{};
   Id object_{};
   bool started_ = false;
+  /// Live at the last frame step that looked: what OnEnable and OnDisable are told against.
+  bool live_ = false;
 };
 
 }  // namespace wp

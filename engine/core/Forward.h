@@ -23,6 +23,7 @@ class Routine;
 class Runtime;
 class Scene;
 class SettingsObject;
+class SoundService;
 struct ClassInfo;
 struct FieldInfo;
 struct OperationInfo;

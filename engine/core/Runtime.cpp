@@ -9,6 +9,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SoundService.h"
 #include "engine/core/UnsetReferences.h"
 
 namespace wp {
@@ -41,7 +42,8 @@ Runtime::Runtime()
     : scene_(std::make_unique<Scene>(*this)),
       prefs_(std::make_unique<PreferenceStore>()),
       date_(std::make_unique<LocalDateService>()),
-      cameras_(std::make_unique<BlankCameraService>()) {}
+      cameras_(std::make_unique<BlankCameraService>()),
+      sound_(std::make_unique<SilentSoundService>()) {}
 
 Runtime::~Runtime() {
   // Routines may hold handles into the scene; end them before the scene goes.
@@ -57,6 +59,9 @@ void Runtime::SetDate(std::unique_ptr<DateService> date) {
 }
 void Runtime::SetCameras(std::unique_ptr<CameraService> cameras) {
   cameras_ = std::move(cameras);
+}
+void Runtime::SetSound(std::unique_ptr<SoundService> sound) {
+  sound_ = std::move(sound);
 }
 void Runtime::SetAccelerometer(std::unique_ptr<AccelerometerSource> source) {
   accel_ = std::move(source);
@@ -79,6 +84,7 @@ void Runtime::BeginFrame(double previousTime) {
 
 void Runtime::RunStart(Component& c) {
   c.started_ = true;  // before the call: a start that throws is not run again
+  c.live_ = true;
   Guarded(c, "start", [&c] { c.Start(); });
 }
 
@@ -96,7 +102,19 @@ int Runtime::RunStarts(const std::vector<Id>& order) {
 void Runtime::RunUpdates(const std::vector<Id>& order) {
   for (const Id id : order) {
     Component* c = scene_->TryComponent(id);
-    if (c == nullptr || !c->gameObject().activeInHierarchy()) continue;
+    if (c == nullptr) continue;
+    if (!c->gameObject().activeInHierarchy()) {
+      if (c->started_ && c->live_) {
+        c->live_ = false;
+        Guarded(*c, "disable", [c] { c->OnDisable(); });
+      }
+      continue;
+    }
+    if (c->started_ && !c->live_) {
+      c->live_ = true;
+      Guarded(*c, "enable", [c] { c->OnEnable(); });
+      if (scene_->TryComponent(id) == nullptr || !c->gameObject().activeInHierarchy()) continue;
+    }
     if (!c->started_) {
       // Its object became live during this frame: start it before its first frame step.
       RunStart(*c);
@@ -132,6 +150,19 @@ void Runtime::Step(double dt) {
   RunRemovals();
   input_.ClearAccelerationReadings();
   prefs_->Tick();
+}
+
+void Runtime::Pause() {
+  if (paused_) return;
+  paused_ = true;
+  sound_->PauseAll();
+  (void)prefs_->Save();
+}
+
+void Runtime::Resume() {
+  if (!paused_) return;
+  paused_ = false;
+  sound_->ResumeAll();
 }
 
 RoutineId Runtime::StartRoutine(const Component& owner, std::unique_ptr<FrameRoutine> routine) {

@@ -31,10 +31,12 @@ using RoutineId = std::uint64_t;
 /// One frame (Step): the accelerometer source is sampled (the newest reading, and every reading
 /// since the previous frame) and camera feeds are pulled; every
 /// live component not yet started runs its Start; every live started component runs its
-/// Update, in creation order; the routines started before this frame take one step; then the
-/// removals due at the end of this frame happen. Whatever a start, frame step, operation,
-/// listener, tap handler or routine step throws is caught, logged at error level naming the
-/// component and the entry point, and the loop goes on with the next call.
+/// Update, in creation order, after its OnEnable when it was not live at its last frame step
+/// (a started component that is no longer live gets OnDisable instead, once); the routines started
+/// before this frame take one step; then the removals due at the end of this frame happen. Whatever
+/// a start, frame step, operation, listener, tap handler or routine step throws is caught, logged
+/// at error level naming the component and the entry point, and the loop goes on with the next
+/// call.
 class Runtime {
  public:
   Runtime();
@@ -53,6 +55,8 @@ class Runtime {
   [[nodiscard]] const DateService& date() const { return *date_; }
   void SetDate(std::unique_ptr<DateService> date);
   void SetCameras(std::unique_ptr<CameraService> cameras);
+  [[nodiscard]] SoundService& sound() { return *sound_; }
+  void SetSound(std::unique_ptr<SoundService> sound);
   /// Readings by time replace whatever the platform set on input() at each frame's start.
   void SetAccelerometer(std::unique_ptr<AccelerometerSource> source);
 
@@ -72,6 +76,12 @@ class Runtime {
   /// One frame of `dt` seconds. Components see it as a float; the clock sums it exactly, so a
   /// replayed trace and the printed time agree on when each frame happens.
   void Step(double dt);
+
+  /// The game goes to the background: the preference store is saved now, sound holds, and the
+  /// platform runs no frame steps until Resume.
+  void Pause();
+  void Resume();
+  [[nodiscard]] bool paused() const { return paused_; }
 
   /// Starts a routine owned by `owner`: its first step runs now, inside this call; later steps
   /// once per frame while the owner exists. Returns 0 when the routine ended in its first step.
@@ -155,6 +165,7 @@ class Runtime {
   std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<DateService> date_;
   std::unique_ptr<CameraService> cameras_;
+  std::unique_ptr<SoundService> sound_;
   std::unique_ptr<AccelerometerSource> accel_;
   std::vector<std::unique_ptr<CameraFeed>> feeds_;
   std::vector<RunningRoutine> routines_;
@@ -165,6 +176,7 @@ class Runtime {
   float deltaTime_ = 1.0F / 60.0F;
   double time_ = 0;
   int frame_ = 0;
+  bool paused_ = false;
 };
 
 }  // namespace wp
