@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: once as built for play, and
-# once under the address and undefined-behaviour sanitizers.
+# Installs what is missing, builds everything and runs every test: once as built for play, once
+# under the address and undefined-behaviour sanitizers, and the browser build in headless chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -14,3 +14,7 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DWANDERPET_SANITIZE=ON -DWAND
 cmake --build build-asan -j"$jobs"
 # GStreamer keeps its registry for the whole process; leak reports would be about that, not us.
 (cd build-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j"$jobs")
+
+# The browser build; its libraries are built once and kept in build-web/deps/.
+bash scripts/build-web.sh
+(cd tests/web && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error && node run.mjs ../../build-web)

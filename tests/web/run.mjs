@@ -1,0 +1,220 @@
+// Plays the browser build in headless chromium: the page, a tap and a swipe, a walk, the camera
+// and the saved game across a reload. Usage: node run.mjs [BUILD_FOLDER] (default ../../build-web).
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import puppeteer from 'puppeteer-core';
+
+const here = path.dirname(new URL(import.meta.url).pathname);
+const site = path.resolve(process.argv[2] ?? path.join(here, '../../build-web'));
+const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
+
+// The page's budget.
+const kMaxGzippedBytes = 4 * 1024 * 1024;
+const kMaxFirstFrameMs = 2000;
+// Where the splash's start button sits, as a fraction of the 9:16 screen.
+const kStartButton = {x: 0.5, y: (960 + 300) / 1920};
+
+const types = {
+  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream', '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
+};
+
+function serve(folder) {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = path.join(folder, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {'Content-Type': types[path.extname(file)] ?? 'application/octet-stream'});
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+/** The console lines of a page, with a way to wait for one. */
+class Console {
+  constructor(page) {
+    this.lines = [];
+    this.waiters = [];
+    page.on('console', (message) => this.add(message.text()));
+    page.on('pageerror', (error) => this.add(`pageerror: ${error.message}`));
+  }
+  add(text) {
+    this.lines.push({text, at: Date.now()});
+    this.waiters = this.waiters.filter((w) => !(w.test(text) && (w.resolve(text), true)));
+  }
+  /** The first line from `from` on that `test` accepts. */
+  waitFor(test, what, from = 0, timeoutMs = 15000) {
+    const seen = this.lines.slice(from).find((l) => test(l.text));
+    if (seen) return Promise.resolve(seen.text);
+    return new Promise((resolve, reject) => {
+      const timer = setTimeout(() => {
+        const tail = this.lines.slice(-15).map((l) => '  ' + l.text).join('\n');
+        reject(new Error(`no console line for ${what} in ${timeoutMs} ms; last lines:\n${tail}`));
+      }, timeoutMs);
+      this.waiters.push({test, resolve: (text) => (clearTimeout(timer), resolve(text))});
+    });
+  }
+  mark() {
+    return this.lines.length;
+  }
+}
+
+/** The game's watched values, from its newest "web: {...}" line. */
+function lastReport(console) {
+  for (let i = console.lines.length - 1; i >= 0; --i) {
+    const m = /^info: web: (\{.*\})$/.exec(console.lines[i].text);
+    if (m) return JSON.parse(m[1]);
+  }
+  return null;
+}
+
+function reportWhere(console, test, what, from) {
+  return console.waitFor((t) => {
+    const m = /^info: web: (\{.*\})$/.exec(t);
+    return m !== null && test(JSON.parse(m[1]));
+  }, what, from);
+}
+
+async function pointAt(page, fraction) {
+  const box = await (await page.$('#canvas')).boundingBox();
+  return {x: box.x + box.width * fraction.x, y: box.y + box.height * fraction.y};
+}
+
+async function drag(page, from, to) {
+  const a = await pointAt(page, from);
+  const b = await pointAt(page, to);
+  await page.mouse.move(a.x, a.y);
+  await page.mouse.down();
+  await page.mouse.move((a.x + b.x) / 2, (a.y + b.y) / 2, {steps: 3});
+  await page.mouse.move(b.x, b.y, {steps: 3});
+  await page.mouse.up();
+}
+
+const results = [];
+async function check(name, body) {
+  const started = Date.now();
+  try {
+    await body();
+    results.push({name, ok: true});
+    console.log(`ok   ${name} (${Date.now() - started} ms)`);
+  } catch (error) {
+    results.push({name, ok: false});
+    console.log(`FAIL ${name}\n${error.stack ?? error}`);
+  }
+}
+
+const server = await serve(site);
+const url = `http://127.0.0.1:${server.address().port}/index.html`;
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'wanderpet-chromium-'));
+const args = ['--headless=new', '--use-fake-device-for-media-stream', '--use-fake-ui-for-media-stream',
+              '--autoplay-policy=no-user-gesture-required', '--window-size=540,960'];
+// Chromium refuses to run as root inside its sandbox.
+if (process.getuid?.() === 0) args.push('--no-sandbox');
+const browser = await puppeteer.launch({executablePath: chromium, args, userDataDir: profile});
+
+try {
+  const page = await browser.newPage();
+  await page.setViewport({width: 540, height: 960});
+  const log = new Console(page);
+
+  await check('the page fits its budget', async () => {
+    let total = 0;
+    for (const name of fs.readdirSync(site)) {
+      const file = path.join(site, name);
+      if (fs.statSync(file).isFile() && name in {'index.html': 1, 'index.js': 1, 'index.wasm': 1, 'index.data': 1,
+                                                 'manifest.webmanifest': 1, 'icon.svg': 1}) {
+        total += zlib.gzipSync(fs.readFileSync(file), {level: 9}).length;
+      }
+    }
+    console.log(`     ${(total / 1048576).toFixed(2)} MB gzipped`);
+    assert.ok(total <= kMaxGzippedBytes, `${total} bytes gzipped`);
+  });
+
+  await check('the page loads and shows the splash, first frame within 2 s', async () => {
+    const started = Date.now();
+    await page.goto(url, {waitUntil: 'load'});
+    await log.waitFor((t) => t === 'info: web: started', 'the start');
+    const report = await reportWhere(log, () => true, 'the first report', 0);
+    const firstFrame = log.lines.find((l) => l.text === 'info: web: started').at - started;
+    console.log(`     first frame after ${firstFrame} ms`);
+    assert.equal(JSON.parse(/(\{.*\})/.exec(report)[1])['Button_Functions.SplashscreenExit.activeInHierarchy'], true);
+    assert.ok(firstFrame <= kMaxFirstFrameMs, `${firstFrame} ms`);
+    const manifest = await page.$eval('link[rel=manifest]', (l) => l.href);
+    assert.match(manifest, /manifest\.webmanifest$/);
+  });
+
+  await check('a tap starts the game and a swipe pages', async () => {
+    let from = log.mark();
+    const start = await pointAt(page, kStartButton);
+    await page.mouse.click(start.x, start.y);
+    await reportWhere(log, (r) => r['Button_Functions.SplashscreenExit.activeInHierarchy'] === false,
+                      'the splash hidden', from);
+    from = log.mark();
+    await drag(page, {x: 0.8, y: 0.4}, {x: 0.2, y: 0.4});
+    await log.waitFor((t) => t === 'info: Left', 'the page to the left', from);
+  });
+
+  await check('the fake camera shows in the AR view', async () => {
+    await log.waitFor((t) => /^info: camera: live \d+x\d+$/.test(t), 'the live camera');
+  });
+
+  let walked = 0;
+  await check('device motion like a walk counts steps', async () => {
+    const before = lastReport(log)['GameLogic.Steps'];
+    const from = log.mark();
+    // Steps as jolts of 1.3 g on top of gravity, twice a second, each held for a tenth of a second.
+    await page.evaluate(() => new Promise((resolve) => {
+      const started = performance.now();
+      const timer = setInterval(() => {
+        const t = (performance.now() - started) / 1000;
+        const jolt = t % 0.5 < 0.1 ? 1.3 * 9.80665 : 0;
+        window.dispatchEvent(new DeviceMotionEvent('devicemotion', {
+          accelerationIncludingGravity: {x: 0.3, y: 0.2, z: 9.80665 + jolt}, interval: 16}));
+        if (t > 4) {
+          clearInterval(timer);
+          resolve();
+        }
+      }, 16);
+    }));
+    const report = await reportWhere(log, (r) => r['GameLogic.Steps'] >= before + 8, 'eight steps or more', from);
+    walked = JSON.parse(/(\{.*\})/.exec(report)[1])['GameLogic.Steps'];
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    walked = lastReport(log)['GameLogic.Steps'];
+  });
+
+  await check('after a reload the day\'s steps are still there', async () => {
+    assert.ok(walked > 0, 'no steps walked before the reload');
+    // The store writes within its autosave delay; going hidden saves at once.
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    const from = log.mark();
+    await page.reload({waitUntil: 'load'});
+    const report = await reportWhere(log, () => true, 'the first report after the reload', from);
+    assert.equal(JSON.parse(/(\{.*\})/.exec(report)[1])['GameLogic.Steps'], walked);
+  });
+
+  await page.screenshot({path: path.join(site, 'screenshot.png')});
+  const faults = log.lines.filter((l) => /^(error:|pageerror:)/.test(l.text));
+  await check('no errors on the console', async () => {
+    assert.deepEqual(faults.map((l) => l.text), []);
+  });
+} finally {
+  await browser.close();
+  server.close();
+  fs.rmSync(profile, {recursive: true, force: true});
+}
+
+const failed = results.filter((r) => !r.ok).length;
+console.log(`${results.length - failed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
