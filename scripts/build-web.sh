@@ -64,7 +64,16 @@ EOF
     exit 1
   fi
   as_root cp "$deps/deb-src.list" "$list"
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  # Another install may hold apt's lock for a while: wait for it rather than fail.
+  local try
+  for try in $(seq 30); do
+    if as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q -o DPkg::Lock::Timeout=60; then
+      return
+    fi
+    echo "build-web: apt-get update failed (try $try of 30), trying again" >&2
+    sleep 10
+  done
+  exit 1
 }
 
 # One library: its Debian source, configured with emcmake, built static, installed in the prefix.
@@ -76,7 +85,11 @@ build_library() {
   echo "build-web: building $source for the web"
   mkdir -p "$deps/src/$source"
   if [ ! -d "$deps/src/$source/tree" ]; then
-    (cd "$deps/src/$source" && apt-get source -q "$source" >/dev/null)
+    # As root, apt warns that it fetches unsandboxed; the log keeps that.
+    (cd "$deps/src/$source" && apt-get source -q "$source") >"$deps/$source.fetch.log" 2>&1 || {
+      cat "$deps/$source.fetch.log" >&2
+      return 1
+    }
     mv "$(find "$deps/src/$source" -mindepth 1 -maxdepth 1 -type d | head -n 1)" "$deps/src/$source/tree"
   fi
   emcmake cmake -S "$deps/src/$source/tree" -B "$deps/build/$source" -DCMAKE_BUILD_TYPE=Release \
