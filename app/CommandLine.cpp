@@ -97,6 +97,10 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
       ->check(CLI::Validator(CheckCount, "N"));
   simCmd->add_option("--set", sim.sets, "PATH=JSON: set a field before the start routines run");
   simCmd->add_option("--watch", sim.watches, "PATH[,PATH...]: values printed after every frame");
+  std::string render;
+  simCmd->add_option("--render", render, "FILE: draw the frame after the last step into a PNG");
+  simCmd->add_option("--render-size", sim.renderSize,
+                     "WxH of the --render picture (default 1080x1920)");
 
   std::string checkFile;
   CLI::App* checkCmd =
@@ -108,6 +112,8 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
   play.session.camera = "auto";
   CLI::App* playCmd = app.add_subcommand("play", "play the game (the default)");
   AddSessionOptions(*playCmd, play.session, playScene, playPrefs, playTrace);
+  playCmd->add_option("--watch", play.watches,
+                      "PATH[,PATH...]: values logged at the start and whenever they change");
 
   try {
     app.parse(argc, argv);
@@ -124,6 +130,7 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
     FinishSession(sim.session, simScene, simPrefs, simTrace);
     if (!today.empty()) sim.session.today = today;
     if (!script.empty()) sim.script = script;
+    if (!render.empty()) sim.render = render;
     return RunSim(sim, in, out, err);
   }
   if (*checkCmd) {

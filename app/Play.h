@@ -1,6 +1,8 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
+#include <vector>
 
 #include "app/GameSession.h"
 
@@ -8,10 +10,13 @@ namespace wp::app {
 
 struct PlayOptions {
   SessionOptions session;
+  /// PATHs whose values are written to the log when the game starts and whenever they change.
+  std::vector<std::string> watches;
 };
 
-/// `wanderpet play`. Until the game has its window, a short simulation on the player's own
-/// preference store and date, printing its trace of the care stats.
+/// `wanderpet play`: the main scene in a window until the player quits. The game's log goes to
+/// `err`, one line a message. Exit status 1 when there is no display, 2 for a bad scene, trace
+/// or PATH, else 0.
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace wp::app

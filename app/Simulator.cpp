@@ -8,6 +8,8 @@
 #include "app/Script.h"
 #include "app/ValuePath.h"
 #include "engine/platform/headless/TraceAccelerometer.h"
+#include "engine/platform/sdl/AssetCheck.h"
+#include "engine/platform/sdl/OffscreenFrame.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/SceneError.h"
 #include "engine/widgets/Button.h"
@@ -27,6 +29,25 @@ std::vector<ScriptLine> LoadScript(const std::string& source, std::istream& stdi
   std::ifstream file(source);
   if (!file) throw ScriptError(source + ": cannot open the script");
   return ReadScript(file, source);
+}
+
+/// "WxH", both from 1 to 8192.
+std::pair<int, int> ParseRenderSize(const std::string& text) {
+  const auto x = text.find('x');
+  const auto number = [&](const std::string& part) {
+    if (part.empty() || part.size() > 4 ||
+        part.find_first_not_of("0123456789") != std::string::npos) {
+      return 0;
+    }
+    return std::stoi(part);
+  };
+  const int w = x == std::string::npos ? 0 : number(text.substr(0, x));
+  const int h = x == std::string::npos ? 0 : number(text.substr(x + 1));
+  if (w < 1 || h < 1 || w > 8192 || h > 8192) {
+    throw SimInputError("--render-size " + text +
+                        ": expected WIDTHxHEIGHT in pixels, such as 1080x1920");
+  }
+  return {w, h};
 }
 
 std::vector<std::string> SplitCommas(const std::string& text) {
@@ -53,6 +74,7 @@ class Run {
     }
     for (const std::string& set : options_.sets) ApplySet(set);
     for (const ScriptLine& line : script) CheckLine(line);
+    if (options_.render) PrepareRender();
   }
 
   void Execute(const std::vector<ScriptLine>& script) {
@@ -63,6 +85,13 @@ class Run {
     for (const ScriptLine& line : script) Apply(line);
     RunFrames(options_.frames);
     rt.prefs().Save();
+    if (frame_) {
+      frame_->Draw(rt);
+      if (!frame_->SavePng(*options_.render)) {
+        throw SimInputError("--render " + *options_.render +
+                            ": cannot write the picture: " + SDL_GetError());
+      }
+    }
   }
 
  private:
@@ -211,11 +240,31 @@ class Run {
     out_.flush();
   }
 
+  /// Everything the picture needs is tried before the first step, so a broken file stops the
+  /// run at start rather than leaving a hole in the picture.
+  void PrepareRender() {
+    const auto [width, height] = ParseRenderSize(options_.renderSize);
+    const std::string font = sdl::FrameDrawer::kDefaultFont;
+    const std::vector<std::string> faults =
+        sdl::AssetCheck::Faults(session_.runtime().scene(), session_.assets().root(), font);
+    if (!faults.empty()) {
+      std::string all = "--render: " + faults.front();
+      for (std::size_t i = 1; i < faults.size(); ++i) all += "\n" + faults[i];
+      throw SimInputError(all);
+    }
+    try {
+      frame_ = std::make_unique<sdl::OffscreenFrame>(width, height, session_.assets().root(), font);
+    } catch (const std::runtime_error& e) {
+      throw SimInputError(std::string("--render: ") + e.what());
+    }
+  }
+
   const SimOptions& options_;
   std::ostream& out_;
   GameSession session_;
   std::vector<ValuePath> watches_;
   std::optional<Touch> pendingTouch_;
+  std::unique_ptr<sdl::OffscreenFrame> frame_;
   /// Kept exact, so that twelve frames of 1/60 s print a time of 0.2.
   double dt_ = options_.dt;
   std::string scriptName_ = !options_.script          ? ""

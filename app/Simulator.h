@@ -17,6 +17,9 @@ struct SimOptions {
   int frames = 0;
   std::vector<std::string> sets;     ///< "PATH=JSON"
   std::vector<std::string> watches;  ///< "PATH[,PATH...]"
+  /// A PNG to draw the frame after the last step into, at renderSize ("WxH").
+  std::optional<std::string> render;
+  std::string renderSize = "1080x1920";
 };
 
 /// Runs the game headless: loads the scene, applies --set, runs the start phase and the script,

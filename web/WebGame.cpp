@@ -1,126 +1,113 @@
 #include "web/WebGame.h"
 
-#include <emscripten.h>
-
-#include <algorithm>
+#include <exception>
 #include <iostream>
 
-#include "engine/platform/web/UiButtonPicker.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/TapPicker.h"
+#include "engine/platform/sdl/MixerSoundService.h"
 
 namespace wp::web {
 
 namespace {
 
-/// A frame longer than this (the tab was hidden, a breakpoint) counts as this long.
-constexpr double kLongestFrame = 0.1;
-
 void WriteToConsole(const LogEntry& entry) {
-  // emscripten sends stdout to console.log and stderr to console.error, line by line.
+  // emscripten sends stdout to console.log and stderr to console.error, a line each.
   std::ostream& out = entry.level == LogLevel::kError ? std::cerr : std::cout;
   out << LogLevelName(entry.level) << ": " << entry.text << std::endl;
 }
 
 }  // namespace
 
-WebGame::WebGame(SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window),
-      renderer_(renderer),
-      storage_(kSaveFolder),
-      touches_(UiButtonPicker::kReferenceScreen) {}
+WebGame::WebGame() : storage_(kSaveFolder) {}
 
-void WebGame::Frame(double now) {
+void WebGame::Frame() {
+  if (failed_) return;
   if (!session_) {
     if (!storage_.loaded()) return;
-    Start(now);
-  } else {
-    Step(now);
+    try {
+      Start();
+    } catch (const std::exception& e) {
+      // A scene that does not load leaves the page with nothing to play: say why, once.
+      failed_ = true;
+      std::cerr << "error: wanderpet: " << e.what() << std::endl;
+    }
+    return;
   }
-  Draw();
+  if (session_->runtime().paused()) return;
+  Step();
 }
 
-void WebGame::Start(double now) {
+void WebGame::Start() {
   app::SessionOptions options;
   options.assetsRoot = kAssets;
   options.scene = std::string(kAssets) + "/Scenes/Main.scene.json";
   options.prefs = std::string(kSaveFolder) + "/prefs.json";
   options.camera = "auto";
-  options.seed = static_cast<std::uint64_t>(now * 1000);
+  options.seed = static_cast<std::uint64_t>(clock_.Elapsed() * 1000);
   session_ = std::make_unique<app::GameSession>(options);
   Runtime& rt = session_->runtime();
   rt.log().AddSink(WriteToConsole);
+  for (const char* path : kWatches) watches_.push_back(app::ValuePath::Parse(path, rt.classes()));
+  window_ = std::make_unique<sdl::GameWindow>(options.assetsRoot / "Art" / "mascot-summer.svg");
+  rt.log().Info("Page open, drawing with the " + window_->rendererName() + " renderer");
+  rt.SetSound(sdl::MixerSoundService::Open(options.assetsRoot, rt.log()));
   session_->LoadScene();
-  for (const char* path : {"GameLogic.gameState", "GameLogic.Steps",
-                           "Button_Functions.SplashscreenExit.activeInHierarchy"}) {
-    watches_.push_back(app::ValuePath::Parse(path, rt.classes()));
-  }
-  storage_.OnHidden([this] { Save(); });
-  rt.SetDeltaTime(1.0F / 60);
+  drawer_ = std::make_unique<sdl::FrameDrawer>(window_->renderer(), options.assetsRoot);
+  touch_ = std::make_unique<sdl::TouchInput>(rt, *window_);
+  lifecycle_ = std::make_unique<PageLifecycle>([this] { Hide(); }, [this] { Show(); });
   rt.StartPhase();
-  lastFrame_ = now;
-  rt.log().Info("web: started");
-  ReportChanges();
+  ReportWatches();
+  clock_.Restart();
 }
 
-void WebGame::Step(double now) {
+void WebGame::Step() {
   Runtime& rt = session_->runtime();
   HandleEvents();
   if (const auto reading = motion_.Reading()) rt.input().SetAcceleration(*reading);
-  const std::vector<Touch> touches = touches_.NextFrame();
-  rt.input().SetTouches(touches);
-  const double dt = std::clamp(now - lastFrame_, 0.0, kLongestFrame);
-  lastFrame_ = now;
+  const double dt = clock_.Tick();
+  touch_->BeginFrame();
   rt.Step(dt);
-  PressButtonsOnRelease(touches);
-  // The store saved this frame: write it through to IndexedDB.
+  touch_->EndFrame();
+  // The store wrote its file this frame: write it through to IndexedDB.
   const bool dirty = rt.prefs().dirty();
   if (wasDirty_ && !dirty) storage_.Flush();
   wasDirty_ = dirty;
-  ReportChanges();
+  ReportWatches();
+  (void)session_->log().Take();  // the lines went to the console
+  window_->BeginFrame();
+  drawer_->Draw(rt);
+  window_->Present();
 }
 
 void WebGame::HandleEvents() {
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) touches_.Add(event);
+  while (SDL_PollEvent(&event) != 0) touch_->Handle(event);
 }
 
-void WebGame::PressButtonsOnRelease(const std::vector<Touch>& touches) {
+void WebGame::ReportWatches() {
   Runtime& rt = session_->runtime();
-  for (const Touch& touch : touches) {
-    if (touch.phase == TouchPhase::kBegan) {
-      (void)TapPicker(rt, UiButtonPicker::kReferenceScreen).Tap(touch.position);
-    }
-    if (touch.phase != TouchPhase::kEnded) continue;
-    if (Button* button = UiButtonPicker(rt).Pick(touch.position)) button->Press();
-  }
-}
-
-void WebGame::Draw() {
-  // A plain ground until the scene's drawing lands here.
-  SDL_SetRenderDrawColor(renderer_, 0xf4, 0xe9, 0xd8, 0xff);
-  SDL_RenderClear(renderer_);
-  SDL_RenderPresent(renderer_);
-}
-
-void WebGame::ReportChanges() {
-  Runtime& rt = session_->runtime();
-  nlohmann::json values = nlohmann::json::object();
-  for (const app::ValuePath& path : watches_) {
+  shown_.resize(watches_.size());
+  for (std::size_t i = 0; i < watches_.size(); ++i) {
+    std::string value;
     try {
-      values[path.text()] = path.Evaluate(rt);
-    } catch (const std::exception& e) {
-      values[path.text()] = e.what();
+      value = watches_[i].Evaluate(rt).dump();
+    } catch (const app::PathError& e) {
+      value = std::string("(") + e.what() + ")";
     }
+    if (value == shown_[i]) continue;
+    shown_[i] = value;
+    rt.log().Info("watch: " + watches_[i].text() + " = " + value);
   }
-  std::string report = values.dump();
-  if (report == lastReport_) return;
-  lastReport_ = std::move(report);
-  rt.log().Info("web: " + lastReport_);
 }
 
-void WebGame::Save() {
-  if (session_) session_->runtime().prefs().Save();
+void WebGame::Hide() {
+  session_->runtime().Pause();  // saves the store
+  wasDirty_ = false;
+  storage_.Flush();
+}
+
+void WebGame::Show() {
+  session_->runtime().Resume();
+  clock_.Restart();
 }
 
 }  // namespace wp::web

@@ -33,7 +33,8 @@ Runtime::Runtime()
     : scene_(std::make_unique<Scene>(*this)),
       prefs_(std::make_unique<PreferenceStore>()),
       date_(std::make_unique<LocalDateService>()),
-      cameras_(std::make_unique<BlankCameraService>()) {}
+      cameras_(std::make_unique<BlankCameraService>()),
+      sound_(std::make_unique<SilentSoundService>()) {}
 
 Runtime::~Runtime() {
   // Routines may hold handles into the scene; end them before the scene goes.
@@ -98,6 +99,19 @@ void Runtime::Step(double dt) {
   StepRoutines();
   RunRemovals();
   prefs_->Tick();
+}
+
+void Runtime::Pause() {
+  if (paused_) return;
+  paused_ = true;
+  sound_->PauseAll();
+  (void)prefs_->Save();
+}
+
+void Runtime::Resume() {
+  if (!paused_) return;
+  paused_ = false;
+  sound_->ResumeAll();
 }
 
 RoutineId Runtime::StartRoutine(const Component& owner, std::unique_ptr<FrameRoutine> routine) {

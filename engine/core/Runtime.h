@@ -23,6 +23,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SoundService.h"
 #include "engine/core/TemplateRef.h"
 
 namespace wp {
@@ -57,6 +58,8 @@ class Runtime {
   [[nodiscard]] const DateService& date() const { return *date_; }
   void SetDate(std::unique_ptr<DateService> date) { date_ = std::move(date); }
   void SetCameras(std::unique_ptr<CameraService> cameras) { cameras_ = std::move(cameras); }
+  [[nodiscard]] SoundService& sound() { return *sound_; }
+  void SetSound(std::unique_ptr<SoundService> sound) { sound_ = std::move(sound); }
   /// Readings by time replace whatever the platform set on input() at each frame's start.
   void SetAccelerometer(std::unique_ptr<AccelerometerSource> source) { accel_ = std::move(source); }
 
@@ -76,6 +79,12 @@ class Runtime {
   /// One frame of `dt` seconds. Components see it as a float; the clock sums it exactly, so a
   /// replayed trace and the printed time agree on when each frame happens.
   void Step(double dt);
+
+  /// The game goes to the background: the preference store is saved now, sound holds, and the
+  /// platform runs no frame steps until Resume.
+  void Pause();
+  void Resume();
+  [[nodiscard]] bool paused() const { return paused_; }
 
   /// Starts a routine owned by `owner`: its first step runs now, inside this call; later steps
   /// once per frame while the owner exists. Returns 0 when the routine ended in its first step.
@@ -160,6 +169,7 @@ class Runtime {
   std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<DateService> date_;
   std::unique_ptr<CameraService> cameras_;
+  std::unique_ptr<SoundService> sound_;
   std::unique_ptr<AccelerometerSource> accel_;
   std::vector<std::unique_ptr<CameraFeed>> feeds_;
   std::vector<RunningRoutine> routines_;
@@ -170,6 +180,7 @@ class Runtime {
   float deltaTime_ = 1.0F / 60.0F;
   double time_ = 0;
   int frame_ = 0;
+  bool paused_ = false;
 };
 
 }  // namespace wp

@@ -5,13 +5,23 @@
 
 namespace wp {
 
-/// A sound player held for the scene.
+/// A sound player held for the scene. A looping player streams its clip as music (one music
+/// plays at a time, so starting another replaces it); any other plays its clip as an effect.
+/// The scene wires every sound: buttons bind Play and Stop, and playOnStart starts a player
+/// when its object first goes live.
 class AudioSource final : public Component {
   WP_REFLECTED_CLASS()
  public:
   ClipRef clip;
   float volume = 1;
   bool loop = false;
+  bool playOnStart = false;
+
+  void Start() override;
+  /// Plays the clip from its beginning, replacing what this player played.
+  void Play();
+  /// Stops this player.
+  void Stop();
 };
 
 }  // namespace wp

@@ -27,6 +27,9 @@ class Button final : public Component {
 
   bool interactable = true;
   std::vector<ButtonBinding> bindings;
+  /// A touch that began on the button is still down on it: drawn pressed. The input side sets
+  /// and clears it; it is no field of the scene's.
+  bool held = false;
 
   /// Registers `listener`; a fault in it is reported as `owner`'s.
   void AddListener(const Component& owner, std::function<void()> listener);

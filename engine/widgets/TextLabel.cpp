@@ -10,6 +10,9 @@ const ClassInfo& TextLabel::StaticClass() {
                                     .Field("text", &TextLabel::text)
                                     .Field("fontSize", &TextLabel::fontSize)
                                     .Field("color", &TextLabel::color)
+                                    .Field("alignment", &TextLabel::alignment)
+                                    .Field("verticalAlignment", &TextLabel::verticalAlignment)
+                                    .Field("wrap", &TextLabel::wrap)
                                     .Build();
   return info;
 }

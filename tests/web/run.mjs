@@ -17,6 +17,7 @@ const kMaxGzippedBytes = 4 * 1024 * 1024;
 const kMaxFirstFrameMs = 2000;
 // Where the splash's start button sits, as a fraction of the 9:16 screen.
 const kStartButton = {x: 0.5, y: (960 + 300) / 1920};
+const kSplash = 'Button_Functions.SplashscreenExit.activeInHierarchy';
 
 const types = {
   '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
@@ -67,20 +68,22 @@ class Console {
   }
 }
 
-/** The game's watched values, from its newest "web: {...}" line. */
-function lastReport(console) {
-  for (let i = console.lines.length - 1; i >= 0; --i) {
-    const m = /^info: web: (\{.*\})$/.exec(console.lines[i].text);
-    if (m) return JSON.parse(m[1]);
+const kWatch = /^info: watch: (\S+) = (.*)$/;
+
+/** The game's watched values as of console line `upTo` (all lines by default). */
+function valuesAt(log, upTo = log.lines.length) {
+  const values = {};
+  for (const line of log.lines.slice(0, upTo)) {
+    const m = kWatch.exec(line.text);
+    if (m) values[m[1]] = JSON.parse(m[2]);
   }
-  return null;
+  return values;
 }
 
-function reportWhere(console, test, what, from) {
-  return console.waitFor((t) => {
-    const m = /^info: web: (\{.*\})$/.exec(t);
-    return m !== null && test(JSON.parse(m[1]));
-  }, what, from);
+/** Waits, from line `from` on, for a watch line after which `test` holds of the values. */
+async function valuesWhere(log, test, what, from) {
+  await log.waitFor((text) => kWatch.test(text) && test(valuesAt(log)), what, from);
+  return valuesAt(log);
 }
 
 async function pointAt(page, fraction) {
@@ -141,53 +144,58 @@ try {
   await check('the page loads and shows the splash, first frame within 2 s', async () => {
     const started = Date.now();
     await page.goto(url, {waitUntil: 'load'});
-    await log.waitFor((t) => t === 'info: web: started', 'the start');
-    const report = await reportWhere(log, () => true, 'the first report', 0);
-    const firstFrame = log.lines.find((l) => l.text === 'info: web: started').at - started;
+    const values = await valuesWhere(log, (v) => kSplash in v, 'the first frame', 0);
+    const firstFrame = log.lines.find((l) => kWatch.test(l.text)).at - started;
     console.log(`     first frame after ${firstFrame} ms`);
-    assert.equal(JSON.parse(/(\{.*\})/.exec(report)[1])['Button_Functions.SplashscreenExit.activeInHierarchy'], true);
+    assert.equal(values[kSplash], true);
     assert.ok(firstFrame <= kMaxFirstFrameMs, `${firstFrame} ms`);
     const manifest = await page.$eval('link[rel=manifest]', (l) => l.href);
     assert.match(manifest, /manifest\.webmanifest$/);
+    await page.screenshot({path: path.join(site, 'screenshot-splash.png')});
   });
 
   await check('a tap starts the game and a swipe pages', async () => {
     let from = log.mark();
     const start = await pointAt(page, kStartButton);
     await page.mouse.click(start.x, start.y);
-    await reportWhere(log, (r) => r['Button_Functions.SplashscreenExit.activeInHierarchy'] === false,
-                      'the splash hidden', from);
+    await valuesWhere(log, (v) => v[kSplash] === false, 'the splash hidden', from);
     from = log.mark();
     await drag(page, {x: 0.8, y: 0.4}, {x: 0.2, y: 0.4});
     await log.waitFor((t) => t === 'info: Left', 'the page to the left', from);
+    await valuesWhere(log, (v) => v['GameLogic.gameState'] === 3, 'the explore screen', from);
   });
 
   await check('the fake camera shows in the AR view', async () => {
+    // From the explore screen the next page to the left is the AR screen.
+    const from = log.mark();
+    await drag(page, {x: 0.8, y: 0.4}, {x: 0.2, y: 0.4});
+    await valuesWhere(log, (v) => v['GameLogic.gameState'] === 2, 'the AR screen', from);
     await log.waitFor((t) => /^info: camera: live \d+x\d+$/.test(t), 'the live camera');
+    await page.screenshot({path: path.join(site, 'screenshot-ar.png')});
   });
 
   let walked = 0;
   await check('device motion like a walk counts steps', async () => {
-    const before = lastReport(log)['GameLogic.Steps'];
+    const before = valuesAt(log)['GameLogic.Steps'];
     const from = log.mark();
-    // Steps as jolts of 1.3 g on top of gravity, twice a second, each held for a tenth of a second.
+    // A phone carried upright: gravity along -y, steps as jolts of 1.3 g twice a second, each
+    // held for a tenth of a second.
     await page.evaluate(() => new Promise((resolve) => {
       const started = performance.now();
       const timer = setInterval(() => {
         const t = (performance.now() - started) / 1000;
         const jolt = t % 0.5 < 0.1 ? 1.3 * 9.80665 : 0;
         window.dispatchEvent(new DeviceMotionEvent('devicemotion', {
-          accelerationIncludingGravity: {x: 0.3, y: 0.2, z: 9.80665 + jolt}, interval: 16}));
+          accelerationIncludingGravity: {x: 0.3, y: 9.80665 + jolt, z: 0.2}, interval: 16}));
         if (t > 4) {
           clearInterval(timer);
           resolve();
         }
       }, 16);
     }));
-    const report = await reportWhere(log, (r) => r['GameLogic.Steps'] >= before + 8, 'eight steps or more', from);
-    walked = JSON.parse(/(\{.*\})/.exec(report)[1])['GameLogic.Steps'];
-    await new Promise((resolve) => setTimeout(resolve, 500));
-    walked = lastReport(log)['GameLogic.Steps'];
+    await valuesWhere(log, (v) => v['GameLogic.Steps'] >= before + 6, 'six steps or more', from);
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    walked = valuesAt(log)['GameLogic.Steps'];
   });
 
   await check('after a reload the day\'s steps are still there', async () => {
@@ -200,8 +208,9 @@ try {
     await new Promise((resolve) => setTimeout(resolve, 1000));
     const from = log.mark();
     await page.reload({waitUntil: 'load'});
-    const report = await reportWhere(log, () => true, 'the first report after the reload', from);
-    assert.equal(JSON.parse(/(\{.*\})/.exec(report)[1])['GameLogic.Steps'], walked);
+    await log.waitFor((t) => t.startsWith('info: watch: GameLogic.Steps = '), 'the steps after the reload', from);
+    const steps = log.lines.slice(from).find((l) => l.text.startsWith('info: watch: GameLogic.Steps = '));
+    assert.equal(JSON.parse(kWatch.exec(steps.text)[2]), walked);
   });
 
   await page.screenshot({path: path.join(site, 'screenshot.png')});

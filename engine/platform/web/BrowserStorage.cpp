@@ -6,11 +6,6 @@
 
 namespace {
 
-std::function<void()>& HiddenCallback() {
-  static std::function<void()> save;
-  return save;
-}
-
 // clang-format off
 EM_JS(void, wp_storage_mount, (const char* folder), {
   var path = UTF8ToString(folder);
@@ -23,9 +18,6 @@ EM_JS(void, wp_storage_mount, (const char* folder), {
   FS.syncfs(true, function(error) {
     if (error) console.log('storage: cannot read the saved game: ' + error);
     Module.wpStorage.loaded = true;
-  });
-  document.addEventListener('visibilitychange', function() {
-    if (document.visibilityState === 'hidden') Module._wp_storage_page_hidden();
   });
 });
 
@@ -52,11 +44,6 @@ EM_JS(void, wp_storage_flush, (), {
 
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void wp_storage_page_hidden() {
-  if (HiddenCallback()) HiddenCallback()();
-  wp_storage_flush();
-}
-
 namespace wp {
 
 BrowserStorage::BrowserStorage(std::string folder) : folder_(std::move(folder)) {
@@ -69,10 +56,6 @@ bool BrowserStorage::loaded() const {
 
 void BrowserStorage::Flush() {
   wp_storage_flush();
-}
-
-void BrowserStorage::OnHidden(std::function<void()> save) {
-  HiddenCallback() = std::move(save);
 }
 
 }  // namespace wp

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace wp {
@@ -17,9 +16,6 @@ class BrowserStorage {
   [[nodiscard]] bool loaded() const;
   /// Copies the folder to IndexedDB; a flush asked for while one runs follows it.
   void Flush();
-  /// Calls `save` when the page goes hidden (the tab is left, the phone locked, the app
-  /// switched), the last moment a page is sure to run; a flush follows it.
-  void OnHidden(std::function<void()> save);
 
  private:
   std::string folder_;

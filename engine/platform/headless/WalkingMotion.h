@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace wp {
+
+/// The accelerometer of a phone held flat in the hand, screen up, by someone walking two steps a
+/// second: what holding W gives on a desktop without a sensor. Readings in g, gravity included,
+/// starting from the resting reading (0, 0, -1):
+///
+///   x = 0.08 sin(2π · 1 Hz · t)               the body sways sideways once a stride
+///   y = 0.12 sin(2π · 2 Hz · t)               it surges forward and back once a step
+///   z = -1 - 0.15 sin(2π · 2 Hz · t) - heel   it bobs up and down once a step
+///
+/// and at each heel strike (t = 0.25 s, 0.75 s, ...) the reading jumps by kHeelStrike g along z
+/// and decays back linearly over kHeelDecaySeconds. The jump is sharp and the decay gentle, so a
+/// frame-to-frame detector with a 1 g threshold sees one change above it per step: at 60 frames
+/// a second the Step detector counts 20 steps in 10 seconds of walking.
+class WalkingMotion {
+ public:
+  static constexpr float kStepsPerSecond = 2;
+  static constexpr float kHeelStrike = 1.4F;
+  static constexpr float kHeelDecaySeconds = 0.15F;
+
+  /// The reading `t` seconds after the walk began.
+  [[nodiscard]] static Vec3 ReadingAt(double t);
+};
+
+}  // namespace wp

@@ -1,0 +1,48 @@
+#include "engine/platform/sdl/AssetCheck.h"
+
+#include <SDL_ttf.h>
+
+#include <set>
+
+#include "engine/platform/sdl/ImageCache.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Renderer.h"
+#include "engine/widgets/SpriteRenderer.h"
+
+namespace wp::sdl {
+
+std::vector<std::string> AssetCheck::Faults(const Scene& scene, const std::filesystem::path& assets,
+                                            const std::string& fontFile) {
+  std::set<std::string> pictures;
+  for (const Id id : scene.componentOrder()) {
+    const Component* c = scene.TryComponent(id);
+    if (const auto* s = dynamic_cast<const SpriteRenderer*>(c); s != nullptr && s->sprite) {
+      pictures.insert(s->sprite->path);
+    } else if (const auto* i = dynamic_cast<const Image*>(c); i != nullptr && i->sprite) {
+      pictures.insert(i->sprite->path);
+    } else if (const auto* r = dynamic_cast<const Renderer*>(c);
+               r != nullptr && r->sharedMaterial() && r->sharedMaterial()->image) {
+      pictures.insert(r->sharedMaterial()->image->path);
+    }
+  }
+  std::vector<std::string> faults;
+  for (const std::string& path : pictures) {
+    const std::filesystem::path file = assets / path;
+    // A small size keeps the trial cheap; the file is parsed all the same.
+    SDL_Surface* surface = ImageCache::Load(file, 16, 16);
+    if (surface == nullptr) {
+      faults.push_back(file.string() + ": cannot read this picture: " + SDL_GetError());
+    } else {
+      SDL_FreeSurface(surface);
+    }
+  }
+  if (TTF_WasInit() == 0) TTF_Init();
+  if (TTF_Font* font = TTF_OpenFont(fontFile.c_str(), 12)) {
+    TTF_CloseFont(font);
+  } else {
+    faults.push_back(fontFile + ": cannot read the font: " + TTF_GetError());
+  }
+  return faults;
+}
+
+}  // namespace wp::sdl

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+
+namespace wp::sdl {
+
+/// What drawing a scene needs from disk, tried once before the first frame: every picture that
+/// a sprite, image or material shows (templates included) and the font. Each fault is one line,
+/// "FILE: cannot read this picture: REASON", so a broken file is named at start and the frames
+/// after never meet it.
+class AssetCheck {
+ public:
+  [[nodiscard]] static std::vector<std::string> Faults(const Scene& scene,
+                                                       const std::filesystem::path& assets,
+                                                       const std::string& fontFile);
+};
+
+}  // namespace wp::sdl

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/sdl/FeedTextures.h"
+#include "engine/platform/sdl/ImageCache.h"
+#include "engine/platform/sdl/TextCache.h"
+#include "engine/platform/sdl/UiPass.h"
+#include "engine/platform/sdl/WorldPass.h"
+
+namespace wp::sdl {
+
+/// Draws one frame of the live scene: the world through the scene's camera far to near, then
+/// the UI in tree order on top. The window and the off-screen target share it, so what the
+/// tests render is what the player sees. The caller owns the renderer, sets its logical size
+/// to the 1080 × 1920 screen (letterboxed) and presents; art and text are made at the output
+/// size that the logical size maps to, and kept for the frames after.
+class FrameDrawer {
+ public:
+  static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+  /// `assets` is the folder that sprite and image paths are relative to.
+  FrameDrawer(SDL_Renderer* renderer, std::filesystem::path assets,
+              std::string fontFile = kDefaultFont);
+  FrameDrawer(const FrameDrawer&) = delete;
+  FrameDrawer& operator=(const FrameDrawer&) = delete;
+
+  void Draw(Runtime& runtime);
+
+ private:
+  SDL_Renderer* renderer_;
+  ImageCache images_;
+  TextCache texts_;
+  FeedTextures feeds_;
+  WorldPass world_;
+  UiPass ui_;
+};
+
+}  // namespace wp::sdl

@@ -1,0 +1,126 @@
+#include "engine/platform/sdl/GameWindow.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+#include <SDL_image.h>
+
+namespace wp::sdl {
+
+namespace {
+
+/// The window's share of the desktop's usable height.
+constexpr float kDesktopShare = 0.9F;
+constexpr int kIconSize = 128;
+
+void CheckDisplay() {
+#ifdef __EMSCRIPTEN__
+  return;  // a page always has its canvas
+#endif
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const bool none = (x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0');
+  if (none) throw NoDisplayError("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+}
+
+}  // namespace
+
+GameWindow::GameWindow(const std::filesystem::path& icon) {
+  CheckDisplay();
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw NoDisplayError(std::string("no display: ") + SDL_GetError());
+  }
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (driver == "offscreen" || driver == "dummy") {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw NoDisplayError("no display: SDL's video driver is '" + std::string(driver) + "'");
+  }
+
+  SDL_Rect usable{0, 0, kLogicalWidth / 2, kLogicalHeight / 2};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+  const float scale = std::min(kDesktopShare * static_cast<float>(usable.h) / kLogicalHeight,
+                               kDesktopShare * static_cast<float>(usable.w) / kLogicalWidth);
+  const int width = std::max(1, static_cast<int>(kLogicalWidth * scale));
+  const int height = std::max(1, static_cast<int>(kLogicalHeight * scale));
+  window_ = SDL_CreateWindow("Wanderpet", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                             height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_ == nullptr) {
+    const std::string error = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw NoDisplayError("cannot open a window: " + error);
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ == nullptr) {
+    const std::string error = SDL_GetError();
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw NoDisplayError("cannot draw in the window: " + error);
+  }
+  SDL_RenderSetLogicalSize(renderer_, kLogicalWidth, kLogicalHeight);
+  SetIcon(icon);
+}
+
+GameWindow::~GameWindow() {
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string GameWindow::rendererName() const {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  return info.name != nullptr ? info.name : "unknown";
+}
+
+void GameWindow::SetIcon(const std::filesystem::path& icon) const {
+  SDL_RWops* file = SDL_RWFromFile(icon.string().c_str(), "rb");
+  if (file == nullptr) return;  // a window without its icon is still the game
+  SDL_Surface* image = IMG_LoadSizedSVG_RW(file, kIconSize, kIconSize);
+  SDL_RWclose(file);
+  if (image == nullptr) return;
+  SDL_SetWindowIcon(window_, image);
+  SDL_FreeSurface(image);
+}
+
+Vec2 GameWindow::ToLogical(float windowX, float windowY) const {
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  float x = 0;
+  float y = 0;
+  SDL_RenderWindowToLogical(renderer_, static_cast<int>(windowX * static_cast<float>(w)),
+                            static_cast<int>(windowY * static_cast<float>(h)), &x, &y);
+  return {x, y};
+}
+
+void GameWindow::BeginFrame() const {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+}
+
+std::optional<std::string> GameWindow::SaveScreenshot(const std::filesystem::path& file) const {
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  // The logical size narrows reading to the letterboxed area: lift it for the whole window.
+  SDL_RenderSetLogicalSize(renderer_, 0, 0);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  std::optional<std::string> error;
+  if (shot == nullptr) {
+    error = SDL_GetError();
+  } else if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                                  shot->pitch) != 0 ||
+             IMG_SavePNG(shot, file.string().c_str()) != 0) {
+    error = SDL_GetError();
+  }
+  SDL_FreeSurface(shot);
+  SDL_RenderSetLogicalSize(renderer_, kLogicalWidth, kLogicalHeight);
+  return error;
+}
+
+}  // namespace wp::sdl

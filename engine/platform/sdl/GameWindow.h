@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/core/Math.h"
+
+namespace wp::sdl {
+
+/// The game cannot open its window: no display, or SDL refused.
+class NoDisplayError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// The game's window: portrait, the logical 1080 × 1920 screen scaled to fit and letterboxed,
+/// resizable, titled "Wanderpet" with the mascot as its icon, sized to fit the desktop. It
+/// draws with an accelerated renderer when there is one, the software renderer otherwise.
+class GameWindow {
+ public:
+  static constexpr int kLogicalWidth = 1080;
+  static constexpr int kLogicalHeight = 1920;
+
+  /// Initialises SDL's video and opens the window; throws NoDisplayError when there is no
+  /// display to show it on (SDL's offscreen and dummy drivers count as none).
+  GameWindow(const std::filesystem::path& icon);
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+  ~GameWindow();
+
+  [[nodiscard]] SDL_Window* window() const { return window_; }
+  [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
+  [[nodiscard]] Uint32 windowId() const { return SDL_GetWindowID(window_); }
+  /// What the renderer is called ("opengl", "software", ...).
+  [[nodiscard]] std::string rendererName() const;
+
+  /// A point given as 0..1 of the window (SDL's finger events) on the logical screen.
+  [[nodiscard]] Vec2 ToLogical(float windowX, float windowY) const;
+
+  /// Clears the whole window, the letterbox bars included, before the frame is drawn.
+  void BeginFrame() const;
+  void Present() const { SDL_RenderPresent(renderer_); }
+  /// Writes the window as it is drawn now, letterbox bars included, as PNG; the error when it
+  /// could not.
+  [[nodiscard]] std::optional<std::string> SaveScreenshot(const std::filesystem::path& file) const;
+
+ private:
+  void SetIcon(const std::filesystem::path& icon) const;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace wp::sdl

@@ -1,0 +1,45 @@
+#include "engine/platform/sdl/OffscreenFrame.h"
+
+#include <SDL_image.h>
+
+#include <stdexcept>
+
+#include "engine/widgets/UiLayout.h"
+
+namespace wp::sdl {
+
+OffscreenFrame::OffscreenFrame(int width, int height, const std::filesystem::path& assets,
+                               const std::string& fontFile) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (surface_ == nullptr) throw std::runtime_error(std::string("no surface: ") + SDL_GetError());
+  renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (renderer_ == nullptr) {
+    SDL_FreeSurface(surface_);
+    throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
+  }
+  SDL_RenderSetLogicalSize(renderer_, static_cast<int>(UiLayout::kScreenSize.x),
+                           static_cast<int>(UiLayout::kScreenSize.y));
+  drawer_ = std::make_unique<FrameDrawer>(renderer_, assets, fontFile);
+}
+
+OffscreenFrame::~OffscreenFrame() {
+  drawer_.reset();  // its textures belong to the renderer
+  SDL_DestroyRenderer(renderer_);
+  SDL_FreeSurface(surface_);
+}
+
+void OffscreenFrame::Draw(Runtime& runtime) {
+  drawer_->Draw(runtime);
+  SDL_RenderPresent(renderer_);
+}
+
+SDL_Color OffscreenFrame::PixelAt(int x, int y) const {
+  const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + 4 * x;
+  return SDL_Color{p[0], p[1], p[2], p[3]};
+}
+
+bool OffscreenFrame::SavePng(const std::filesystem::path& file) const {
+  return IMG_SavePNG(surface_, file.c_str()) == 0;
+}
+
+}  // namespace wp::sdl

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/sdl/FrameDrawer.h"
+
+namespace wp::sdl {
+
+/// A frame drawn with no display and no video driver: SDL's software renderer on a surface of
+/// its own, the logical 1080 × 1920 screen fitted into it and letterboxed.
+class OffscreenFrame {
+ public:
+  /// Throws std::runtime_error when the surface or the renderer cannot be made.
+  OffscreenFrame(int width, int height, const std::filesystem::path& assets,
+                 const std::string& fontFile = FrameDrawer::kDefaultFont);
+  OffscreenFrame(const OffscreenFrame&) = delete;
+  OffscreenFrame& operator=(const OffscreenFrame&) = delete;
+  ~OffscreenFrame();
+
+  void Draw(Runtime& runtime);
+  /// The pixels drawn so far, RGBA bytes row by row.
+  [[nodiscard]] const SDL_Surface& surface() const { return *surface_; }
+  /// The colour at a pixel of the surface (not of the logical screen).
+  [[nodiscard]] SDL_Color PixelAt(int x, int y) const;
+  /// Writes the surface as a PNG; false with SDL's error set when it cannot.
+  [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<FrameDrawer> drawer_;
+};
+
+}  // namespace wp::sdl

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "engine/core/Math.h"
+#include "engine/platform/sdl/WorldView.h"
+
+namespace wp::sdl {
+
+/// Draws a flat quad of the world (centred on its object, in its local x-y plane, local +y up)
+/// onto the logical screen. A quad that faces the camera square goes out as one rectangle; one
+/// turned in depth is cut into a grid so its texture keeps its perspective, since the renderer
+/// maps a texture affinely per triangle.
+class QuadPainter {
+ public:
+  /// The projected corners, top-left, top-right, bottom-right, bottom-left: screen x, y, depth.
+  using Corners = std::array<Vec3, 4>;
+
+  explicit QuadPainter(SDL_Renderer* renderer);
+
+  /// Projects a quad of `size` through `toWorld`; false when any part of it is behind the
+  /// near plane or all of it is off screen, so there is nothing to draw.
+  [[nodiscard]] static bool Project(const WorldView& view, const glm::mat4& toWorld, Vec2 size,
+                                    Vec2 screen, Corners& out);
+  /// The quad's drawn size in output pixels: its longer opposite edges.
+  [[nodiscard]] static Vec2 PixelSize(const Corners& corners, float outputScale);
+
+  /// Draws the quad with `texture` (whole, tinted by `colour`) or, without one, filled with
+  /// `colour`; blended or copied as `blend` says.
+  void Draw(const WorldView& view, const glm::mat4& toWorld, Vec2 size, const Corners& corners,
+            SDL_Texture* texture, SDL_Color colour, bool blend);
+
+ private:
+  SDL_Renderer* renderer_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace wp::sdl

@@ -1,0 +1,84 @@
+#include "engine/platform/sdl/TextCache.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace wp::sdl {
+namespace {
+
+constexpr std::uint64_t kKeepFrames = 120;
+constexpr std::size_t kKeepAlways = 96;
+constexpr int kMaxPixels = 400;
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile)
+    : renderer_(renderer), fontFile_(std::move(fontFile)) {
+  if (TTF_WasInit() == 0) TTF_Init();
+}
+
+TextCache::~TextCache() {
+  for (auto& [key, entry] : entries_) {
+    if (entry.made.texture != nullptr) SDL_DestroyTexture(entry.made.texture);
+  }
+  for (auto& [pixels, font] : fonts_) {
+    if (font != nullptr) TTF_CloseFont(font);
+  }
+}
+
+TTF_Font* TextCache::Font(int pixels) {
+  const auto found = fonts_.find(pixels);
+  if (found != fonts_.end()) return found->second;
+  // A font that cannot be opened stays null, so it is not tried again every frame.
+  TTF_Font* font = TTF_OpenFont(fontFile_.c_str(), pixels);
+  fonts_.emplace(pixels, font);
+  return font;
+}
+
+TextCache::Text TextCache::Make(const std::string& text, int pixels, int wrapWidth, Align align) {
+  TTF_Font* font = Font(pixels);
+  if (font == nullptr) return {};
+  TTF_SetFontWrappedAlign(font, align == Align::kLeft     ? TTF_WRAPPED_ALIGN_LEFT
+                                : align == Align::kCenter ? TTF_WRAPPED_ALIGN_CENTER
+                                                          : TTF_WRAPPED_ALIGN_RIGHT);
+  SDL_Surface* surface =
+      TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                     static_cast<Uint32>(std::max(wrapWidth, 0)));
+  if (surface == nullptr) return {};
+  Text made{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+  SDL_FreeSurface(surface);
+  if (made.texture != nullptr) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+  return made;
+}
+
+const TextCache::Text* TextCache::Get(const std::string& text, int pixels, int wrapWidth,
+                                      Align align) {
+  if (text.empty() || pixels <= 0) return nullptr;
+  const Key key{std::hash<std::string_view>{}(text), std::min(pixels, kMaxPixels), wrapWidth,
+                align};
+  auto found = entries_.find(key);
+  if (found == entries_.end() || found->second.text != text) {
+    if (found != entries_.end()) {  // a hash clash: the newer text takes the slot
+      if (found->second.made.texture != nullptr) SDL_DestroyTexture(found->second.made.texture);
+      entries_.erase(found);
+    }
+    found = entries_.emplace(key, Entry{text, Make(text, key.pixels, wrapWidth, align), 0}).first;
+  }
+  found->second.lastUsed = frame_;
+  return found->second.made.texture != nullptr ? &found->second.made : nullptr;
+}
+
+void TextCache::EndFrame() {
+  ++frame_;
+  if (entries_.size() <= kKeepAlways) return;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepFrames) {
+      if (it->second.made.texture != nullptr) SDL_DestroyTexture(it->second.made.texture);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace wp::sdl

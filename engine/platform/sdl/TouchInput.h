@@ -1,0 +1,58 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include <SDL.h>
+
+#include "engine/core/Input.h"
+#include "engine/core/Ref.h"
+#include "engine/widgets/Button.h"
+
+namespace wp {
+class Runtime;
+}
+
+namespace wp::sdl {
+
+class GameWindow;
+
+/// The first finger (or the mouse, which SDL delivers as a finger) as the game's first touch.
+/// Every change is seen by one frame step of its own, in order, so a click quicker than a frame
+/// still begins in one frame and ends in the next; a finger held still is stationary.
+///
+/// A touch that begins on a live button holds it (drawn pressed) and presses it when it ends on
+/// that same button; the touch still reaches the game, so it can be a swipe too. A touch that
+/// begins on no button taps the world object under it (TapPicker).
+class TouchInput {
+ public:
+  TouchInput(Runtime& runtime, const GameWindow& window) : runtime_(&runtime), window_(&window) {}
+
+  /// Takes a finger event; other events are not its business.
+  void Handle(const SDL_Event& event);
+  /// A sideways swipe across the middle of the screen, as the arrow keys page: `leftward` when
+  /// the finger would move to the left.
+  void QueueSwipe(bool leftward);
+  /// Before a frame step: presses, holds and taps the next change, and sets the runtime's
+  /// touches for that step.
+  void BeginFrame();
+  /// After the frame step: the touches were seen.
+  void EndFrame();
+
+ private:
+  struct Change {
+    Touch touch;
+    bool fromPlayer = true;  ///< false for a key's swipe, which presses no button
+  };
+
+  void Deliver(const Change& change);
+
+  Runtime* runtime_;
+  const GameWindow* window_;
+  std::optional<SDL_FingerID> finger_;
+  std::deque<Change> pending_;
+  std::optional<Touch> down_;
+  Ref<Button> held_;
+};
+
+}  // namespace wp::sdl

@@ -1,0 +1,24 @@
+#include "engine/widgets/UiPicker.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/UiLayout.h"
+
+namespace wp {
+
+Ref<Button> UiPicker::ButtonAt(Runtime& runtime, Vec2 screenPoint) {
+  const GameObject* top = nullptr;
+  UiLayout::ForEachLive(runtime.scene(), [&](const UiNode& node) {
+    if (!node.rect.Contains(screenPoint)) return;
+    if (node.object->GetComponent<Button>().IsValid() ||
+        node.object->GetComponent<Image>().IsValid()) {
+      top = node.object;  // later in draw order is on top
+    }
+  });
+  if (top == nullptr) return {};
+  Ref<Button> button = top->GetComponent<Button>();
+  const Button* b = button.TryGetT();
+  return b != nullptr && b->interactable ? button : Ref<Button>();
+}
+
+}  // namespace wp

@@ -1,0 +1,233 @@
+#include "engine/platform/sdl/FrameDrawer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/platform/sdl/OffscreenFrame.h"
+#include "engine/widgets/Bar.h"
+#include "engine/widgets/Camera.h"
+#include "engine/widgets/FadeGroup.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Renderer.h"
+#include "engine/widgets/SpriteRenderer.h"
+#include "engine/widgets/TextLabel.h"
+#include "tests/support/SimRunner.h"
+
+namespace wp::sdl {
+namespace {
+
+/// A small runtime and a quarter-size off-screen frame (270 × 480: one output pixel for four
+/// logical pixels each way), with pictures written into a folder of its own.
+struct DrawScene {
+  Runtime rt;
+  std::string assets = wp::testing::MakeTempDir();
+  OffscreenFrame frame{270, 480, assets};
+
+  void Svg(const std::string& name, const std::string& body) {
+    std::ofstream(assets + "/" + name)
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" "
+           "viewBox=\"0 0 16 16\">"
+        << body << "</svg>\n";
+  }
+  ObjectRef Ui(const std::string& name, UiRect rect, ObjectRef parent = {}) {
+    const ObjectRef o = rt.scene().CreateObject(name, parent);
+    o->rect = rect;
+    return o;
+  }
+  ObjectRef Panel(const std::string& name, UiRect rect, Color colour, ObjectRef parent = {}) {
+    const ObjectRef o = Ui(name, rect, parent);
+    o->AddComponent<Image>()->color = colour;
+    return o;
+  }
+  /// A camera at z = 10 looking at the origin: 1 world unit at z = 0 is 1920 / 11.547 pixels.
+  void WorldCamera() {
+    const ObjectRef cam = rt.CreateObject("Camera");
+    cam->AddComponent<Camera>();
+    cam->SetPosition({0, 0, 10});
+  }
+  ObjectRef Sprite(const std::string& name, const std::string& file, Vec3 position, Vec2 size) {
+    const ObjectRef o = rt.CreateObject(name);
+    o->SetPosition(position);
+    const Ref<SpriteRenderer> s = o->AddComponent<SpriteRenderer>();
+    s->sprite = std::make_shared<const wp::Sprite>(wp::Sprite{name, file});
+    s->size = size;
+    return o;
+  }
+  /// The output pixel at a point of the logical screen.
+  SDL_Color At(float x, float y) {
+    return frame.PixelAt(static_cast<int>(x / 4), static_cast<int>(y / 4));
+  }
+  SDL_Color Draw(float x, float y) {
+    frame.Draw(rt);
+    return At(x, y);
+  }
+};
+
+void ExpectColour(SDL_Color c, int r, int g, int b, int tolerance = 3) {
+  EXPECT_NEAR(c.r, r, tolerance);
+  EXPECT_NEAR(c.g, g, tolerance);
+  EXPECT_NEAR(c.b, b, tolerance);
+}
+
+TEST(FrameDrawerTest, ABarsFillFollowsItsValue) {
+  DrawScene s;
+  const ObjectRef o = s.Ui("Bar", {{0.5F, 0.5F}, {0, 0}, {800, 80}});
+  const Ref<Bar> bar = o->AddComponent<Bar>();
+  bar->fillColor = {1, 0, 0, 1};
+  for (const float value : {0.0F, 0.25F, 0.5F, 1.0F, 1.5F}) {
+    bar->value = value;
+    s.frame.Draw(s.rt);
+    int red = 0;
+    for (int x = 0; x < 270; ++x) {
+      const SDL_Color c = s.frame.PixelAt(x, 240);
+      if (c.r > 200 && c.g < 50) ++red;
+    }
+    // 792 logical pixels of fill at most, inside the track's inset: 198 output pixels.
+    EXPECT_NEAR(red, 198 * std::min(value, 1.0F), 2) << value;
+  }
+}
+
+TEST(FrameDrawerTest, UiIsInTreeOrderFadedDownItsSubtreeAndOnlyWhenLive) {
+  DrawScene s;
+  const ObjectRef back = s.Panel("Back", {{0.5F, 0.5F}, {0, 0}, {1080, 1920}}, {0, 0, 1, 1});
+  const ObjectRef group = s.Ui("Group", {{0.5F, 0.5F}, {0, 0}, {400, 400}}, back);
+  const ObjectRef front = s.Panel("Front", {{0.5F, 0.5F}, {0, 0}, {200, 200}}, {1, 1, 1, 1}, group);
+  ExpectColour(s.Draw(540, 960), 255, 255, 255);
+  ExpectColour(s.At(540, 1500), 0, 0, 255);
+
+  group->AddComponent<FadeGroup>()->alpha = 0.5F;
+  ExpectColour(s.Draw(540, 960), 128, 128, 255);
+  group->GetComponent<FadeGroup>()->alpha = 0;
+  ExpectColour(s.Draw(540, 960), 0, 0, 255);
+
+  group->GetComponent<FadeGroup>()->alpha = 1;
+  front->SetActive(false);
+  ExpectColour(s.Draw(540, 960), 0, 0, 255);
+}
+
+TEST(FrameDrawerTest, AHeldButtonIsDrawnDarker) {
+  DrawScene s;
+  const ObjectRef o = s.Panel("Button", {{0.5F, 0.5F}, {0, 0}, {400, 200}}, {1, 1, 1, 1});
+  const Ref<Button> button = o->AddComponent<Button>();
+  const SDL_Color up = s.Draw(540, 960);
+  button->held = true;
+  const SDL_Color down = s.Draw(540, 960);
+  EXPECT_LT(down.r, up.r - 40);
+}
+
+TEST(FrameDrawerTest, TheWorldIsDrawnFarToNearWhateverTheTreeOrder) {
+  DrawScene s;
+  s.Svg("red.svg", "<rect width=\"16\" height=\"16\" fill=\"#ff0000\"/>");
+  s.Svg("green.svg", "<rect width=\"16\" height=\"16\" fill=\"#00ff00\"/>");
+  s.WorldCamera();
+  s.Sprite("Near", "green.svg", {0, 0, 0}, {1, 1});
+  s.Sprite("Far", "red.svg", {0, 0, -5}, {4, 4});
+  ExpectColour(s.Draw(540, 960), 0, 255, 0);
+  // The far one shows around the near one: 0.8 units at z = 0 is about 133 pixels off centre.
+  ExpectColour(s.At(540 + 133, 960), 255, 0, 0);
+}
+
+TEST(FrameDrawerTest, ATranslucentSpriteBlendsOverWhatIsBehindIt) {
+  DrawScene s;
+  s.Svg("white.svg", "<rect width=\"16\" height=\"16\" fill=\"#ffffff\"/>");
+  s.Svg("bars.svg",
+        "<rect width=\"8\" height=\"16\" fill=\"#000000\"/>"
+        "<rect x=\"8\" width=\"8\" height=\"16\" fill=\"#ffffff\"/>");
+  s.WorldCamera();
+  s.Sprite("Back", "bars.svg", {0, 0, -1}, {8, 8});
+  const ObjectRef tint = s.Sprite("Tint", "white.svg", {0, 0, 5}, {10, 10});
+  tint->GetComponent<SpriteRenderer>()->color = {1, 0, 0, 0.5F};
+  s.frame.Draw(s.rt);
+  ExpectColour(s.At(300, 960), 128, 0, 0);
+  ExpectColour(s.At(800, 960), 255, 128, 128);
+}
+
+TEST(FrameDrawerTest, AStreamedImageShowsItsNewestFrame) {
+  DrawScene s;
+  s.WorldCamera();
+  const ObjectRef view = s.rt.CreateObject("View");
+  const Ref<Renderer> renderer = view->AddComponent<Renderer>();
+  renderer->size = {20, 20};
+  auto image = std::make_shared<Texture>();
+  image->width = 2;
+  image->height = 1;
+  image->rgba = {255, 0, 0, 255, 0, 0, 255, 255};
+  image->serial = 1;
+  renderer->material().mainTexture = image;
+  s.frame.Draw(s.rt);
+  ExpectColour(s.At(200, 960), 255, 0, 0);
+  ExpectColour(s.At(880, 960), 0, 0, 255);
+
+  image->rgba = {0, 255, 0, 255, 0, 255, 0, 255};
+  ExpectColour(s.Draw(200, 960), 255, 0, 0);  // the same serial: no new frame arrived
+  image->serial = 2;
+  ExpectColour(s.Draw(200, 960), 0, 255, 0);
+}
+
+TEST(FrameDrawerTest, ATurnedSpriteKeepsItsPerspective) {
+  DrawScene s;
+  s.Svg("halves.svg",
+        "<rect width=\"8\" height=\"16\" fill=\"#ff0000\"/>"
+        "<rect x=\"8\" width=\"8\" height=\"16\" fill=\"#0000ff\"/>");
+  s.WorldCamera();
+  const ObjectRef o = s.Sprite("Turned", "halves.svg", {0, 0, 0}, {6, 6});
+  o->SetRotation(glm::angleAxis(glm::radians(60.0F), Vec3(0, 1, 0)));
+  s.frame.Draw(s.rt);
+  // The middle of the quad, where the colours meet, projects to the screen's centre: with an
+  // affine map per triangle it would slide towards the far half along the diagonal.
+  int boundary = -1;
+  for (int x = 1; x < 270; ++x) {
+    if (s.frame.PixelAt(x - 1, 200).r > 200 && s.frame.PixelAt(x, 200).b > 200) boundary = x;
+  }
+  EXPECT_NEAR(boundary, 135, 2);
+}
+
+TEST(FrameDrawerTest, LabelsAlignAcrossTheirRect) {
+  DrawScene s;
+  s.Panel("Back", {{0.5F, 0.5F}, {0, 0}, {1080, 1920}}, {0, 0, 0, 1});
+  const ObjectRef o = s.Ui("Label", {{0.5F, 0.5F}, {0, 0}, {800, 200}});
+  const Ref<TextLabel> label = o->AddComponent<TextLabel>();
+  label->text = "IIII";
+  label->fontSize = 80;
+  const auto inkSpan = [&] {
+    s.frame.Draw(s.rt);
+    int first = -1;
+    int last = -1;
+    for (int y = 200; y < 280; ++y) {
+      for (int x = 0; x < 270; ++x) {
+        if (s.frame.PixelAt(x, y).r > 128) {
+          first = first < 0 || x < first ? x : first;
+          last = std::max(last, x);
+        }
+      }
+    }
+    return std::pair<int, int>(first * 4, last * 4);
+  };
+  const auto centred = inkSpan();
+  EXPECT_NEAR((centred.first + centred.second) / 2, 540, 12);
+  label->alignment = "left";
+  EXPECT_NEAR(inkSpan().first, 140, 24);
+  label->alignment = "right";
+  EXPECT_NEAR(inkSpan().second, 940, 24);
+
+  label->text = "many words that cannot fit in one line of this label";
+  label->alignment = "center";
+  s.frame.Draw(s.rt);
+  int rowsWithInk = 0;
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 270; ++x) {
+      if (s.frame.PixelAt(x, y).r > 128) {
+        ++rowsWithInk;
+        break;
+      }
+    }
+  }
+  EXPECT_GT(rowsWithInk, 30);  // several lines of about 20 output pixels each
+}
+
+}  // namespace
+}  // namespace wp::sdl
