@@ -17,6 +17,11 @@ const kMaxGzippedBytes = 4 * 1024 * 1024;
 const kMaxFirstFrameMs = 2000;
 // Where the splash's start button sits, as a fraction of the 9:16 screen.
 const kStartButton = {x: 0.5, y: (960 + 300) / 1920};
+// The buttons on the way to the camera, centres in the scene's 1080 × 1920 screen.
+const kWelcomeClose = {x: 540, y: 1220};
+const kArButton = {x: 540, y: 1810};
+const kArTutorialClose = {x: 540, y: 1380};
+const kArStart = {x: 540, y: 1220};
 const kSplash = 'Button_Functions.SplashscreenExit.activeInHierarchy';
 
 const types = {
@@ -89,6 +94,28 @@ async function valuesWhere(log, test, what, from) {
 async function pointAt(page, fraction) {
   const box = await (await page.$('#canvas')).boundingBox();
   return {x: box.x + box.width * fraction.x, y: box.y + box.height * fraction.y};
+}
+
+/** The colours of a PNG screenshot at fractions of the page, decoded by the browser itself. */
+async function pixelsOf(page, png, fractions) {
+  return page.evaluate(async (data, points) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + data;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    return points.map(([x, y]) => Array.from(
+        context.getImageData(Math.round(x * image.width), Math.round(y * image.height), 1, 1).data.slice(0, 3)));
+  }, Buffer.from(png).toString('base64'), fractions);
+}
+
+async function tap(page, point) {
+  const at = await pointAt(page, {x: point.x / 1080, y: point.y / 1920});
+  await page.mouse.click(at.x, at.y);
+  await new Promise((resolve) => setTimeout(resolve, 150));
 }
 
 async function drag(page, from, to) {
@@ -166,12 +193,21 @@ try {
   });
 
   await check('the fake camera shows in the AR view', async () => {
-    // From the explore screen the next page to the left is the AR screen.
     const from = log.mark();
-    await drag(page, {x: 0.8, y: 0.4}, {x: 0.2, y: 0.4});
+    for (const button of [kWelcomeClose, kArButton]) await tap(page, button);
     await valuesWhere(log, (v) => v['GameLogic.gameState'] === 2, 'the AR screen', from);
+    await new Promise((resolve) => setTimeout(resolve, 700));  // the screen fades in
+    for (const button of [kArTutorialClose, kArStart]) await tap(page, button);
     await log.waitFor((t) => /^info: camera: live \d+x\d+$/.test(t), 'the live camera');
-    await page.screenshot({path: path.join(site, 'screenshot-ar.png')});
+    await new Promise((resolve) => setTimeout(resolve, 700));
+    const shot = await page.screenshot({path: path.join(site, 'screenshot-ar.png')});
+    // Chromium's fake camera is one flat green behind its moving shapes; the test pattern would
+    // show bars of different colours across the same points.
+    const colours = await pixelsOf(page, shot, [[0.2, 0.3], [0.8, 0.3], [0.2, 0.45], [0.8, 0.42]]);
+    for (const [r, g, b] of colours) {
+      assert.ok(g > r + 40 && g > b + 30, `not the fake camera's green: ${colours.join(' | ')}`);
+      assert.ok(Math.abs(g - colours[0][1]) < 24, `not one flat colour: ${colours.join(' | ')}`);
+    }
   });
 
   let walked = 0;
