@@ -17,4 +17,12 @@ cmake --build build-asan -j"$jobs"
 
 # The browser build; its libraries are built once and kept in build-web/deps/.
 bash scripts/build-web.sh
-(cd tests/web && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error && node run.mjs ../../build-web)
+# puppeteer-core alone, no browser download: the tests drive Debian's chromium. The registry may
+# stumble once; a second try is cheap.
+(cd tests/web && for try in 1 2 3; do
+  npm ci --ignore-scripts --no-audit --no-fund --loglevel=error && break
+  [ "$try" -lt 3 ] || exit 1
+  echo "test: npm ci failed, trying again" >&2
+  sleep 5
+done)
+node tests/web/run.mjs build-web

@@ -22,6 +22,9 @@ const kWelcomeClose = {x: 540, y: 1220};
 const kArButton = {x: 540, y: 1810};
 const kArTutorialClose = {x: 540, y: 1380};
 const kArStart = {x: 540, y: 1220};
+// The stretch of the recorded walk (tests/data) played through device motion, in seconds.
+const kWalkFrom = 30;
+const kWalkSeconds = 8;
 const kSplash = 'Button_Functions.SplashscreenExit.activeInHierarchy';
 
 const types = {
@@ -110,6 +113,28 @@ async function pixelsOf(page, png, fractions) {
     return points.map(([x, y]) => Array.from(
         context.getImageData(Math.round(x * image.width), Math.round(y * image.height), 1, 1).data.slice(0, 3)));
   }, Buffer.from(png).toString('base64'), fractions);
+}
+
+/** kWalkSeconds of a recorded walk, times from 0: [t, x, y, z] in g. */
+function recordedWalk() {
+  const lines = fs.readFileSync(path.join(here, '../data/walk-front-pocket.csv'), 'utf8').trim().split('\n');
+  const readings = lines.slice(1).map((line) => line.split(',').map(Number));
+  const walk = readings.filter(([t]) => t >= kWalkFrom && t < kWalkFrom + kWalkSeconds);
+  return walk.map(([t, x, y, z]) => [t - kWalkFrom, x, y, z]);
+}
+
+/** What the game's detector counts when its frames saw the first `seen[i]` readings: a change of
+ * the reading from one frame to the next larger than the threshold is a step. */
+function stepsByTheRule(walk, seen) {
+  const {threshold} = JSON.parse(fs.readFileSync(path.join(here, '../../Assets/Settings/StepCounterConfig.json'), 'utf8'));
+  let prev = null;
+  let steps = 0;
+  for (const count of seen.filter((n) => n > 0)) {
+    const now = walk[count - 1];
+    if (prev && Math.hypot(now[1] - prev[1], now[2] - prev[2], now[3] - prev[3]) > threshold) ++steps;
+    prev = now;
+  }
+  return steps;
 }
 
 async function tap(page, point) {
@@ -211,27 +236,40 @@ try {
   });
 
   let walked = 0;
-  await check('device motion like a walk counts steps', async () => {
+  await check('device motion of a recorded walk counts its steps', async () => {
+    const walk = recordedWalk();
     const before = valuesAt(log)['GameLogic.Steps'];
     const from = log.mark();
-    // A phone carried upright: gravity along -y, steps as jolts of 1.3 g twice a second, each
-    // held for a tenth of a second.
-    await page.evaluate(() => new Promise((resolve) => {
+    // Each reading at its own time, as the phone's browser would send it, in m/s². Each frame
+    // notes how many had come, so the readings the game saw frame by frame are known.
+    const seen = await page.evaluate((readings) => new Promise((resolve) => {
       const started = performance.now();
+      const frames = [];
+      let at = 0;
+      const frame = () => {
+        frames.push(at);
+        if (at < readings.length || frames.length < 3) requestAnimationFrame(frame);
+        else resolve(frames);
+      };
+      requestAnimationFrame(frame);
       const timer = setInterval(() => {
         const t = (performance.now() - started) / 1000;
-        const jolt = t % 0.5 < 0.1 ? 1.3 * 9.80665 : 0;
-        window.dispatchEvent(new DeviceMotionEvent('devicemotion', {
-          accelerationIncludingGravity: {x: 0.3, y: 9.80665 + jolt, z: 0.2}, interval: 16}));
-        if (t > 4) {
-          clearInterval(timer);
-          resolve();
+        while (at < readings.length && readings[at][0] <= t) {
+          const [, x, y, z] = readings[at++];
+          window.dispatchEvent(new DeviceMotionEvent('devicemotion', {
+            accelerationIncludingGravity: {x: x * 9.80665, y: y * 9.80665, z: z * 9.80665}, interval: 10}));
         }
-      }, 16);
-    }));
-    await valuesWhere(log, (v) => v['GameLogic.Steps'] >= before + 6, 'six steps or more', from);
+        if (at === readings.length) clearInterval(timer);
+      }, 5);
+    }), walk);
+    const expected = stepsByTheRule(walk, seen);
+    await valuesWhere(log, (v) => v['GameLogic.Steps'] > before, 'a step', from);
     await new Promise((resolve) => setTimeout(resolve, 300));
     walked = valuesAt(log)['GameLogic.Steps'];
+    const counted = walked - before;
+    console.log(`     ${counted} steps counted in ${seen.length} frames, ${expected} by the detector's rule`);
+    // One step either way: the first reading, and a frame whose readings came as it was drawn.
+    assert.ok(Math.abs(counted - expected) <= 1, `${counted} counted, ${expected} by the rule`);
   });
 
   await check('after a reload the day\'s steps are still there', async () => {
