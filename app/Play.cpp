@@ -14,6 +14,7 @@
 #include "app/ValuePath.h"
 #include "engine/platform/headless/TraceAccelerometer.h"
 #include "engine/platform/headless/WalkingMotion.h"
+#include "engine/platform/sdl/AssetCheck.h"
 #include "engine/platform/sdl/FrameDrawer.h"
 #include "engine/platform/sdl/GameWindow.h"
 #include "engine/platform/sdl/MixerSoundService.h"
@@ -33,7 +34,9 @@ constexpr Vec3 kResting{0, 0, -1};
 /// the platform may stop the process right after.
 int WatchLifecycle(void* data, SDL_Event* event) {
   auto& runtime = *static_cast<Runtime*>(data);
-  if (event->type == SDL_APP_WILLENTERBACKGROUND) runtime.Pause();
+  const bool minimised =
+      event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_MINIMIZED;
+  if (minimised || event->type == SDL_APP_WILLENTERBACKGROUND) runtime.Pause();
   if (event->type == SDL_APP_TERMINATING) (void)runtime.prefs().Save();
   return 0;
 }
@@ -59,7 +62,7 @@ class PlayLoop {
         rt_(session.runtime()),
         window_(window),
         drawer_(window.renderer(), session.options().assetsRoot),
-        touch_(rt_, window),
+        touch_(rt_),
         watches_(std::move(watches)) {
     if (!session.options().accelTrace) sensor_ = sdl::SensorAccelerometer::Open();
   }
@@ -103,7 +106,6 @@ class PlayLoop {
           HandleKey(event.key);
           break;
         case SDL_WINDOWEVENT:
-          if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) rt_.Pause();
           if (event.window.event == SDL_WINDOWEVENT_RESTORED) rt_.Resume();
           break;
         case SDL_APP_DIDENTERFOREGROUND:
@@ -239,6 +241,13 @@ int RunPlay(const PlayOptions& options, std::ostream& /*out*/, std::ostream& err
     rt.log().Info("Window open, drawing with the " + window->rendererName() + " renderer");
     rt.SetSound(sdl::MixerSoundService::Open(options.session.assetsRoot, rt.log()));
     session.LoadScene();
+    const std::vector<std::string> faults = sdl::AssetCheck::Faults(
+        rt.scene(), session.assets().root(), sdl::FrameDrawer::kDefaultFont);
+    if (!faults.empty()) {
+      for (const std::string& fault : faults) err << "wanderpet play: " << fault << '\n';
+      rt.SetSound(std::make_unique<SilentSoundService>());
+      return 2;
+    }
     PlayLoop(session, *window, std::move(watches)).Run();
     // Sounds go before the scene that holds their players, the window after both.
     rt.SetSound(std::make_unique<SilentSoundService>());

@@ -29,6 +29,10 @@ class Component : public Reflected {
   virtual void Update() {}
   /// The player tapped this component's object (on its collider); the default does nothing.
   virtual void OnTap() {}
+  /// After its start, the object stopped being live, or became live again; seen at the next
+  /// frame step. The defaults do nothing.
+  virtual void OnDisable() {}
+  virtual void OnEnable() {}
   /// After a clone: references this component keeps outside its reflected fields are moved
   /// from the template's components to the copy's through `map`; the default keeps none.
   virtual void RemapClonedReferences(const std::function<Id(Id)>& map) { (void)map; }
@@ -60,6 +64,8 @@ class Component : public Reflected {
   Id id_{};
   Id object_{};
   bool started_ = false;
+  /// Live at the last frame step that looked: what OnEnable and OnDisable are told against.
+  bool live_ = false;
 };
 
 }  // namespace wp

@@ -49,6 +49,7 @@ void Runtime::BeginFrame() {
 
 void Runtime::RunStart(Component& c) {
   c.started_ = true;  // before the call: a start that throws is not run again
+  c.live_ = true;
   Guarded(c, "start", [&c] { c.Start(); });
 }
 
@@ -66,7 +67,19 @@ int Runtime::RunStarts(const std::vector<Id>& order) {
 void Runtime::RunUpdates(const std::vector<Id>& order) {
   for (const Id id : order) {
     Component* c = scene_->TryComponent(id);
-    if (c == nullptr || !c->gameObject().activeInHierarchy()) continue;
+    if (c == nullptr) continue;
+    if (!c->gameObject().activeInHierarchy()) {
+      if (c->started_ && c->live_) {
+        c->live_ = false;
+        Guarded(*c, "disable", [c] { c->OnDisable(); });
+      }
+      continue;
+    }
+    if (c->started_ && !c->live_) {
+      c->live_ = true;
+      Guarded(*c, "enable", [c] { c->OnEnable(); });
+      if (scene_->TryComponent(id) == nullptr || !c->gameObject().activeInHierarchy()) continue;
+    }
     if (!c->started_) {
       // Its object became live during this frame: start it before its first frame step.
       RunStart(*c);

@@ -23,6 +23,7 @@ const ClassInfo& AudioSource::StaticClass() {
                                     .Field("volume", &AudioSource::volume)
                                     .Field("loop", &AudioSource::loop)
                                     .Field("playOnStart", &AudioSource::playOnStart)
+                                    .Field("playOnTap", &AudioSource::playOnTap)
                                     .Operation("Play", &AudioSource::Play)
                                     .Operation("Stop", &AudioSource::Stop)
                                     .Build();
@@ -31,6 +32,18 @@ const ClassInfo& AudioSource::StaticClass() {
 
 void AudioSource::Start() {
   if (playOnStart) Play();
+}
+
+void AudioSource::OnEnable() {
+  if (playOnStart) Play();
+}
+
+void AudioSource::OnDisable() {
+  Stop();
+}
+
+void AudioSource::OnTap() {
+  if (playOnTap) Play();
 }
 
 void AudioSource::Play() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/sdl/ImageCache.h"
+
 namespace wp::sdl {
 
 FeedTextures::~FeedTextures() {
@@ -24,7 +26,7 @@ SDL_Texture* FeedTextures::Get(const std::shared_ptr<Texture>& image) {
   Entry& e = *found;
   if (e.texture == nullptr || e.width != image->width || e.height != image->height) {
     if (e.texture != nullptr) SDL_DestroyTexture(e.texture);
-    e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+    e.texture = SDL_CreateTexture(renderer_, ImageCache::kPixelFormat, SDL_TEXTUREACCESS_STREAMING,
                                   image->width, image->height);
     e.width = image->width;
     e.height = image->height;
@@ -32,7 +34,14 @@ SDL_Texture* FeedTextures::Get(const std::shared_ptr<Texture>& image) {
     if (e.texture != nullptr) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
   }
   if (e.texture != nullptr && e.serial != image->serial) {
-    SDL_UpdateTexture(e.texture, nullptr, image->rgba.data(), image->width * 4);
+    // Converted on the way in, so drawing it is a plain copy into the frame's own layout.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(e.texture, nullptr, &pixels, &pitch) == 0) {
+      SDL_ConvertPixels(image->width, image->height, SDL_PIXELFORMAT_RGBA32, image->rgba.data(),
+                        image->width * 4, ImageCache::kPixelFormat, pixels, pitch);
+      SDL_UnlockTexture(e.texture);
+    }
     e.serial = image->serial;
   }
   return e.texture;

@@ -18,14 +18,17 @@ void FrameDrawer::Draw(Runtime& runtime) {
   float scaleX = 1;
   float scaleY = 1;
   SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-  const float outputScale = std::min(scaleX, scaleY);
+  PixelGrid grid{std::min(scaleX, scaleY)};
+  grid.screen = grid.Snap(0, 0, UiLayout::kScreenSize.x, UiLayout::kScreenSize.y);
 
   // The letterbox bars; the world's background then fills the logical screen.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  world_.Draw(runtime.scene(), UiLayout::kScreenSize, outputScale);
-  ui_.Draw(runtime.scene(), outputScale);
+  // A splash over everything leaves no world to draw.
+  if (!ui_.Prepare(runtime.scene(), grid))
+    world_.Draw(runtime.scene(), UiLayout::kScreenSize, grid);
+  ui_.Draw(grid);
 
   images_.EndFrame();
   texts_.EndFrame();

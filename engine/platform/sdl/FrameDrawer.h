@@ -31,6 +31,10 @@ class FrameDrawer {
 
   void Draw(Runtime& runtime);
 
+  /// Pictures and texts made so far (a steady frame makes none), for checks and benchmarks.
+  [[nodiscard]] std::uint64_t madePictures() const { return images_.made(); }
+  [[nodiscard]] std::uint64_t madeTexts() const { return texts_.made(); }
+
  private:
   SDL_Renderer* renderer_;
   ImageCache images_;

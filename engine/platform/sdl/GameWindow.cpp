@@ -28,8 +28,7 @@ void CheckDisplay() {
 
 GameWindow::GameWindow(const std::filesystem::path& icon) {
   CheckDisplay();
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // SDL's own handlers turn SIGINT and SIGTERM into a quit event, so they end the loop cleanly.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw NoDisplayError(std::string("no display: ") + SDL_GetError());
   }
@@ -84,17 +83,6 @@ void GameWindow::SetIcon(const std::filesystem::path& icon) const {
   if (image == nullptr) return;
   SDL_SetWindowIcon(window_, image);
   SDL_FreeSurface(image);
-}
-
-Vec2 GameWindow::ToLogical(float windowX, float windowY) const {
-  int w = 0;
-  int h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
-  float x = 0;
-  float y = 0;
-  SDL_RenderWindowToLogical(renderer_, static_cast<int>(windowX * static_cast<float>(w)),
-                            static_cast<int>(windowY * static_cast<float>(h)), &x, &y);
-  return {x, y};
 }
 
 void GameWindow::BeginFrame() const {

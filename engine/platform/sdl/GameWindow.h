@@ -7,7 +7,6 @@
 
 #include <SDL.h>
 
-#include "engine/core/Math.h"
 
 namespace wp::sdl {
 
@@ -38,8 +37,6 @@ class GameWindow {
   /// What the renderer is called ("opengl", "software", ...).
   [[nodiscard]] std::string rendererName() const;
 
-  /// A point given as 0..1 of the window (SDL's finger events) on the logical screen.
-  [[nodiscard]] Vec2 ToLogical(float windowX, float windowY) const;
 
   /// Clears the whole window, the letterbox bars included, before the frame is drawn.
   void BeginFrame() const;

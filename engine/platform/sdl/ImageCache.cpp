@@ -3,23 +3,134 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <utility>
 
 namespace wp::sdl {
 namespace {
 
-constexpr int kSizeStep = 8;
 constexpr int kMaxSide = 4096;
 constexpr std::uint64_t kKeepFrames = 120;
 constexpr std::size_t kKeepAlways = 64;
+/// Pixels kept beyond the current frame's (a glide in depth rasterises a size a frame).
+constexpr std::size_t kByteBudget = std::size_t{96} << 20U;
+/// Rows of a picture looked at together when cutting it into pieces, and the shortest opaque
+/// run worth a piece of its own.
+constexpr int kBand = 16;
+constexpr int kShortestRun = 32;
 
 bool IsSvg(std::string_view path) {
   return path.size() >= 4 && path.substr(path.size() - 4) == ".svg";
 }
 
-int Stepped(int pixels) {
-  const int clamped = std::clamp(pixels, 1, kMaxSide);
-  return (clamped + kSizeStep - 1) / kSizeStep * kSizeStep;
+/// Removes ` name="…"` from an element's attributes; the value it had, or "".
+std::string TakeAttribute(std::string& tag, const std::string& name) {
+  for (std::size_t at = tag.find(name + "=\""); at != std::string::npos;
+       at = tag.find(name + "=\"", at + 1)) {
+    if (at == 0 || std::isspace(static_cast<unsigned char>(tag[at - 1])) == 0) continue;
+    const std::size_t start = at + name.size() + 2;
+    const std::size_t end = tag.find('"', start);
+    if (end == std::string::npos) return "";
+    std::string value = tag.substr(start, end - start);
+    tag.erase(at - 1, end + 1 - (at - 1));
+    return value;
+  }
+  return "";
+}
+
+/// The drawing with its root element sized `width` × `height` and its view box stretched over
+/// it, so the rasteriser makes exactly that many pixels whatever the drawing's own proportions.
+std::string Stretched(std::string svg, int width, int height) {
+  const std::size_t open = svg.find("<svg");
+  const std::size_t close = open == std::string::npos ? open : svg.find('>', open);
+  if (close == std::string::npos) return svg;
+  std::string tag = svg.substr(open, close - open);
+  const std::string w = TakeAttribute(tag, "width");
+  const std::string h = TakeAttribute(tag, "height");
+  TakeAttribute(tag, "preserveAspectRatio");
+  if (tag.find("viewBox=\"") == std::string::npos && !w.empty() && !h.empty()) {
+    tag += " viewBox=\"0 0 " + w + " " + h + "\"";
+  }
+  tag += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+         "\" preserveAspectRatio=\"none\"";
+  return svg.replace(open, close - open, tag);
+}
+
+Uint32 Alpha(const SDL_Surface& s, int x, int y) {
+  const auto* row =
+      reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+  return row[x] >> 24U;
+}
+bool Opaque(const SDL_Surface& s, int x, int y) {
+  return Alpha(s, x, y) == 255;
+}
+bool Covered(const SDL_Surface& s, int x, int y) {
+  return Alpha(s, x, y) != 0;
+}
+
+/// One band of rows as pieces: the covered span, with its longest fully opaque run of columns
+/// apart when that is long enough to be worth a plain copy.
+std::vector<ImageCache::Piece> BandPieces(const SDL_Surface& s, int top, int rows) {
+  int lo = s.w;
+  int hi = -1;
+  int runStart = 0;
+  int bestStart = 0;
+  int bestLength = 0;
+  for (int x = 0; x < s.w; ++x) {
+    bool covered = false;
+    bool opaque = true;
+    for (int y = top; y < top + rows; ++y) {
+      covered = covered || Covered(s, x, y);
+      opaque = opaque && Opaque(s, x, y);
+    }
+    if (covered) {
+      lo = std::min(lo, x);
+      hi = x;
+    }
+    if (!opaque) {
+      runStart = x + 1;
+    } else if (x + 1 - runStart > bestLength) {
+      bestStart = runStart;
+      bestLength = x + 1 - runStart;
+    }
+  }
+  std::vector<ImageCache::Piece> pieces;
+  if (hi < lo) return pieces;
+  const auto add = [&](int from, int to, bool opaque) {
+    if (to > from) pieces.push_back({SDL_Rect{from, top, to - from, rows}, opaque});
+  };
+  if (bestLength < kShortestRun) {
+    add(lo, hi + 1, false);
+  } else {
+    add(lo, bestStart, false);
+    add(bestStart, bestStart + bestLength, true);
+    add(bestStart + bestLength, hi + 1, false);
+  }
+  return pieces;
+}
+
+/// The picture cut into bands, neighbouring bands that cut alike joined into one.
+std::vector<ImageCache::Piece> Pieces(const SDL_Surface& s) {
+  std::vector<ImageCache::Piece> pieces;
+  std::vector<ImageCache::Piece> previous;
+  for (int top = 0; top < s.h; top += kBand) {
+    std::vector<ImageCache::Piece> band = BandPieces(s, top, std::min(kBand, s.h - top));
+    const bool same =
+        !previous.empty() && band.size() == previous.size() &&
+        std::equal(band.begin(), band.end(), previous.begin(), [](const auto& a, const auto& b) {
+          return a.source.x == b.source.x && a.source.w == b.source.w && a.opaque == b.opaque;
+        });
+    if (same) {
+      for (std::size_t i = 0; i < band.size(); ++i) {
+        pieces[pieces.size() - band.size() + i].source.h += band[i].source.h;
+      }
+    } else {
+      pieces.insert(pieces.end(), band.begin(), band.end());
+    }
+    previous = std::move(band);
+  }
+  return pieces;
 }
 
 }  // namespace
@@ -28,21 +139,39 @@ ImageCache::ImageCache(SDL_Renderer* renderer, std::filesystem::path assets)
     : renderer_(renderer), assets_(std::move(assets)) {}
 
 ImageCache::~ImageCache() {
-  for (auto& [key, entry] : entries_) {
-    if (entry.picture.texture != nullptr) SDL_DestroyTexture(entry.picture.texture);
-  }
+  for (auto& [key, entry] : entries_) Release(entry);
+}
+
+void ImageCache::Release(Entry& entry) {
+  if (entry.picture.texture != nullptr) SDL_DestroyTexture(entry.picture.texture);
+  entry.picture.texture = nullptr;
+  bytes_ -= static_cast<std::size_t>(entry.picture.width) * entry.picture.height * 4;
 }
 
 SDL_Surface* ImageCache::Load(const std::filesystem::path& file, int width, int height) {
-  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-  if (rw == nullptr) return nullptr;
-  SDL_Surface* loaded = IsSvg(file.native()) && width > 0 ? IMG_LoadSizedSVG_RW(rw, width, height)
-                                                          : IMG_Load_RW(rw, 0);
-  SDL_RWclose(rw);
+  SDL_Surface* loaded = nullptr;
+  if (IsSvg(file.native()) && width > 0 && height > 0) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+      SDL_SetError("Couldn't open %s", file.c_str());
+      return nullptr;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string svg = Stretched(text.str(), width, height);
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    loaded = IMG_LoadSVG_RW(rw);
+    SDL_RWclose(rw);
+  } else {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (rw == nullptr) return nullptr;
+    loaded = IMG_Load_RW(rw, 0);
+    SDL_RWclose(rw);
+  }
   if (loaded == nullptr) return nullptr;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, kPixelFormat, 0);
   SDL_FreeSurface(loaded);
-  return rgba;
+  return converted;
 }
 
 ImageCache::Picture ImageCache::Make(const std::string& path, int width, int height) const {
@@ -52,20 +181,24 @@ ImageCache::Picture ImageCache::Make(const std::string& path, int width, int hei
   picture.width = surface->w;
   picture.height = surface->h;
   // Whether the art covers every pixel, and whether it is one colour, decide how it is drawn.
-  const auto* first = static_cast<const Uint8*>(surface->pixels);
+  const Uint32 first = *static_cast<const Uint32*>(surface->pixels);
   bool opaque = true;
   bool solid = true;
   for (int y = 0; y < surface->h; ++y) {
-    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                      y * surface->pitch);
     for (int x = 0; x < surface->w; ++x) {
-      const Uint8* p = row + 4 * x;
-      opaque = opaque && p[3] == 255;
-      solid = solid && p[0] == first[0] && p[1] == first[1] && p[2] == first[2] && p[3] == first[3];
+      opaque = opaque && (row[x] >> 24U) == 255;
+      solid = solid && row[x] == first;
     }
   }
   picture.opaque = opaque;
   picture.solid = solid && surface->w > 0;
-  if (picture.solid) picture.solidColor = SDL_Color{first[0], first[1], first[2], first[3]};
+  if (picture.solid) {
+    SDL_GetRGBA(first, surface->format, &picture.solidColor.r, &picture.solidColor.g,
+                &picture.solidColor.b, &picture.solidColor.a);
+  }
+  if (!picture.solid) picture.pieces = Pieces(*surface);
   picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
   if (picture.texture != nullptr) {
@@ -74,34 +207,79 @@ ImageCache::Picture ImageCache::Make(const std::string& path, int width, int hei
   return picture;
 }
 
+ImageCache::Picture ImageCache::MakeLayer(int width, int height) const {
+  Picture picture;
+  picture.texture =
+      SDL_CreateTexture(renderer_, kLayerFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (picture.texture == nullptr) return {};
+  picture.width = width;
+  picture.height = height;
+  picture.opaque = true;
+  picture.solid = true;
+  picture.solidColor = SDL_Color{0, 0, 0, 0};  // not yet painted
+  return picture;
+}
+
+const ImageCache::Picture* ImageCache::Layer(SDL_Color colour, int width, int height) {
+  // One layer a size, repainted when the colour changes (a fading tint changes it a while).
+  Picture* layer = Find("#layer", width, height, true);
+  if (layer == nullptr) return nullptr;
+  const SDL_Color& had = layer->solidColor;
+  if (had.a == 0 || had.r != colour.r || had.g != colour.g || had.b != colour.b) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(layer->texture, nullptr, &pixels, &pitch) != 0) return nullptr;
+    const Uint32 value =
+        0xFF000000U | (Uint32{colour.r} << 16U) | (Uint32{colour.g} << 8U) | Uint32{colour.b};
+    for (int y = 0; y < layer->height; ++y) {
+      Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+      std::fill(row, row + layer->width, value);
+    }
+    SDL_UnlockTexture(layer->texture);
+    layer->solidColor = SDL_Color{colour.r, colour.g, colour.b, 255};
+  }
+  return layer;
+}
+
 const ImageCache::Picture* ImageCache::Get(const std::string& path, int width, int height) {
-  const bool svg = IsSvg(path);
-  const Key key{std::hash<std::string_view>{}(path), svg ? Stepped(width) : 0,
-                svg ? Stepped(height) : 0};
+  return Find(path, width, height, false);
+}
+
+ImageCache::Picture* ImageCache::Find(const std::string_view path, int width, int height,
+                                      bool layer) {
+  const bool sized = layer || IsSvg(path);
+  const Key key{std::hash<std::string_view>{}(path), sized ? std::clamp(width, 1, kMaxSide) : 0,
+                sized ? std::clamp(height, 1, kMaxSide) : 0};
   auto found = entries_.find(key);
   if (found == entries_.end() || found->second.path != path) {
     if (found != entries_.end()) {  // a hash clash: the newer picture takes the slot
-      if (found->second.picture.texture != nullptr)
-        SDL_DestroyTexture(found->second.picture.texture);
+      Release(found->second);
       entries_.erase(found);
     }
-    found = entries_.emplace(key, Entry{path, Make(path, key.width, key.height), 0}).first;
+    Picture made =
+        layer ? MakeLayer(key.width, key.height) : Make(std::string(path), key.width, key.height);
+    found = entries_.emplace(key, Entry{std::string(path), std::move(made), 0}).first;
+    bytes_ +=
+        static_cast<std::size_t>(found->second.picture.width) * found->second.picture.height * 4;
+    ++made_;
   }
   found->second.lastUsed = frame_;
   return found->second.picture.texture != nullptr ? &found->second.picture : nullptr;
 }
 
 void ImageCache::EndFrame() {
-  ++frame_;
-  if (entries_.size() <= kKeepAlways) return;
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame_ - it->second.lastUsed > kKeepFrames) {
-      if (it->second.picture.texture != nullptr) SDL_DestroyTexture(it->second.picture.texture);
-      it = entries_.erase(it);
-    } else {
-      ++it;
+  if (entries_.size() > kKeepAlways || bytes_ > kByteBudget) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+      const std::uint64_t unused = frame_ - it->second.lastUsed;
+      if (unused > kKeepFrames || (unused > 0 && bytes_ > kByteBudget)) {
+        Release(it->second);
+        it = entries_.erase(it);
+      } else {
+        ++it;
+      }
     }
   }
+  ++frame_;
 }
 
 }  // namespace wp::sdl

@@ -7,14 +7,21 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace wp::sdl {
 
-/// Pictures under the assets folder as textures. An SVG is rasterised at the size it is drawn
-/// (rounded up to a step, so a slow glide does not rasterise every frame); other formats load
-/// once at their own size. Textures unused for a while are released.
+/// Pictures under the assets folder as textures. An SVG is rasterised at exactly the size it is
+/// drawn, stretched to it, so it is copied pixel for pixel (a scaled blend costs several times a
+/// plain copy on the software renderer); other formats load once at their own size. Pictures
+/// unused for a while, or beyond a memory budget, are released.
 class ImageCache {
  public:
+  /// A part of a picture: copied without blending when every pixel in it is opaque.
+  struct Piece {
+    SDL_Rect source;
+    bool opaque = false;
+  };
   struct Picture {
     SDL_Texture* texture = nullptr;
     int width = 0;
@@ -22,7 +29,14 @@ class ImageCache {
     bool opaque = false;  ///< every pixel fully covered: drawn without blending
     bool solid = false;   ///< one colour throughout: drawn as a filled shape
     SDL_Color solidColor{255, 255, 255, 255};
+    /// What a pixel-for-pixel copy draws: the covered pixels only, opaque runs apart from
+    /// the edges that need blending; fully transparent parts are left out.
+    std::vector<Piece> pieces;
   };
+
+  /// The pixel layout of every picture and frame: the one the software renderer blends fastest.
+  static constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+  static constexpr Uint32 kLayerFormat = SDL_PIXELFORMAT_RGB888;
 
   ImageCache(SDL_Renderer* renderer, std::filesystem::path assets);
   ImageCache(const ImageCache&) = delete;
@@ -32,11 +46,17 @@ class ImageCache {
   /// The picture at `path` (under the assets folder) for drawing at `width` × `height` output
   /// pixels; nullptr when it cannot be read.
   const Picture* Get(const std::string& path, int width, int height);
+  /// A plain layer of `colour`'s red, green and blue, without an alpha channel, so that it
+  /// blends with a constant alpha (its `solidColor` is the colour it holds); nullptr when it
+  /// cannot be made.
+  const Picture* Layer(SDL_Color colour, int width, int height);
   /// Call once a frame, after drawing: releases what has not been drawn for a while.
   void EndFrame();
+  /// How many pictures have been rasterised or loaded so far: steady frames add none.
+  [[nodiscard]] std::uint64_t made() const { return made_; }
 
-  /// Reads a picture file into RGBA pixels, an SVG at the given size (0: its own); nullptr
-  /// with SDL's error set when the file is missing or unreadable.
+  /// Reads a picture file into kPixelFormat pixels, an SVG stretched to `width` × `height` (0: its
+  /// own size); nullptr with SDL's error set when the file is missing or unreadable.
   static SDL_Surface* Load(const std::filesystem::path& file, int width, int height);
 
  private:
@@ -59,11 +79,17 @@ class ImageCache {
   };
 
   Picture Make(const std::string& path, int width, int height) const;
+  Picture MakeLayer(int width, int height) const;
+  /// The picture of `path`, or with `layer` the plain layer named `path`.
+  Picture* Find(std::string_view path, int width, int height, bool layer);
+  void Release(Entry& entry);
 
   SDL_Renderer* renderer_;
   std::filesystem::path assets_;
   std::unordered_map<Key, Entry, KeyHash> entries_;
   std::uint64_t frame_ = 0;
+  std::uint64_t made_ = 0;
+  std::size_t bytes_ = 0;  ///< pixels held, four bytes each
 };
 
 }  // namespace wp::sdl

@@ -1,6 +1,11 @@
 #include "engine/platform/sdl/MixerSoundService.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 
 #include <SDL.h>
 
@@ -14,12 +19,28 @@ int MixerVolume(float volume) {
   return static_cast<int>(std::lround(std::fmin(std::fmax(volume, 0.0F), 1.0F) * MIX_MAX_VOLUME));
 }
 
+/// Opens the default audio device. ALSA writes a page of its own complaints to standard error
+/// when there is no sound card; the game says it in one line instead, so they go to /dev/null
+/// for the while.
+bool OpenDevice() {
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (saved >= 0 && sink >= 0) dup2(sink, STDERR_FILENO);
+  const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                    Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+  std::fflush(stderr);
+  if (saved >= 0 && sink >= 0) dup2(saved, STDERR_FILENO);
+  if (sink >= 0) close(sink);
+  if (saved >= 0) close(saved);
+  return opened;
+}
+
 }  // namespace
 
 std::unique_ptr<SoundService> MixerSoundService::Open(const std::filesystem::path& assets,
                                                       const Log& log) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+  if (!OpenDevice()) {
     log.Info(std::string("No audio device, the game runs silent: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return std::make_unique<SilentSoundService>();
@@ -55,8 +76,8 @@ void MixerSoundService::Play(std::uint64_t player, const AudioClip& clip, SoundK
   Stop(player);
   if (kind == SoundKind::kMusic) {
     if (Mix_Music* music = MusicOf(clip)) {
-      Mix_VolumeMusic(MixerVolume(volume));
-      if (Mix_PlayMusic(music, loop ? -1 : 1) == 0) musicPlayer_ = player;
+      musicWanted_.push_back({player, music, volume, loop});
+      StartMusic();
     }
     return;
   }
@@ -68,10 +89,25 @@ void MixerSoundService::Play(std::uint64_t player, const AudioClip& clip, SoundK
   }
 }
 
-void MixerSoundService::Stop(std::uint64_t player) {
-  if (player == musicPlayer_ && musicPlayer_ != 0) {
+void MixerSoundService::StartMusic() {
+  if (musicWanted_.empty()) {
     Mix_HaltMusic();
-    musicPlayer_ = 0;
+    return;
+  }
+  const WantedMusic& top = musicWanted_.back();
+  Mix_VolumeMusic(MixerVolume(top.volume));
+  if (Mix_PlayMusic(top.music, top.loop ? -1 : 1) != 0) {
+    log_->Warning(std::string("Cannot play music: ") + Mix_GetError());
+  }
+}
+
+void MixerSoundService::Stop(std::uint64_t player) {
+  for (auto it = musicWanted_.begin(); it != musicWanted_.end(); ++it) {
+    if (it->player != player) continue;
+    const bool playing = std::next(it) == musicWanted_.end();
+    musicWanted_.erase(it);
+    if (playing) StartMusic();  // the music this one replaced comes back
+    break;
   }
   const auto it = channels_.find(player);
   if (it == channels_.end()) return;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <SDL_mixer.h>
 
@@ -18,7 +19,9 @@ class Log;
 namespace wp::sdl {
 
 /// Sound through SDL_mixer: music streamed, effects loaded once and mixed on free channels.
-/// Clip paths are relative to the assets folder.
+/// One music plays at a time: the latest started; when it stops, the one it replaced plays
+/// again from its start (the AR theme gives way to the main theme). Clip paths are relative
+/// to the assets folder.
 class MixerSoundService final : public SoundService {
  public:
   /// The service on the default audio device; when there is none, a silent one and one info
@@ -40,13 +43,23 @@ class MixerSoundService final : public SoundService {
       : assets_(std::move(assets)), log_(&log) {}
   [[nodiscard]] Mix_Music* MusicOf(const AudioClip& clip);
   [[nodiscard]] Mix_Chunk* EffectOf(const AudioClip& clip);
+  /// Plays the latest wanted music, or none.
+  void StartMusic();
+
+  struct WantedMusic {
+    std::uint64_t player;
+    Mix_Music* music;
+    float volume;
+    bool loop;
+  };
 
   std::filesystem::path assets_;
   const Log* log_;
   std::map<std::string, Mix_Music*> music_;
   std::map<std::string, Mix_Chunk*> effects_;
-  /// Which player the music belongs to, and on which channel each player's effect plays.
-  std::uint64_t musicPlayer_ = 0;
+  /// Music players that have started and not stopped, the one playing last.
+  std::vector<WantedMusic> musicWanted_;
+  /// On which channel each player's effect plays.
   std::map<std::uint64_t, std::pair<int, Mix_Chunk*>> channels_;
 };
 

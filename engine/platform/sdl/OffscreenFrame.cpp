@@ -10,7 +10,7 @@ namespace wp::sdl {
 
 OffscreenFrame::OffscreenFrame(int width, int height, const std::filesystem::path& assets,
                                const std::string& fontFile) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, ImageCache::kPixelFormat);
   if (surface_ == nullptr) throw std::runtime_error(std::string("no surface: ") + SDL_GetError());
   renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (renderer_ == nullptr) {
@@ -34,8 +34,12 @@ void OffscreenFrame::Draw(Runtime& runtime) {
 }
 
 SDL_Color OffscreenFrame::PixelAt(int x, int y) const {
-  const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + 4 * x;
-  return SDL_Color{p[0], p[1], p[2], p[3]};
+  const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+  Uint32 pixel = 0;
+  SDL_memcpy(&pixel, row + 4 * x, 4);
+  SDL_Color c;
+  SDL_GetRGBA(pixel, surface_->format, &c.r, &c.g, &c.b, &c.a);
+  return c;
 }
 
 bool OffscreenFrame::SavePng(const std::filesystem::path& file) const {

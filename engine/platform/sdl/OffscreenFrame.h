@@ -23,7 +23,8 @@ class OffscreenFrame {
   ~OffscreenFrame();
 
   void Draw(Runtime& runtime);
-  /// The pixels drawn so far, RGBA bytes row by row.
+  [[nodiscard]] const FrameDrawer& drawer() const { return *drawer_; }
+  /// The pixels drawn so far, in ImageCache::kPixelFormat.
   [[nodiscard]] const SDL_Surface& surface() const { return *surface_; }
   /// The colour at a pixel of the surface (not of the logical screen).
   [[nodiscard]] SDL_Color PixelAt(int x, int y) const;

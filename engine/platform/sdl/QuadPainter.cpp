@@ -38,6 +38,12 @@ bool QuadPainter::Project(const WorldView& view, const glm::mat4& toWorld, Vec2 
   return hi.x > 0 && hi.y > 0 && lo.x < screen.x && lo.y < screen.y;
 }
 
+bool QuadPainter::IsSquare(const Corners& c) {
+  return std::abs(c[0].y - c[1].y) < 0.01F && std::abs(c[0].x - c[3].x) < 0.01F &&
+         std::abs(c[2].y - c[3].y) < 0.01F && std::abs(c[2].x - c[1].x) < 0.01F &&
+         c[1].x > c[0].x && c[3].y > c[0].y;
+}
+
 Vec2 QuadPainter::PixelSize(const Corners& c, float outputScale) {
   const auto length = [](Vec3 a, Vec3 b) { return glm::length(Vec2(b) - Vec2(a)); };
   return Vec2(std::max(length(c[0], c[1]), length(c[3], c[2])),
@@ -48,9 +54,7 @@ Vec2 QuadPainter::PixelSize(const Corners& c, float outputScale) {
 void QuadPainter::Draw(const WorldView& view, const glm::mat4& toWorld, Vec2 size, const Corners& c,
                        SDL_Texture* texture, SDL_Color colour, bool blend) {
   const SDL_BlendMode mode = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
-  const bool square = std::abs(c[0].y - c[1].y) < 0.01F && std::abs(c[0].x - c[3].x) < 0.01F &&
-                      c[1].x > c[0].x && c[3].y > c[0].y;
-  if (square) {
+  if (IsSquare(c)) {
     const SDL_FRect rect{c[0].x, c[0].y, c[1].x - c[0].x, c[3].y - c[0].y};
     if (texture != nullptr) {
       SDL_SetTextureBlendMode(texture, mode);

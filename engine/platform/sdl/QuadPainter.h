@@ -27,6 +27,9 @@ class QuadPainter {
   /// near plane or all of it is off screen, so there is nothing to draw.
   [[nodiscard]] static bool Project(const WorldView& view, const glm::mat4& toWorld, Vec2 size,
                                     Vec2 screen, Corners& out);
+  /// Whether the quad faces the camera square, so it lands on the screen as an upright
+  /// rectangle from corner 0 to corner 2.
+  [[nodiscard]] static bool IsSquare(const Corners& corners);
   /// The quad's drawn size in output pixels: its longer opposite edges.
   [[nodiscard]] static Vec2 PixelSize(const Corners& corners, float outputScale);
 

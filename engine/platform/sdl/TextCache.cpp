@@ -63,6 +63,7 @@ const TextCache::Text* TextCache::Get(const std::string& text, int pixels, int w
       entries_.erase(found);
     }
     found = entries_.emplace(key, Entry{text, Make(text, key.pixels, wrapWidth, align), 0}).first;
+    ++made_;
   }
   found->second.lastUsed = frame_;
   return found->second.made.texture != nullptr ? &found->second.made : nullptr;

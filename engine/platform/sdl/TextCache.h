@@ -31,6 +31,8 @@ class TextCache {
   const Text* Get(const std::string& text, int pixels, int wrapWidth, Align align);
   /// Call once a frame, after drawing.
   void EndFrame();
+  /// How many texts have been made so far: steady frames add none.
+  [[nodiscard]] std::uint64_t made() const { return made_; }
 
  private:
   struct Key {
@@ -60,6 +62,7 @@ class TextCache {
   std::unordered_map<int, TTF_Font*> fonts_;
   std::unordered_map<Key, Entry, KeyHash> entries_;
   std::uint64_t frame_ = 0;
+  std::uint64_t made_ = 0;
 };
 
 }  // namespace wp::sdl

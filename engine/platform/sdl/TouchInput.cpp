@@ -1,7 +1,6 @@
 #include "engine/platform/sdl/TouchInput.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/platform/sdl/GameWindow.h"
 #include "engine/widgets/TapPicker.h"
 #include "engine/widgets/UiLayout.h"
 #include "engine/widgets/UiPicker.h"
@@ -13,31 +12,61 @@ namespace {
 /// How far a key's swipe travels, in logical pixels.
 constexpr float kKeySwipe = 400;
 
+/// With a logical size set, SDL's renderer has already brought mouse events onto the logical
+/// screen, and finger events to 0..1 of it, letterbox bars left out.
+Vec2 FingerOnScreen(const SDL_TouchFingerEvent& f) {
+  return {f.x * UiLayout::kScreenSize.x, f.y * UiLayout::kScreenSize.y};
+}
+
 }  // namespace
 
 void TouchInput::Handle(const SDL_Event& event) {
-  if (event.type != SDL_FINGERDOWN && event.type != SDL_FINGERMOTION &&
-      event.type != SDL_FINGERUP) {
-    return;
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      // A touch screen's own presses come as fingers; SDL's copies of them as mouse are dropped.
+      if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) return;
+      Track(kMouse,
+            event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::kBegan : TouchPhase::kEnded,
+            Vec2(event.button.x, event.button.y));
+      return;
+    case SDL_MOUSEMOTION:
+      if ((event.motion.state & SDL_BUTTON_LMASK) == 0 || event.motion.which == SDL_TOUCH_MOUSEID) {
+        return;
+      }
+      Track(kMouse, TouchPhase::kMoved, Vec2(event.motion.x, event.motion.y));
+      return;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      const SDL_TouchFingerEvent& f = event.tfinger;
+      if (f.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse, already taken as itself
+      const TouchPhase phase = event.type == SDL_FINGERDOWN     ? TouchPhase::kBegan
+                               : event.type == SDL_FINGERMOTION ? TouchPhase::kMoved
+                                                                : TouchPhase::kEnded;
+      Track(f.fingerId, phase, FingerOnScreen(f));
+      return;
+    }
+    default:
+      return;
   }
-  const SDL_TouchFingerEvent& f = event.tfinger;
-  if (event.type == SDL_FINGERDOWN && !finger_) finger_ = f.fingerId;
-  if (!finger_ || *finger_ != f.fingerId) return;  // only the first finger is the game's touch
+}
+
+void TouchInput::Track(std::int64_t source, TouchPhase phase, Vec2 position) {
+  if (phase == TouchPhase::kBegan && !source_) source_ = source;
+  if (!source_ || *source_ != source) return;  // only the first finger is the game's touch
 
   Touch touch;
-  touch.position = window_->ToLogical(f.x, f.y);
-  if (event.type == SDL_FINGERDOWN) {
-    touch.phase = TouchPhase::kBegan;
-  } else if (event.type == SDL_FINGERMOTION) {
-    touch.phase = TouchPhase::kMoved;
+  touch.position = position;
+  touch.phase = phase;
+  if (phase == TouchPhase::kMoved) {
     // Moves that wait for the same frame step are one move to the last place.
     if (!pending_.empty() && pending_.back().touch.phase == TouchPhase::kMoved) {
       pending_.back().touch = touch;
       return;
     }
-  } else {
-    touch.phase = TouchPhase::kEnded;
-    finger_.reset();
+  } else if (phase == TouchPhase::kEnded) {
+    source_.reset();
   }
   pending_.push_back({touch, true});
 }

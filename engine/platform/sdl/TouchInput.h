@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <limits>
 #include <optional>
 
 #include <SDL.h>
@@ -15,9 +17,7 @@ class Runtime;
 
 namespace wp::sdl {
 
-class GameWindow;
-
-/// The first finger (or the mouse, which SDL delivers as a finger) as the game's first touch.
+/// The first finger, or the mouse with its left button down, as the game's first touch.
 /// Every change is seen by one frame step of its own, in order, so a click quicker than a frame
 /// still begins in one frame and ends in the next; a finger held still is stationary.
 ///
@@ -26,7 +26,7 @@ class GameWindow;
 /// begins on no button taps the world object under it (TapPicker).
 class TouchInput {
  public:
-  TouchInput(Runtime& runtime, const GameWindow& window) : runtime_(&runtime), window_(&window) {}
+  explicit TouchInput(Runtime& runtime) : runtime_(&runtime) {}
 
   /// Takes a finger event; other events are not its business.
   void Handle(const SDL_Event& event);
@@ -45,11 +45,14 @@ class TouchInput {
     bool fromPlayer = true;  ///< false for a key's swipe, which presses no button
   };
 
+  /// The mouse among the fingers.
+  static constexpr std::int64_t kMouse = std::numeric_limits<std::int64_t>::min();
+
+  void Track(std::int64_t source, TouchPhase phase, Vec2 position);
   void Deliver(const Change& change);
 
   Runtime* runtime_;
-  const GameWindow* window_;
-  std::optional<SDL_FingerID> finger_;
+  std::optional<std::int64_t> source_;  ///< the finger (or the mouse) the touch follows
   std::deque<Change> pending_;
   std::optional<Touch> down_;
   Ref<Button> held_;

@@ -8,9 +8,9 @@
 namespace wp::sdl {
 namespace {
 
-SDL_FRect ToFRect(const ScreenRect& r) {
+SDL_Rect Snap(const PixelGrid& grid, const ScreenRect& r) {
   const Vec2 lo = r.min();
-  return SDL_FRect{lo.x, lo.y, r.size.x, r.size.y};
+  return grid.Snap(lo.x, lo.y, r.size.x, r.size.y);
 }
 
 /// A bar's track behind its fill, and the fill's inset within it.
@@ -19,72 +19,83 @@ constexpr float kBarInset = 4;
 
 }  // namespace
 
-void UiPass::Draw(Scene& scene, float outputScale) {
+bool UiPass::Prepare(Scene& scene, const PixelGrid& grid) {
+  nodes_.clear();
+  first_ = 0;
   UiLayout::ForEachLive(scene, [&](const UiNode& node) {
     if (node.opacity <= 0) return;
-    const GameObject& o = *node.object;
-    if (const Image* image = o.GetComponent<Image>().TryGetT()) {
-      DrawImage(node, *image, o.GetComponent<Button>().TryGetT(), outputScale);
-    }
-    if (const Bar* bar = o.GetComponent<Bar>().TryGetT()) DrawBar(node, *bar);
-    if (const TextLabel* label = o.GetComponent<TextLabel>().TryGetT()) {
-      DrawLabel(node, *label, outputScale);
-    }
+    nodes_.push_back(node);
+    if (CoversScreen(node, grid)) first_ = nodes_.size() - 1;
   });
+  return !nodes_.empty() && CoversScreen(nodes_[first_], grid);
 }
 
-void UiPass::Fill(const SDL_FRect& rect, SDL_Color colour) {
-  if (colour.a == 0) return;
-  SDL_SetRenderDrawBlendMode(renderer_, colour.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
-  SDL_RenderFillRectF(renderer_, &rect);
+void UiPass::Draw(const PixelGrid& grid) {
+  for (std::size_t i = first_; i < nodes_.size(); ++i) {
+    const UiNode& node = nodes_[i];
+    const GameObject& o = *node.object;
+    if (const Image* image = o.GetComponent<Image>().TryGetT()) DrawImage(node, *image, grid);
+    if (const Bar* bar = o.GetComponent<Bar>().TryGetT()) DrawBar(node, *bar, grid);
+    if (const TextLabel* label = o.GetComponent<TextLabel>().TryGetT()) {
+      DrawLabel(node, *label, grid);
+    }
+  }
 }
 
-void UiPass::DrawImage(const UiNode& node, const Image& image, const Button* button,
-                       float outputScale) {
+SDL_Color UiPass::ImageTint(const UiNode& node, const Image& image) {
   Color colour = image.color;
   colour.a *= node.opacity;
-  if (button != nullptr && button->held) {
-    colour = Color(Vec3(colour) * kHeldShade, colour.a);
+  if (const Button* button = node.object->GetComponent<Button>().TryGetT()) {
+    if (button->held) colour = Color(Vec3(colour) * kHeldShade, colour.a);
+    if (!button->interactable) colour.a *= kDisabledAlpha;
   }
-  if (button != nullptr && !button->interactable) colour.a *= kDisabledAlpha;
-  const SDL_Color tint = ToSdl(colour);
-  if (tint.a == 0) return;
-  const SDL_FRect rect = ToFRect(node.rect);
-  if (!image.sprite) {
-    Fill(rect, tint);
-    return;
-  }
-  const ImageCache::Picture* picture =
-      images_->Get(image.sprite->path, static_cast<int>(std::ceil(rect.w * outputScale)),
-                   static_cast<int>(std::ceil(rect.h * outputScale)));
-  if (picture == nullptr) return;
-  if (picture->solid) {
-    Fill(rect, Times(picture->solidColor, tint));
-    return;
-  }
-  SDL_SetTextureBlendMode(picture->texture, picture->opaque && tint.a == 255 ? SDL_BLENDMODE_NONE
-                                                                             : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(picture->texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(picture->texture, tint.a);
-  SDL_RenderCopyF(renderer_, picture->texture, nullptr, &rect);
+  return ToSdl(colour);
 }
 
-void UiPass::DrawBar(const UiNode& node, const Bar& bar) {
-  const SDL_FRect track = ToFRect(node.rect);
+bool UiPass::CoversScreen(const UiNode& node, const PixelGrid& grid) {
+  const Image* image = node.object->GetComponent<Image>().TryGetT();
+  if (image == nullptr || ImageTint(node, *image).a != 255) return false;
+  const Vec2 lo = node.rect.min();
+  const Vec2 hi = node.rect.max();
+  if (lo.x > 0 || lo.y > 0 || hi.x < UiLayout::kScreenSize.x || hi.y < UiLayout::kScreenSize.y) {
+    return false;
+  }
+  if (!image->sprite) return true;
+  const SDL_Rect pixels = Snap(grid, node.rect);
+  const ImageCache::Picture* picture = images_->Get(image->sprite->path, pixels.w, pixels.h);
+  return picture != nullptr && picture->opaque;
+}
+
+void UiPass::DrawImage(const UiNode& node, const Image& image, const PixelGrid& grid) {
+  const SDL_Color tint = ImageTint(node, image);
+  if (tint.a == 0) return;
+  const SDL_Rect pixels = Snap(grid, node.rect);
+  if (!image.sprite) {
+    painter_.Fill(grid, pixels, tint);
+    return;
+  }
+  if (const ImageCache::Picture* picture = images_->Get(image.sprite->path, pixels.w, pixels.h)) {
+    painter_.Draw(*picture, grid, pixels, tint);
+  }
+}
+
+void UiPass::DrawBar(const UiNode& node, const Bar& bar, const PixelGrid& grid) {
+  const Vec2 lo = node.rect.min();
+  const Vec2 size = node.rect.size;
   Color back = kBarTrack;
   back.a *= node.opacity;
-  Fill(track, ToSdl(back));
-  const float inset = std::min({kBarInset, track.w * 0.25F, track.h * 0.25F});
-  const float full = track.w - 2 * inset;
+  painter_.Fill(grid, grid.Snap(lo.x, lo.y, size.x, size.y), ToSdl(back));
+  const float inset = std::min({kBarInset, size.x * 0.25F, size.y * 0.25F});
+  const float full = size.x - 2 * inset;
   const float filled = full * std::clamp(bar.value, 0.0F, 1.0F);
   if (filled <= 0) return;
   Color fill = bar.fillColor;
   fill.a *= node.opacity;
-  Fill(SDL_FRect{track.x + inset, track.y + inset, filled, track.h - 2 * inset}, ToSdl(fill));
+  painter_.Fill(grid, grid.Snap(lo.x + inset, lo.y + inset, filled, size.y - 2 * inset),
+                ToSdl(fill));
 }
 
-void UiPass::DrawLabel(const UiNode& node, const TextLabel& label, float outputScale) {
+void UiPass::DrawLabel(const UiNode& node, const TextLabel& label, const PixelGrid& grid) {
   Color colour = label.color;
   colour.a *= node.opacity;
   const SDL_Color tint = ToSdl(colour);
@@ -93,13 +104,13 @@ void UiPass::DrawLabel(const UiNode& node, const TextLabel& label, float outputS
                                  : label.alignment == "right" ? TextCache::Align::kRight
                                                               : TextCache::Align::kCenter;
   const int pixels = static_cast<int>(
-      std::lround(static_cast<float>(label.fontSize) * node.rect.scale.y * outputScale));
-  const int wrap = label.wrap ? std::max(1, static_cast<int>(node.rect.size.x * outputScale)) : 0;
+      std::lround(static_cast<float>(label.fontSize) * node.rect.scale.y * grid.scale));
+  const int wrap = label.wrap ? std::max(1, static_cast<int>(node.rect.size.x * grid.scale)) : 0;
   const TextCache::Text* text = texts_->Get(label.text, pixels, wrap, align);
   if (text == nullptr) return;
-  // Made at output pixels, so drawn back at exactly that size on the logical screen.
-  const float w = static_cast<float>(text->width) / outputScale;
-  const float h = static_cast<float>(text->height) / outputScale;
+  // Made at output pixels, so drawn back at exactly that size, pixel for pixel.
+  const float w = static_cast<float>(text->width) / grid.scale;
+  const float h = static_cast<float>(text->height) / grid.scale;
   const Vec2 lo = node.rect.min();
   const Vec2 hi = node.rect.max();
   const float x = align == TextCache::Align::kLeft    ? lo.x
@@ -108,7 +119,10 @@ void UiPass::DrawLabel(const UiNode& node, const TextLabel& label, float outputS
   const float y = label.verticalAlignment == "top"      ? lo.y
                   : label.verticalAlignment == "bottom" ? hi.y - h
                                                         : node.rect.center.y - h * 0.5F;
-  const SDL_FRect rect{x, y, w, h};
+  SDL_Rect at = grid.Snap(x, y, w, h);
+  at.w = text->width;
+  at.h = text->height;
+  const SDL_FRect rect = grid.Logical(at);
   SDL_SetTextureColorMod(text->texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(text->texture, tint.a);
   SDL_RenderCopyF(renderer_, text->texture, nullptr, &rect);

@@ -7,9 +7,24 @@
 #include "engine/platform/sdl/SdlColor.h"
 
 namespace wp::sdl {
+namespace {
+
+const GameObject& ObjectOf(const SpriteRenderer* sprite, const Renderer* renderer) {
+  return sprite != nullptr ? sprite->gameObject() : renderer->gameObject();
+}
+
+SDL_Rect SnapQuad(const PixelGrid& grid, const QuadPainter::Corners& c) {
+  return grid.Snap(c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y);
+}
+
+}  // namespace
 
 WorldPass::WorldPass(SDL_Renderer* renderer, ImageCache& images, FeedTextures& feeds)
-    : renderer_(renderer), images_(&images), feeds_(&feeds), painter_(renderer) {
+    : renderer_(renderer),
+      images_(&images),
+      feeds_(&feeds),
+      quads_(renderer),
+      pictures_(renderer, images) {
   items_.reserve(256);
 }
 
@@ -18,17 +33,69 @@ void WorldPass::Collect(Scene& scene, const GameObject& object) {
   if (camera_ == nullptr) camera_ = object.GetComponent<Camera>().TryGetT();
   const int sequence = static_cast<int>(items_.size());
   if (const SpriteRenderer* s = object.GetComponent<SpriteRenderer>().TryGetT()) {
-    items_.push_back(Item{0, s->order, sequence, s, nullptr});
+    Item item;
+    item.order = s->order;
+    item.sequence = sequence;
+    item.sprite = s;
+    items_.push_back(item);
   }
   if (const Renderer* r = object.GetComponent<Renderer>().TryGetT()) {
-    items_.push_back(Item{0, 0, sequence, nullptr, r});
+    Item item;
+    item.sequence = sequence;
+    item.renderer = r;
+    items_.push_back(item);
   }
   for (const Id child : object.children()) {
     if (const GameObject* c = scene.TryObject(child)) Collect(scene, *c);
   }
 }
 
-void WorldPass::Draw(Scene& scene, Vec2 screen, float outputScale) {
+bool WorldPass::Resolve(const WorldView& view, Item& item, Vec2 screen, const PixelGrid& grid) {
+  const GameObject& o = ObjectOf(item.sprite, item.renderer);
+  const glm::mat4 toWorld = o.LocalToWorld();
+  const Vec2 size = item.sprite != nullptr ? item.sprite->size : item.renderer->size;
+  if (!QuadPainter::Project(view, toWorld, size, screen, item.corners)) return false;
+  const bool square = QuadPainter::IsSquare(item.corners);
+  // A square quad's picture is made at the pixels it lands on; a turned one's at its size.
+  const auto picture = [&](const std::string& path) {
+    if (square) {
+      const SDL_Rect pixels = SnapQuad(grid, item.corners);
+      return images_->Get(path, pixels.w, pixels.h);
+    }
+    const Vec2 pixels = QuadPainter::PixelSize(item.corners, grid.scale);
+    return images_->Get(path, static_cast<int>(std::ceil(pixels.x)),
+                        static_cast<int>(std::ceil(pixels.y)));
+  };
+  if (item.sprite != nullptr) {
+    item.colour = ToSdl(item.sprite->color);
+    if (!item.sprite->sprite || item.colour.a == 0) return false;
+    item.picture = picture(item.sprite->sprite->path);
+    return item.picture != nullptr;
+  }
+  const MaterialRef& material = item.renderer->sharedMaterial();
+  if (!material) return false;
+  item.colour = ToSdl(material->color);
+  if (item.colour.a == 0) return false;
+  if (material->mainTexture) {
+    // A streamed image (the camera feed) is opaque; until its first frame there is nothing.
+    item.feed = feeds_->Get(material->mainTexture);
+    return item.feed != nullptr;
+  }
+  if (material->image) {
+    item.picture = picture(material->image->path);
+    return item.picture != nullptr;
+  }
+  return true;  // the material's colour alone
+}
+
+bool WorldPass::Covers(const Item& item, Vec2 screen) {
+  const QuadPainter::Corners& c = item.corners;
+  if (item.colour.a != 255 || !QuadPainter::IsSquare(c)) return false;
+  if (c[0].x > 0 || c[0].y > 0 || c[2].x < screen.x || c[2].y < screen.y) return false;
+  return item.feed != nullptr || item.picture == nullptr || item.picture->opaque;
+}
+
+void WorldPass::Draw(Scene& scene, Vec2 screen, const PixelGrid& grid) {
   items_.clear();
   camera_ = nullptr;
   for (const Id root : scene.roots()) {
@@ -36,82 +103,58 @@ void WorldPass::Draw(Scene& scene, Vec2 screen, float outputScale) {
   }
   if (camera_ == nullptr) return;  // no camera sees the world: the UI alone is drawn
 
-  const SDL_Color background = ToSdl(camera_->background);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
-  const SDL_FRect all{0, 0, screen.x, screen.y};
-  SDL_RenderFillRectF(renderer_, &all);
-
   const WorldView view(*camera_, screen);
-  for (Item& item : items_) {
-    const GameObject& o =
-        item.sprite != nullptr ? item.sprite->gameObject() : item.renderer->gameObject();
-    item.depth = view.Depth(o.position());
-  }
+  for (Item& item : items_)
+    item.depth = view.Depth(ObjectOf(item.sprite, item.renderer).position());
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
     if (a.depth != b.depth) return a.depth > b.depth;
     if (a.order != b.order) return a.order < b.order;
     return a.sequence < b.sequence;
   });
-  for (const Item& item : items_) {
-    if (item.sprite != nullptr) {
-      DrawSprite(view, *item.sprite, screen, outputScale);
-    } else {
-      DrawRenderer(view, *item.renderer, screen, outputScale);
+  // Nearest first, to find the last quad that hides everything behind it.
+  std::size_t first = 0;
+  bool covered = false;
+  for (std::size_t i = items_.size(); i-- > 0;) {
+    Item& item = items_[i];
+    if (!Resolve(view, item, screen, grid)) {
+      item.sprite = nullptr;
+      item.renderer = nullptr;
+    } else if (Covers(item, screen)) {
+      first = i;
+      covered = true;
+      break;
+    }
+  }
+  if (!covered) {
+    const SDL_Color background = ToSdl(camera_->background);
+    pictures_.Fill(grid, grid.Snap(0, 0, screen.x, screen.y),
+                   SDL_Color{background.r, background.g, background.b, 255});
+  }
+  for (std::size_t i = first; i < items_.size(); ++i) {
+    if (items_[i].sprite != nullptr || items_[i].renderer != nullptr) {
+      DrawItem(view, items_[i], grid);
     }
   }
 }
 
-void WorldPass::DrawSprite(const WorldView& view, const SpriteRenderer& sprite, Vec2 screen,
-                           float outputScale) {
-  const SDL_Color tint = ToSdl(sprite.color);
-  if (!sprite.sprite || tint.a == 0) return;
-  const glm::mat4 toWorld = sprite.gameObject().LocalToWorld();
-  QuadPainter::Corners corners;
-  if (!QuadPainter::Project(view, toWorld, sprite.size, screen, corners)) return;
-  const Vec2 pixels = QuadPainter::PixelSize(corners, outputScale);
-  const ImageCache::Picture* picture =
-      images_->Get(sprite.sprite->path, static_cast<int>(std::ceil(pixels.x)),
-                   static_cast<int>(std::ceil(pixels.y)));
-  if (picture == nullptr) return;
-  if (picture->solid) {  // a plain colour, as the tint is: no texture to sample
-    const SDL_Color fill = Times(picture->solidColor, tint);
-    painter_.Draw(view, toWorld, sprite.size, corners, nullptr, fill, fill.a < 255);
-    return;
+void WorldPass::DrawItem(const WorldView& view, const Item& item, const PixelGrid& grid) {
+  const GameObject& o = ObjectOf(item.sprite, item.renderer);
+  const glm::mat4 toWorld = o.LocalToWorld();
+  const Vec2 size = item.sprite != nullptr ? item.sprite->size : item.renderer->size;
+  const bool translucent = item.colour.a < 255;
+  if (item.feed != nullptr) {
+    quads_.Draw(view, toWorld, size, item.corners, item.feed, item.colour, translucent);
+  } else if (item.picture == nullptr) {
+    quads_.Draw(view, toWorld, size, item.corners, nullptr, item.colour, translucent);
+  } else if (QuadPainter::IsSquare(item.corners)) {
+    pictures_.Draw(*item.picture, grid, SnapQuad(grid, item.corners), item.colour);
+  } else if (item.picture->solid) {  // a plain colour, as the tint is: no texture to sample
+    const SDL_Color fill = Times(item.picture->solidColor, item.colour);
+    quads_.Draw(view, toWorld, size, item.corners, nullptr, fill, fill.a < 255);
+  } else {
+    quads_.Draw(view, toWorld, size, item.corners, item.picture->texture, item.colour,
+                !item.picture->opaque || translucent);
   }
-  painter_.Draw(view, toWorld, sprite.size, corners, picture->texture, tint,
-                !picture->opaque || tint.a < 255);
-}
-
-void WorldPass::DrawRenderer(const WorldView& view, const Renderer& renderer, Vec2 screen,
-                             float outputScale) {
-  const MaterialRef& material = renderer.sharedMaterial();
-  if (!material) return;
-  const SDL_Color colour = ToSdl(material->color);
-  if (colour.a == 0) return;
-  const glm::mat4 toWorld = renderer.gameObject().LocalToWorld();
-  QuadPainter::Corners corners;
-  if (!QuadPainter::Project(view, toWorld, renderer.size, screen, corners)) return;
-  if (material->mainTexture) {
-    // A streamed image (the camera feed) is opaque; until its first frame there is nothing.
-    SDL_Texture* feed = feeds_->Get(material->mainTexture);
-    if (feed != nullptr) {
-      painter_.Draw(view, toWorld, renderer.size, corners, feed, colour, colour.a < 255);
-    }
-    return;
-  }
-  if (material->image) {
-    const Vec2 pixels = QuadPainter::PixelSize(corners, outputScale);
-    const ImageCache::Picture* picture =
-        images_->Get(material->image->path, static_cast<int>(std::ceil(pixels.x)),
-                     static_cast<int>(std::ceil(pixels.y)));
-    if (picture != nullptr) {
-      painter_.Draw(view, toWorld, renderer.size, corners, picture->texture, colour,
-                    !picture->opaque || colour.a < 255);
-    }
-    return;
-  }
-  painter_.Draw(view, toWorld, renderer.size, corners, nullptr, colour, colour.a < 255);
 }
 
 }  // namespace wp::sdl

@@ -181,7 +181,9 @@ TEST(FrameDrawerTest, ATurnedSpriteKeepsItsPerspective) {
   // affine map per triangle it would slide towards the far half along the diagonal.
   int boundary = -1;
   for (int x = 1; x < 270; ++x) {
-    if (s.frame.PixelAt(x - 1, 200).r > 200 && s.frame.PixelAt(x, 200).b > 200) boundary = x;
+    const SDL_Color left = s.frame.PixelAt(x - 1, 200);
+    const SDL_Color here = s.frame.PixelAt(x, 200);
+    if (left.r > left.b && here.b >= here.r && here.b > 100) boundary = x;
   }
   EXPECT_NEAR(boundary, 135, 2);
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/platform/sdl/ImageCache.h"
+#include "engine/platform/sdl/PixelGrid.h"
+
+namespace wp::sdl {
+
+/// Draws a picture into a rectangle of output pixels, tinted. A picture made at the
+/// rectangle's size is copied piece by piece: opaque runs without blending, edges blended,
+/// transparent parts skipped; a one-colour picture is a filled rectangle; any other is scaled.
+class PicturePainter {
+ public:
+  PicturePainter(SDL_Renderer* renderer, ImageCache& images)
+      : renderer_(renderer), images_(&images) {}
+
+  void Draw(const ImageCache::Picture& picture, const PixelGrid& grid, const SDL_Rect& pixels,
+            SDL_Color tint);
+  /// A rectangle filled with `colour`, blended when it is translucent: a large one as a layer
+  /// of that colour faded by its alpha, which SDL blends several times faster than a fill.
+  void Fill(const PixelGrid& grid, const SDL_Rect& pixels, SDL_Color colour);
+
+ private:
+  SDL_Renderer* renderer_;
+  ImageCache* images_;
+};
+
+}  // namespace wp::sdl

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace wp::sdl {
+
+/// The output's pixels under the logical screen, `scale` output pixels to a logical one. A
+/// rectangle snapped to them and handed back to SDL lands on exactly those pixels (SDL cuts
+/// the fractions off after scaling), so a picture made at that size is copied pixel for pixel.
+struct PixelGrid {
+  float scale = 1;
+  SDL_Rect screen{0, 0, 0, 0};  ///< the logical screen's pixels
+
+  [[nodiscard]] SDL_Rect Snap(float x, float y, float w, float h) const {
+    const int left = static_cast<int>(std::lround(x * scale));
+    const int top = static_cast<int>(std::lround(y * scale));
+    const int right = static_cast<int>(std::lround((x + w) * scale));
+    const int bottom = static_cast<int>(std::lround((y + h) * scale));
+    return SDL_Rect{left, top, right - left, bottom - top};
+  }
+  [[nodiscard]] SDL_FRect Logical(const SDL_Rect& r) const {
+    constexpr float kInside = 0.01F;  // within the pixel, clear of rounding
+    return SDL_FRect{
+        (static_cast<float>(r.x) + kInside) / scale, (static_cast<float>(r.y) + kInside) / scale,
+        (static_cast<float>(r.w) + kInside) / scale, (static_cast<float>(r.h) + kInside) / scale};
+  }
+};
+
+}  // namespace wp::sdl

@@ -1,0 +1,64 @@
+// What the window tests need to know that the window does not say: where a button is on the
+// logical screen, and the colour of a pixel in a screenshot.
+//
+//   wanderpet_window_probe point PATH...   prints the centre "X Y" of each UI object at start
+//   wanderpet_window_probe pixel PNG X Y   prints "R G B" of that pixel
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <iostream>
+#include <string>
+
+#include "app/GameSession.h"
+#include "app/Paths.h"
+#include "engine/widgets/UiLayout.h"
+
+namespace {
+
+int Points(int argc, char** argv) {
+  wp::app::SessionOptions options;
+  options.scene = wp::app::MainScene();
+  options.assetsRoot = wp::app::AssetsRoot();
+  wp::app::GameSession session(options);
+  session.LoadScene();
+  wp::Runtime& rt = session.runtime();
+  rt.StartPhase();
+  for (int i = 2; i < argc; ++i) {
+    const wp::GameObject* object = rt.scene().FindObject(argv[i]).TryGet();
+    const auto rect = object != nullptr ? wp::UiLayout::RectOf(*object) : std::nullopt;
+    if (!rect) {
+      std::cerr << argv[i] << ": no rect\n";
+      return 1;
+    }
+    std::cout << rect->center.x << ' ' << rect->center.y << '\n';
+  }
+  return 0;
+}
+
+int Pixel(char** argv) {
+  SDL_Surface* loaded = IMG_Load(argv[2]);
+  if (loaded == nullptr) {
+    std::cerr << argv[2] << ": " << IMG_GetError() << '\n';
+    return 1;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  const int x = std::stoi(argv[3]);
+  const int y = std::stoi(argv[4]);
+  const auto* row = static_cast<const Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+  const Uint8* p = row + static_cast<std::ptrdiff_t>(x) * 4;
+  std::cout << int{p[0]} << ' ' << int{p[1]} << ' ' << int{p[2]} << '\n';
+  SDL_FreeSurface(rgba);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "point") return Points(argc, argv);
+  if (mode == "pixel" && argc == 5) return Pixel(argv);
+  std::cerr << "usage: wanderpet_window_probe point PATH... | pixel PNG X Y\n";
+  return 2;
+}

@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# The game in a real window: a private Xvfb, `wanderpet play` in it, xdotool as the player.
+#
+#   window-test.sh CASE WANDERPET PROBE
+#
+# CASE is one of: click (the steps button changes the screen), swipe (a mouse swipe pages),
+# walk (holding W counts steps), sigterm (SIGTERM saves the store and ends cleanly), resize
+# (a landscape window keeps the portrait screen letterboxed).
+set -euo pipefail
+
+case_name=$1
+wanderpet=$2
+probe=$3
+
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "window-test: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+finish() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap finish EXIT
+
+fail() {
+  echo "window-test $case_name: $*" >&2
+  echo "--- the game's log:" >&2
+  cat "$work/err" >&2 || true
+  exit 1
+}
+
+# Xvfb picks a free display itself and names it on fd 3: tests can run side by side.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(cat "$work/display")"
+export XDG_DATA_HOME="$work/data"
+unset WAYLAND_DISPLAY
+
+# Every help panel already closed once, so the screens underneath take the clicks.
+cat >"$work/prefs.json" <<'EOF'
+{"ButtonTutorialShown": 1, "Step_Tutorial": 1, "AR_Tutorial": 1, "Explore_Tutorial": 1,
+ "Character_Tutorial": 1}
+EOF
+
+"$wanderpet" play --prefs "$work/prefs.json" --camera test \
+  --watch GameLogic.gameState,GameLogic.Steps 2>"$work/err" &
+game_pid=$!
+
+# Waits up to 10 s for a line of the game's log matching an extended regex.
+wait_for() {
+  for _ in $(seq 200); do
+    grep -Eq "$1" "$work/err" && return 0
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for: $1"
+    sleep 0.05
+  done
+  fail "no log line matching: $1"
+}
+
+wait_for '^info: watch: GameLogic.gameState = '
+window=$(xdotool search --sync --name '^Wanderpet$' | head -n 1)
+[ -n "$window" ] || fail "no window titled Wanderpet"
+
+# The window's size and where the letterboxed 1080 x 1920 screen lands in it.
+geometry() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  win_w=$WIDTH
+  win_h=$HEIGHT
+}
+# Logical screen point -> window pixel, "X Y".
+to_window() {
+  awk -v x="$1" -v y="$2" -v w="$win_w" -v h="$win_h" 'BEGIN {
+    s = w / 1080 < h / 1920 ? w / 1080 : h / 1920
+    printf "%d %d\n", (w - 1080 * s) / 2 + x * s, (h - 1920 * s) / 2 + y * s }'
+}
+click_at() {  # logical X Y
+  read -r px py < <(to_window "$1" "$2")
+  xdotool mousemove --window "$window" "$px" "$py" click 1
+}
+click_on() {  # a UI object's path
+  read -r lx ly < <("$probe" point "$1")
+  click_at "$lx" "$ly"
+}
+geometry
+
+# Past the splash to the home screen.
+click_on UI/Splash/StartButton
+sleep 0.5
+
+case $case_name in
+  click)
+    click_on UI/Nav/StepsButton
+    wait_for '^info: watch: GameLogic.gameState = 1$'
+    ;;
+  swipe)
+    read -r x0 y0 < <(to_window 900 1100)
+    read -r x1 y1 < <(to_window 180 1100)
+    xdotool mousemove --window "$window" "$x0" "$y0" mousedown 1
+    for i in 1 2 3 4 5 6; do
+      xdotool mousemove --window "$window" $((x0 + (x1 - x0) * i / 6)) "$y0"
+      sleep 0.03
+    done
+    xdotool mouseup 1
+    wait_for '^info: watch: GameLogic.gameState = [1-7]$'
+    ;;
+  walk)
+    xdotool keydown --window "$window" w
+    wait_for '^info: Step detected! Count: 4$'
+    xdotool keyup --window "$window" w
+    ;;
+  sigterm)
+    xdotool keydown --window "$window" w
+    wait_for '^info: Step detected! Count: 3$'
+    xdotool keyup --window "$window" w
+    sleep 0.3
+    steps=$(grep -Eo 'Step detected! Count: [0-9]+' "$work/err" | tail -n 1 | grep -Eo '[0-9]+$')
+    kill -TERM "$game_pid"
+    status=0
+    wait "$game_pid" || status=$?
+    game_pid=
+    [ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
+    grep -Eq "\"DailySteps\": *$steps\b" "$work/prefs.json" ||
+      fail "the store was not saved with $steps steps: $(cat "$work/prefs.json")"
+    ;;
+  resize)
+    xdotool windowsize "$window" 800 600
+    for _ in $(seq 40); do geometry; [ "$win_w" -eq 800 ] && break; sleep 0.05; done
+    [ "$win_w" -eq 800 ] && [ "$win_h" -eq 600 ] || fail "the window did not take 800x600"
+    sleep 0.5
+    xdotool key --window "$window" F12
+    wait_for '^info: Screenshot saved to '
+    shot=$(grep -Eo 'Screenshot saved to .*' "$work/err" | tail -n 1 | sed 's/^Screenshot saved to //')
+    # 600 high fits 337 of width: bars left and right, the game in the middle.
+    for x in 40 760; do
+      [ "$("$probe" pixel "$shot" "$x" 300)" = "0 0 0" ] || fail "no letterbox bar at x=$x"
+    done
+    [ "$("$probe" pixel "$shot" 400 300)" != "0 0 0" ] || fail "nothing drawn in the middle"
+    # And a click still lands where the screen is drawn.
+    click_on UI/Nav/StepsButton
+    wait_for '^info: watch: GameLogic.gameState = 1$'
+    ;;
+  *)
+    fail "unknown case"
+    ;;
+esac
+echo "window-test $case_name: ok"
