@@ -52,7 +52,7 @@ void WebGame::Start() {
   rt.SetSound(sdl::MixerSoundService::Open(options.assetsRoot, rt.log()));
   session_->LoadScene();
   drawer_ = std::make_unique<sdl::FrameDrawer>(window_->renderer(), options.assetsRoot);
-  touch_ = std::make_unique<sdl::TouchInput>(rt, *window_);
+  touch_ = std::make_unique<sdl::TouchInput>(rt);
   lifecycle_ = std::make_unique<PageLifecycle>([this] { Hide(); }, [this] { Show(); });
   rt.StartPhase();
   ReportWatches();

@@ -20,11 +20,7 @@ SDL_Rect SnapQuad(const PixelGrid& grid, const QuadPainter::Corners& c) {
 }  // namespace
 
 WorldPass::WorldPass(SDL_Renderer* renderer, ImageCache& images, FeedTextures& feeds)
-    : renderer_(renderer),
-      images_(&images),
-      feeds_(&feeds),
-      quads_(renderer),
-      pictures_(renderer, images) {
+    : images_(&images), feeds_(&feeds), quads_(renderer), pictures_(renderer, images) {
   items_.reserve(256);
 }
 

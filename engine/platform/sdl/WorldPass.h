@@ -47,7 +47,6 @@ class WorldPass {
   [[nodiscard]] static bool Covers(const Item& item, Vec2 screen);
   void DrawItem(const WorldView& view, const Item& item, const PixelGrid& grid);
 
-  SDL_Renderer* renderer_;
   ImageCache* images_;
   FeedTextures* feeds_;
   QuadPainter quads_;
