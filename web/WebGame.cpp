@@ -56,6 +56,8 @@ void WebGame::Start() {
   lifecycle_ = std::make_unique<PageLifecycle>([this] { Hide(); }, [this] { Show(); });
   rt.StartPhase();
   ReportWatches();
+  Draw();
+  rt.log().Info("First frame drawn");
   clock_.Restart();
 }
 
@@ -73,8 +75,12 @@ void WebGame::Step() {
   wasDirty_ = dirty;
   ReportWatches();
   (void)session_->log().Take();  // the lines went to the console
+  Draw();
+}
+
+void WebGame::Draw() {
   window_->BeginFrame();
-  drawer_->Draw(rt);
+  drawer_->Draw(session_->runtime());
   window_->Present();
 }
 

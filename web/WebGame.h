@@ -40,6 +40,7 @@ class WebGame {
   void Start();
   void Step();
   void HandleEvents();
+  void Draw();
   void ReportWatches();
   void Hide();
   void Show();

@@ -196,8 +196,9 @@ try {
   await check('the page loads and shows the splash, first frame within 2 s', async () => {
     const started = Date.now();
     await page.goto(url, {waitUntil: 'load'});
-    const values = await valuesWhere(log, (v) => kSplash in v, 'the first frame', 0);
-    const firstFrame = log.lines.find((l) => kWatch.test(l.text)).at - started;
+    const drawn = await log.waitFor((t) => t === 'info: First frame drawn', 'the first frame', 0);
+    const firstFrame = log.lines.find((l) => l.text === drawn).at - started;
+    const values = valuesAt(log);
     console.log(`     first frame after ${firstFrame} ms`);
     assert.equal(values[kSplash], true);
     assert.ok(firstFrame <= kMaxFirstFrameMs, `${firstFrame} ms`);
