@@ -11,6 +11,9 @@ import puppeteer from 'puppeteer-core';
 const here = path.dirname(new URL(import.meta.url).pathname);
 const site = path.resolve(process.argv[2] ?? path.join(here, '../../build-web'));
 const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
+// What the tests saw, for a person to look at.
+const shots = path.join(site, 'screenshots');
+fs.mkdirSync(shots, {recursive: true});
 
 // The page's budget.
 const kMaxGzippedBytes = 4 * 1024 * 1024;
@@ -185,7 +188,8 @@ try {
     for (const name of fs.readdirSync(site)) {
       const file = path.join(site, name);
       if (fs.statSync(file).isFile() && name in {'index.html': 1, 'index.js': 1, 'index.wasm': 1, 'index.data': 1,
-                                                 'manifest.webmanifest': 1, 'icon.svg': 1}) {
+                                                 'manifest.webmanifest': 1, 'icon.svg': 1,
+                                                 'icon-180.png': 1, 'icon-192.png': 1, 'icon-512.png': 1}) {
         total += zlib.gzipSync(fs.readFileSync(file), {level: 9}).length;
       }
     }
@@ -202,9 +206,13 @@ try {
     console.log(`     first frame after ${firstFrame} ms`);
     assert.equal(values[kSplash], true);
     assert.ok(firstFrame <= kMaxFirstFrameMs, `${firstFrame} ms`);
+    // A home screen finds the manifest, and every icon it names.
     const manifest = await page.$eval('link[rel=manifest]', (l) => l.href);
-    assert.match(manifest, /manifest\.webmanifest$/);
-    await page.screenshot({path: path.join(site, 'screenshot-splash.png')});
+    const icons = (await (await fetch(manifest)).json()).icons.map((i) => new URL(i.src, manifest).href);
+    for (const icon of [...icons, await page.$eval('link[rel=apple-touch-icon]', (l) => l.href)]) {
+      assert.equal((await fetch(icon)).status, 200, icon);
+    }
+    await page.screenshot({path: path.join(shots, 'splash.png')});
   });
 
   await check('a tap starts the game and a swipe pages', async () => {
@@ -226,7 +234,7 @@ try {
     for (const button of [kArTutorialClose, kArStart]) await tap(page, button);
     await log.waitFor((t) => /^info: camera: live \d+x\d+$/.test(t), 'the live camera');
     await new Promise((resolve) => setTimeout(resolve, 700));
-    const shot = await page.screenshot({path: path.join(site, 'screenshot-ar.png')});
+    const shot = await page.screenshot({path: path.join(shots, 'ar.png')});
     // Chromium's fake camera is one flat green behind its moving shapes; the test pattern would
     // show bars of different colours across the same points.
     const colours = await pixelsOf(page, shot, [[0.2, 0.3], [0.8, 0.3], [0.2, 0.45], [0.8, 0.42]]);
@@ -288,7 +296,7 @@ try {
     assert.equal(JSON.parse(kWatch.exec(steps.text)[2]), walked);
   });
 
-  await page.screenshot({path: path.join(site, 'screenshot.png')});
+  await page.screenshot({path: path.join(shots, 'last.png')});
   const faults = log.lines.filter((l) => /^(error:|pageerror:)/.test(l.text));
   await check('no errors on the console', async () => {
     assert.deepEqual(faults.map((l) => l.text), []);
