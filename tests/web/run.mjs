@@ -220,6 +220,9 @@ try {
     const start = await pointAt(page, kStartButton);
     await page.mouse.click(start.x, start.y);
     await valuesWhere(log, (v) => v[kSplash] === false, 'the splash hidden', from);
+    await tap(page, kWelcomeClose);
+    await new Promise((resolve) => setTimeout(resolve, 700));  // the welcome fades out
+    await page.screenshot({path: path.join(shots, 'home.png')});
     from = log.mark();
     await drag(page, {x: 0.8, y: 0.4}, {x: 0.2, y: 0.4});
     await log.waitFor((t) => t === 'info: Left', 'the page to the left', from);
@@ -228,7 +231,7 @@ try {
 
   await check('the fake camera shows in the AR view', async () => {
     const from = log.mark();
-    for (const button of [kWelcomeClose, kArButton]) await tap(page, button);
+    await tap(page, kArButton);
     await valuesWhere(log, (v) => v['GameLogic.gameState'] === 2, 'the AR screen', from);
     await new Promise((resolve) => setTimeout(resolve, 700));  // the screen fades in
     for (const button of [kArTutorialClose, kArStart]) await tap(page, button);
