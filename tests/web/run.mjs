@@ -3,6 +3,7 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
+import {spawnSync} from 'node:child_process';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -11,6 +12,8 @@ import puppeteer from 'puppeteer-core';
 const here = path.dirname(new URL(import.meta.url).pathname);
 const site = path.resolve(process.argv[2] ?? path.join(here, '../../build-web'));
 const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
+// The desktop build, whose drawing of the home screen the page's is held against.
+const desktop = path.resolve(process.env.WANDERPET ?? path.join(here, '../../build/wanderpet'));
 // What the tests saw, for a person to look at.
 const shots = path.join(site, 'screenshots');
 fs.mkdirSync(shots, {recursive: true});
@@ -28,6 +31,8 @@ const kArStart = {x: 540, y: 1220};
 // The stretch of the recorded walk (tests/data) played through device motion, in seconds.
 const kWalkFrom = 30;
 const kWalkSeconds = 8;
+// How far apart (mean of 0..255 channels) the page's home screen and the desktop's may be.
+const kMaxHomeDifference = 6;
 const kSplash = 'Button_Functions.SplashscreenExit.activeInHierarchy';
 
 const types = {
@@ -215,6 +220,7 @@ try {
     await page.screenshot({path: path.join(shots, 'splash.png')});
   });
 
+  let homeShot = null;
   await check('a tap starts the game and a swipe pages', async () => {
     let from = log.mark();
     const start = await pointAt(page, kStartButton);
@@ -222,11 +228,34 @@ try {
     await valuesWhere(log, (v) => v[kSplash] === false, 'the splash hidden', from);
     await tap(page, kWelcomeClose);
     await new Promise((resolve) => setTimeout(resolve, 700));  // the welcome fades out
-    await page.screenshot({path: path.join(shots, 'home.png')});
+    homeShot = await page.screenshot({path: path.join(shots, 'home.png')});
     from = log.mark();
     await drag(page, {x: 0.8, y: 0.4}, {x: 0.2, y: 0.4});
     await log.waitFor((t) => t === 'info: Left', 'the page to the left', from);
     await valuesWhere(log, (v) => v['GameLogic.gameState'] === 3, 'the explore screen', from);
+  });
+
+  await check('the home screen looks as the desktop draws it', async () => {
+    assert.ok(homeShot, 'no picture of the home screen');
+    assert.ok(fs.existsSync(desktop), `no desktop build at ${desktop} (set WANDERPET)`);
+    const script = path.join(shots, 'home-desktop.jsonl');
+    // The same two presses as the page's: the start button, then the welcome's close button.
+    fs.writeFileSync(script, '{"call": "Button_Functions.Splashscreen_Button", "frames": 30}\n' +
+                             '{"click": "CloseButtonTutorial", "frames": 60}\n');
+    const drawn = path.join(shots, 'home-desktop.png');
+    const run = spawnSync(desktop, ['sim', '--script', script, '--render', drawn, '--render-size', '540x960'],
+                          {encoding: 'utf8', cwd: path.join(here, '../..')});
+    assert.equal(run.status, 0, `wanderpet sim: ${run.stderr}`);
+    // The clouds drift and the renderers round differently: alike on average, not to the pixel.
+    const grid = [];
+    for (let y = 0.025; y < 1; y += 0.05) for (let x = 0.025; x < 1; x += 0.05) grid.push([x, y]);
+    const web = await pixelsOf(page, homeShot, grid);
+    const native = await pixelsOf(page, fs.readFileSync(drawn), grid);
+    let difference = 0;
+    web.forEach((colour, i) => colour.forEach((c, k) => (difference += Math.abs(c - native[i][k]))));
+    difference /= web.length * 3;
+    console.log(`     ${difference.toFixed(1)} of 255 apart on average`);
+    assert.ok(difference < kMaxHomeDifference, `${difference.toFixed(1)} apart`);
   });
 
   await check('the fake camera shows in the AR view', async () => {
