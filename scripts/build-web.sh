@@ -80,8 +80,9 @@ EOF
 build_library() {
   local source=$1
   shift
+  # The stamp keeps the options it was built with: changed options build it again.
   local stamp="$deps/$source.built"
-  if [ -f "$stamp" ]; then return; fi
+  if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$*" ]; then return; fi
   echo "build-web: building $source for the web"
   mkdir -p "$deps/src/$source"
   if [ ! -d "$deps/src/$source/tree" ]; then
@@ -101,41 +102,51 @@ build_library() {
     echo "build-web: $source failed; the whole log is $deps/$source.log" >&2
     return 1
   }
-  touch "$stamp"
+  echo "$*" >"$stamp"
 }
+
+# Waits for the library builds running in the background; fails when any of them failed.
+wait_for_builds() {
+  local pid failed=0
+  for pid in "$@"; do wait "$pid" || failed=1; done
+  if [ "$failed" -ne 0 ]; then
+    echo "build-web: a library failed to build; the logs are in $deps" >&2
+    exit 1
+  fi
+}
+
+freetype=(freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON
+  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON)
+sdl2=(libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF)
+sdl2_image=(libsdl2-image -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF
+  -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF
+  -DSDL2IMAGE_WEBP=OFF)
+sdl2_ttf=(libsdl2-ttf -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF)
+sdl2_mixer=(libsdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF
+  -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF
+  -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON)
 
 mkdir -p "$deps"
 started=$(date +%s)
-libraries=(freetype libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer)
-for library in "${libraries[@]}"; do
+for library in freetype libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer; do
   if [ ! -f "$deps/$library.built" ]; then
     ensure_deb_src
     break
   fi
 done
-build_library freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-build_library libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF
-# The three SDL libraries need SDL2 (and SDL2_ttf freetype) only, so they build side by side,
-# one compiler each.
-library_jobs=1
-pids=()
-build_library libsdl2-image -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
-  -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF \
-  -DSDL2IMAGE_WEBP=OFF &
-pids+=($!)
-build_library libsdl2-ttf -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF &
-pids+=($!)
-build_library libsdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
-  -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
-  -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON &
-pids+=($!)
-for pid in "${pids[@]}"; do
-  if ! wait "$pid"; then
-    echo "build-web: a library failed to build; its log is in $deps" >&2
-    exit 1
-  fi
-done
+# Most of the time goes to configuring, one compiler call after another: what does not wait for
+# another library builds beside it. SDL2_ttf needs freetype and SDL2; the other two SDL2 only.
+library_jobs=2
+build_library "${freetype[@]}" &
+first=$!
+build_library "${sdl2[@]}" &
+wait_for_builds "$first" $!
+build_library "${sdl2_image[@]}" &
+first=$!
+build_library "${sdl2_ttf[@]}" &
+second=$!
+build_library "${sdl2_mixer[@]}" &
+wait_for_builds "$first" "$second" $!
 echo "build-web: libraries ready in $(($(date +%s) - started)) s"
 
 # The header-only libraries come from the host's Debian packages, copied beside the built ones so
@@ -146,6 +157,9 @@ done
 
 started=$(date +%s)
 emcmake cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release -DWANDERPET_WEB_PREFIX="$prefix" \
-  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" >"$out/configure.log"
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" >"$out/configure.log" 2>&1 || {
+  cat "$out/configure.log" >&2
+  exit 1
+}
 cmake --build "$out" -j"$jobs"
 echo "build-web: game built in $(($(date +%s) - started)) s"
