@@ -1,5 +1,6 @@
 #include "web/WebGame.h"
 
+#include <chrono>
 #include <exception>
 #include <iostream>
 
@@ -42,7 +43,9 @@ void WebGame::Start() {
   options.scene = std::string(kAssets) + "/Scenes/Main.scene.json";
   options.prefs = std::string(kSaveFolder) + "/prefs.json";
   options.camera = "auto";
-  options.seed = static_cast<std::uint64_t>(clock_.Elapsed() * 1000);
+  // Another game each visit, as play has.
+  options.seed =
+      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   session_ = std::make_unique<app::GameSession>(options);
   Runtime& rt = session_->runtime();
   rt.log().AddSink(WriteToConsole);
