@@ -21,9 +21,8 @@ fs.mkdirSync(shots, {recursive: true});
 // The page's budget.
 const kMaxGzippedBytes = 4 * 1024 * 1024;
 const kMaxFirstFrameMs = 2000;
-// Where the splash's start button sits, as a fraction of the 9:16 screen.
-const kStartButton = {x: 0.5, y: (960 + 300) / 1920};
-// The buttons on the way to the camera, centres in the scene's 1080 × 1920 screen.
+// The buttons on the way to the camera, centres on the scene's 1080 × 1920 screen.
+const kStart = {x: 540, y: 1260};
 const kWelcomeClose = {x: 540, y: 1220};
 const kArButton = {x: 540, y: 1810};
 const kArTutorialClose = {x: 540, y: 1380};
@@ -223,8 +222,7 @@ try {
   let homeShot = null;
   await check('a tap starts the game and a swipe pages', async () => {
     let from = log.mark();
-    const start = await pointAt(page, kStartButton);
-    await page.mouse.click(start.x, start.y);
+    await tap(page, kStart);
     await valuesWhere(log, (v) => v[kSplash] === false, 'the splash hidden', from);
     await tap(page, kWelcomeClose);
     await new Promise((resolve) => setTimeout(resolve, 700));  // the welcome fades out
@@ -329,6 +327,37 @@ try {
   });
 
   await page.screenshot({path: path.join(shots, 'last.png')});
+
+  await check('a refused camera shows the test pattern in the AR view', async () => {
+    // A fresh visitor who says no: the page sees getUserMedia refused, as on a phone.
+    const context = await browser.createBrowserContext();
+    try {
+      const refused = await context.newPage();
+      await refused.setViewport({width: 540, height: 960});
+      await refused.evaluateOnNewDocument(() => {
+        navigator.mediaDevices.getUserMedia = () =>
+          Promise.reject(new DOMException('Permission denied', 'NotAllowedError'));
+      });
+      const its = new Console(refused);
+      await refused.goto(url, {waitUntil: 'load'});
+      await its.waitFor((t) => t === 'info: First frame drawn', 'the first frame');
+      await tap(refused, kStart);
+      await valuesWhere(its, (v) => v[kSplash] === false, 'the splash hidden', 0);
+      for (const button of [kWelcomeClose, kArButton]) await tap(refused, button);
+      await valuesWhere(its, (v) => v['GameLogic.gameState'] === 2, 'the AR screen', 0);
+      await new Promise((resolve) => setTimeout(resolve, 700));
+      for (const button of [kArTutorialClose, kArStart]) await tap(refused, button);
+      await its.waitFor((t) => t === 'warning: camera: none, showing the test pattern', 'the fallback');
+      await new Promise((resolve) => setTimeout(resolve, 700));
+      const shot = await refused.screenshot({path: path.join(shots, 'ar-refused.png')});
+      // Bars of several colours across the view, where the camera would be.
+      const row = [0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9].map((x) => [x, 0.4]);
+      const colours = new Set((await pixelsOf(refused, shot, row)).map((c) => c.map((v) => v >> 5).join()));
+      assert.ok(colours.size >= 3, `${colours.size} colours across the view`);
+    } finally {
+      await context.close();
+    }
+  });
   const faults = log.lines.filter((l) => /^(error:|pageerror:)/.test(l.text));
   await check('no errors on the console', async () => {
     assert.deepEqual(faults.map((l) => l.text), []);
