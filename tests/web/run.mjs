@@ -1,5 +1,8 @@
-// Plays the browser build in headless chromium: the page, a tap and a swipe, a walk, the camera
-// and the saved game across a reload. Usage: node run.mjs [BUILD_FOLDER] (default ../../build-web).
+// Plays the browser build in headless chromium: the page and its budget, a tap and a swipe, the
+// home screen against the desktop's, the camera (given and refused), a recorded walk as device
+// motion, and the saved game across a reload.
+// Usage: node run.mjs [BUILD_FOLDER] (default ../../build-web); CHROMIUM and WANDERPET (the desktop
+// build) may name other programs.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -36,7 +39,7 @@ const kSplash = 'Button_Functions.SplashscreenExit.activeInHierarchy';
 
 const types = {
   '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream', '.svg': 'image/svg+xml',
+  '.data': 'application/octet-stream', '.svg': 'image/svg+xml', '.png': 'image/png',
   '.webmanifest': 'application/manifest+json',
 };
 
