@@ -1,6 +1,9 @@
 #include "web/WebGame.h"
 
+#include <emscripten.h>
+
 #include <chrono>
+#include <cmath>
 #include <exception>
 #include <iostream>
 
@@ -60,7 +63,9 @@ void WebGame::Start() {
   rt.StartPhase();
   ReportWatches();
   Draw();
-  rt.log().Info("First frame drawn");
+  // The page's clock starts with its navigation: this is the wait the player had.
+  rt.log().Info("First frame drawn " + std::to_string(std::lround(emscripten_get_now())) +
+                " ms after the page was asked for");
   clock_.Restart();
 }
 

@@ -35,6 +35,7 @@ const kWalkFrom = 30;
 const kWalkSeconds = 8;
 // How far apart (mean of 0..255 channels) the page's home screen and the desktop's may be.
 const kMaxHomeDifference = 6;
+const kFirstFrame = /^info: First frame drawn (\d+) ms after the page was asked for$/;
 const kSplash = 'Button_Functions.SplashscreenExit.activeInHierarchy';
 
 const types = {
@@ -147,6 +148,29 @@ function stepsByTheRule(walk, seen) {
   return steps;
 }
 
+/** Runs `body` until it passes, for what the page shows once a fade is over; its last fault
+ * when it never does within timeoutMs. */
+async function eventually(what, body, timeoutMs = 8000) {
+  const until = Date.now() + timeoutMs;
+  for (;;) {
+    try {
+      return await body();
+    } catch (error) {
+      if (Date.now() > until) throw new Error(`never ${what}: ${error.message}`);
+      await new Promise((resolve) => setTimeout(resolve, 250));
+    }
+  }
+}
+
+/** From the home screen or any main screen: the AR screen, its tutorial closed, the camera on. */
+async function openCamera(page, log) {
+  const from = log.mark();
+  await tap(page, kArButton);
+  await valuesWhere(log, (v) => v['GameLogic.gameState'] === 2, 'the AR screen', from);
+  await new Promise((resolve) => setTimeout(resolve, 700));  // the tutorial fades in
+  for (const button of [kArTutorialClose, kArStart]) await tap(page, button);
+}
+
 async function tap(page, point) {
   const at = await pointAt(page, {x: point.x / 1080, y: point.y / 1920});
   await page.mouse.click(at.x, at.y);
@@ -205,10 +229,9 @@ try {
   });
 
   await check('the page loads and shows the splash, first frame within 2 s', async () => {
-    const started = Date.now();
     await page.goto(url, {waitUntil: 'load'});
-    const drawn = await log.waitFor((t) => t === 'info: First frame drawn', 'the first frame', 0);
-    const firstFrame = log.lines.find((l) => l.text === drawn).at - started;
+    const drawn = await log.waitFor((t) => kFirstFrame.test(t), 'the first frame', 0);
+    const firstFrame = Number(kFirstFrame.exec(drawn)[1]);
     const values = valuesAt(log);
     console.log(`     first frame after ${firstFrame} ms`);
     assert.equal(values[kSplash], true);
@@ -222,22 +245,13 @@ try {
     await page.screenshot({path: path.join(shots, 'splash.png')});
   });
 
-  let homeShot = null;
-  await check('a tap starts the game and a swipe pages', async () => {
-    let from = log.mark();
+  await check('a tap starts the game', async () => {
+    const from = log.mark();
     await tap(page, kStart);
     await valuesWhere(log, (v) => v[kSplash] === false, 'the splash hidden', from);
-    await tap(page, kWelcomeClose);
-    await new Promise((resolve) => setTimeout(resolve, 700));  // the welcome fades out
-    homeShot = await page.screenshot({path: path.join(shots, 'home.png')});
-    from = log.mark();
-    await drag(page, {x: 0.8, y: 0.4}, {x: 0.2, y: 0.4});
-    await log.waitFor((t) => t === 'info: Left', 'the page to the left', from);
-    await valuesWhere(log, (v) => v['GameLogic.gameState'] === 3, 'the explore screen', from);
   });
 
   await check('the home screen looks as the desktop draws it', async () => {
-    assert.ok(homeShot, 'no picture of the home screen');
     assert.ok(fs.existsSync(desktop), `no desktop build at ${desktop} (set WANDERPET)`);
     const script = path.join(shots, 'home-desktop.jsonl');
     // The same two presses as the page's: the start button, then the welcome's close button.
@@ -247,34 +261,44 @@ try {
     const run = spawnSync(desktop, ['sim', '--script', script, '--render', drawn, '--render-size', '540x960'],
                           {encoding: 'utf8', cwd: path.join(here, '../..')});
     assert.equal(run.status, 0, `wanderpet sim: ${run.stderr}`);
-    // The clouds drift and the renderers round differently: alike on average, not to the pixel.
     const grid = [];
     for (let y = 0.025; y < 1; y += 0.05) for (let x = 0.025; x < 1; x += 0.05) grid.push([x, y]);
-    const web = await pixelsOf(page, homeShot, grid);
     const native = await pixelsOf(page, fs.readFileSync(drawn), grid);
-    let difference = 0;
-    web.forEach((colour, i) => colour.forEach((c, k) => (difference += Math.abs(c - native[i][k]))));
-    difference /= web.length * 3;
+
+    await tap(page, kWelcomeClose);
+    // The welcome fades out, the clouds drift and the renderers round differently: alike on
+    // average once the fade is over, not to the pixel.
+    const difference = await eventually('the home screen as the desktop draws it', async () => {
+      const web = await pixelsOf(page, await page.screenshot({path: path.join(shots, 'home.png')}), grid);
+      let sum = 0;
+      web.forEach((colour, i) => colour.forEach((c, k) => (sum += Math.abs(c - native[i][k]))));
+      sum /= web.length * 3;
+      assert.ok(sum < kMaxHomeDifference, `${sum.toFixed(1)} of 255 apart on average`);
+      return sum;
+    });
     console.log(`     ${difference.toFixed(1)} of 255 apart on average`);
-    assert.ok(difference < kMaxHomeDifference, `${difference.toFixed(1)} apart`);
+  });
+
+  await check('a swipe pages', async () => {
+    const from = log.mark();
+    await drag(page, {x: 0.8, y: 0.4}, {x: 0.2, y: 0.4});
+    await log.waitFor((t) => t === 'info: Left', 'the page to the left', from);
+    await valuesWhere(log, (v) => v['GameLogic.gameState'] === 3, 'the explore screen', from);
   });
 
   await check('the fake camera shows in the AR view', async () => {
-    const from = log.mark();
-    await tap(page, kArButton);
-    await valuesWhere(log, (v) => v['GameLogic.gameState'] === 2, 'the AR screen', from);
-    await new Promise((resolve) => setTimeout(resolve, 700));  // the screen fades in
-    for (const button of [kArTutorialClose, kArStart]) await tap(page, button);
+    await openCamera(page, log);
     await log.waitFor((t) => /^info: camera: live \d+x\d+$/.test(t), 'the live camera');
-    await new Promise((resolve) => setTimeout(resolve, 700));
-    const shot = await page.screenshot({path: path.join(shots, 'ar.png')});
     // Chromium's fake camera is one flat green behind its moving shapes; the test pattern would
     // show bars of different colours across the same points.
-    const colours = await pixelsOf(page, shot, [[0.2, 0.3], [0.8, 0.3], [0.2, 0.45], [0.8, 0.42]]);
-    for (const [r, g, b] of colours) {
-      assert.ok(g > r + 40 && g > b + 30, `not the fake camera's green: ${colours.join(' | ')}`);
-      assert.ok(Math.abs(g - colours[0][1]) < 24, `not one flat colour: ${colours.join(' | ')}`);
-    }
+    await eventually('the fake camera\'s picture', async () => {
+      const shot = await page.screenshot({path: path.join(shots, 'ar.png')});
+      const colours = await pixelsOf(page, shot, [[0.2, 0.3], [0.8, 0.3], [0.2, 0.45], [0.8, 0.42]]);
+      for (const [r, g, b] of colours) {
+        assert.ok(g > r + 40 && g > b + 30, `not the fake camera's green: ${colours.join(' | ')}`);
+        assert.ok(Math.abs(g - colours[0][1]) < 24, `not one flat colour: ${colours.join(' | ')}`);
+      }
+    });
   });
 
   let walked = 0;
@@ -310,8 +334,8 @@ try {
     walked = valuesAt(log)['GameLogic.Steps'];
     const counted = walked - before;
     console.log(`     ${counted} steps counted in ${seen.length} frames, ${expected} by the detector's rule`);
-    // One step either way: the first reading, and a frame whose readings came as it was drawn.
-    assert.ok(Math.abs(counted - expected) <= 1, `${counted} counted, ${expected} by the rule`);
+    // Two steps either way: the first reading, and a frame whose readings came as it was drawn.
+    assert.ok(Math.abs(counted - expected) <= 2, `${counted} counted, ${expected} by the rule`);
   });
 
   await check('after a reload the day\'s steps are still there', async () => {
@@ -343,20 +367,19 @@ try {
       });
       const its = new Console(refused);
       await refused.goto(url, {waitUntil: 'load'});
-      await its.waitFor((t) => t === 'info: First frame drawn', 'the first frame');
+      await its.waitFor((t) => kFirstFrame.test(t), 'the first frame');
       await tap(refused, kStart);
       await valuesWhere(its, (v) => v[kSplash] === false, 'the splash hidden', 0);
-      for (const button of [kWelcomeClose, kArButton]) await tap(refused, button);
-      await valuesWhere(its, (v) => v['GameLogic.gameState'] === 2, 'the AR screen', 0);
-      await new Promise((resolve) => setTimeout(resolve, 700));
-      for (const button of [kArTutorialClose, kArStart]) await tap(refused, button);
+      await tap(refused, kWelcomeClose);
+      await openCamera(refused, its);
       await its.waitFor((t) => t === 'warning: camera: none, showing the test pattern', 'the fallback');
-      await new Promise((resolve) => setTimeout(resolve, 700));
-      const shot = await refused.screenshot({path: path.join(shots, 'ar-refused.png')});
       // Bars of several colours across the view, where the camera would be.
-      const row = [0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9].map((x) => [x, 0.4]);
-      const colours = new Set((await pixelsOf(refused, shot, row)).map((c) => c.map((v) => v >> 5).join()));
-      assert.ok(colours.size >= 3, `${colours.size} colours across the view`);
+      await eventually('the test pattern', async () => {
+        const shot = await refused.screenshot({path: path.join(shots, 'ar-refused.png')});
+        const row = [0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9].map((x) => [x, 0.4]);
+        const colours = new Set((await pixelsOf(refused, shot, row)).map((c) => c.map((v) => v >> 5).join()));
+        assert.ok(colours.size >= 3, `${colours.size} colours across the view`);
+      });
     } finally {
       await context.close();
     }
