@@ -203,8 +203,10 @@ async function check(name, body) {
 const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/index.html`;
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'wanderpet-chromium-'));
+// No GPU here: WebGL on chromium's software rasteriser, which newer versions take only when asked.
 const args = ['--headless=new', '--use-fake-device-for-media-stream', '--use-fake-ui-for-media-stream',
-              '--autoplay-policy=no-user-gesture-required', '--window-size=540,960'];
+              '--autoplay-policy=no-user-gesture-required', '--window-size=540,960',
+              '--enable-unsafe-swiftshader'];
 // Chromium refuses to run as root inside its sandbox.
 if (process.getuid?.() === 0) args.push('--no-sandbox');
 const browser = await puppeteer.launch({executablePath: chromium, args, userDataDir: profile});
