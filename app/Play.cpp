@@ -1,6 +1,7 @@
 #include "app/Play.h"
 
 #include <chrono>
+#include <csignal>
 #include <ctime>
 #include <memory>
 #include <ostream>
@@ -11,7 +12,10 @@
 #include "Assets/Scripts/Button_Functions.h"
 #include "app/FrameClock.h"
 #include "app/Paths.h"
+#include "app/RepeatedFaultFilter.h"
 #include "app/ValuePath.h"
+#include "engine/core/PreferenceStore.h"
+#include "engine/core/SoundService.h"
 #include "engine/platform/headless/TraceAccelerometer.h"
 #include "engine/platform/headless/WalkingMotion.h"
 #include "engine/platform/sdl/AssetCheck.h"
@@ -29,6 +33,37 @@ namespace {
 /// Without vsync (the software renderer) the loop would spin: it waits out the rest of a frame.
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr Vec3 kResting{0, 0, -1};
+
+volatile std::sig_atomic_t quitSignal = 0;
+
+void OnQuitSignal(int /*signal*/) {
+  quitSignal = 1;
+}
+
+/// SIGINT and SIGTERM end the loop as closing the window does, so the game saves on its way
+/// out; the handlers before are back once the loop is done.
+class QuitSignals {
+ public:
+  QuitSignals() {
+    quitSignal = 0;
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &oldInt_);
+    sigaction(SIGTERM, &action, &oldTerm_);
+  }
+  QuitSignals(const QuitSignals&) = delete;
+  QuitSignals& operator=(const QuitSignals&) = delete;
+  ~QuitSignals() {
+    sigaction(SIGINT, &oldInt_, nullptr);
+    sigaction(SIGTERM, &oldTerm_, nullptr);
+  }
+  [[nodiscard]] static bool Caught() { return quitSignal != 0; }
+
+ private:
+  struct sigaction oldInt_ {};
+  struct sigaction oldTerm_ {};
+};
 
 /// Going to the background arrives here, outside the loop, where it must be handled at once:
 /// the platform may stop the process right after.
@@ -50,7 +85,7 @@ std::filesystem::path ScreenshotFile() {
   localtime_r(&seconds, &local);
   char name[64];
   std::strftime(name, sizeof name, "wanderpet-%Y%m%d-%H%M%S", &local);
-  return PlayerPrefsFile().parent_path() / "screenshots" /
+  return SavedGameFile().parent_path() / "screenshots" /
          (std::string(name) + "-" + std::to_string(millis) + ".png");
 }
 
@@ -68,6 +103,7 @@ class PlayLoop {
   }
 
   void Run() {
+    const QuitSignals signals;
     SDL_AddEventWatch(WatchLifecycle, &rt_);
     rt_.StartPhase();
     ReportWatches();
@@ -77,6 +113,7 @@ class PlayLoop {
         clock_.Restart();
       }
       HandleEvents();
+      if (QuitSignals::Caught()) quit_ = true;
       if (quit_ || rt_.paused()) continue;
       const double dt = clock_.Tick();
       ReadAccelerometer(dt);
@@ -84,7 +121,6 @@ class PlayLoop {
       rt_.Step(dt);
       touch_.EndFrame();
       ReportWatches();
-      (void)session_.log().Take();  // play keeps no history: the lines went to the error stream
       DrawFrame();
       const double spent = kFrameSeconds - clock_.Elapsed();
       if (spent > 0.001) SDL_Delay(static_cast<Uint32>(spent * 1000));
@@ -223,12 +259,26 @@ std::vector<ValuePath> ParseWatches(const std::vector<std::string>& lists,
 
 int RunPlay(const PlayOptions& options, std::ostream& /*out*/, std::ostream& err) {
   try {
-    GameSession session(options.session);
+    SessionOptions sessionOptions = options.session;
+    // A person reads this log, one line a message: a fault of every frame is shown once, then
+    // counted. Nothing is kept for later.
+    sessionOptions.logFilter = [&err](const Log::Sink& /*kept*/, const Runtime& runtime) {
+      Log::Sink toErr = [&err](const LogEntry& entry) {
+        err << LogLevelName(entry.level) << ": " << entry.text << '\n' << std::flush;
+      };
+      return RepeatedFaultFilter::Wrap(std::move(toErr), [&runtime] { return runtime.time(); });
+    };
+    GameSession session(sessionOptions);
     Runtime& rt = session.runtime();
-    rt.log().AddSink([&err](const LogEntry& entry) {
-      err << LogLevelName(entry.level) << ": " << entry.text << '\n' << std::flush;
-    });
     std::vector<ValuePath> watches = ParseWatches(options.watches, rt.classes());
+    // A broken scene or picture is told before any window opens.
+    session.LoadScene();
+    const std::vector<std::string> faults = sdl::AssetCheck::Faults(
+        rt.scene(), session.assets().root(), sdl::FrameDrawer::kDefaultFont);
+    if (!faults.empty()) {
+      for (const std::string& fault : faults) err << "wanderpet play: " << fault << '\n';
+      return 2;
+    }
     std::unique_ptr<sdl::GameWindow> window;
     try {
       window = std::make_unique<sdl::GameWindow>(options.session.assetsRoot / "Art" /
@@ -240,14 +290,6 @@ int RunPlay(const PlayOptions& options, std::ostream& /*out*/, std::ostream& err
     }
     rt.log().Info("Window open, drawing with the " + window->rendererName() + " renderer");
     rt.SetSound(sdl::MixerSoundService::Open(options.session.assetsRoot, rt.log()));
-    session.LoadScene();
-    const std::vector<std::string> faults = sdl::AssetCheck::Faults(
-        rt.scene(), session.assets().root(), sdl::FrameDrawer::kDefaultFont);
-    if (!faults.empty()) {
-      for (const std::string& fault : faults) err << "wanderpet play: " << fault << '\n';
-      rt.SetSound(std::make_unique<SilentSoundService>());
-      return 2;
-    }
     PlayLoop(session, *window, std::move(watches)).Run();
     // Sounds go before the scene that holds their players, the window after both.
     rt.SetSound(std::make_unique<SilentSoundService>());

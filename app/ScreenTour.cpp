@@ -4,6 +4,7 @@
 
 #include "Assets/Scripts/GameLogic.h"
 #include "app/Paths.h"
+#include "engine/platform/headless/TestPatternCameraService.h"
 #include "engine/widgets/Button.h"
 
 namespace wp::app {
@@ -12,8 +13,8 @@ namespace {
 constexpr const char* kStart = "UI/Splash/StartButton";
 constexpr const char* kWelcomeClose = "UI/Welcome/CloseButton";
 
-void Settle(Runtime& rt) {
-  for (int i = 0; i < ScreenTour::kSettleFrames; ++i) rt.Step(1.0 / 60.0);
+void Settle(Runtime& rt, int frames = ScreenTour::kSettleFrames) {
+  for (int i = 0; i < frames; ++i) rt.Step(1.0 / 60.0);
 }
 
 }  // namespace
@@ -55,8 +56,10 @@ std::unique_ptr<GameSession> ScreenTour::Visit(const Screen& screen) {
   options.scene = MainScene();
   options.today = "20261223";
   auto session = std::make_unique<GameSession>(options);
-  session->LoadScene();
   Runtime& rt = session->runtime();
+  // The software pattern has a new image every frame; a live source would come when it can.
+  rt.SetCameras(std::make_unique<TestPatternCameraService>());
+  session->LoadScene();
   if (screen.companion) {
     rt.scene().FindObject("Game")->GetComponent<game::GameLogic>()->npcToggle = true;
   }
@@ -64,7 +67,8 @@ std::unique_ptr<GameSession> ScreenTour::Visit(const Screen& screen) {
   Settle(rt);
   for (const std::string& path : screen.presses) {
     const ObjectRef button = rt.scene().FindObject(path);
-    if (!button.IsValid()) throw std::invalid_argument("the tour to " + screen.name + ": no " + path);
+    if (!button.IsValid())
+      throw std::invalid_argument("the tour to " + screen.name + ": no " + path);
     // A button that is not live is not there for the player either: the tour is out of date.
     if (!button->activeInHierarchy()) {
       throw std::invalid_argument("the tour to " + screen.name + ": " + path + " is hidden");
@@ -72,6 +76,7 @@ std::unique_ptr<GameSession> ScreenTour::Visit(const Screen& screen) {
     button->GetComponent<Button>()->Press();
     Settle(rt);
   }
+  Settle(rt, ScreenTour::kRestFrames);
   session->log().Take();
   return session;
 }

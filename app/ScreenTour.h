@@ -24,11 +24,14 @@ class ScreenTour {
   [[nodiscard]] static const std::vector<Screen>& Screens();
   [[nodiscard]] static const Screen& Find(const std::string& name);
 
-  /// A session of the main scene, started and brought to `screen`; its log is dropped.
+  /// A session of the main scene, started and brought to `screen`, with the software test
+  /// pattern as its camera; its log is dropped.
   [[nodiscard]] static std::unique_ptr<GameSession> Visit(const Screen& screen);
 
   /// Frames run after each press: a fade takes half a second.
   static constexpr int kSettleFrames = 45;
+  /// Frames run at the end, for the glides that ease in to come to rest.
+  static constexpr int kRestFrames = 300;
 };
 
 }  // namespace wp::app

@@ -29,26 +29,6 @@ struct Cursor {
   nlohmann::json value;
 };
 
-bool IsList(FieldType t) {
-  return t == FieldType::kIntList || t == FieldType::kObjectList || t == FieldType::kSpriteList ||
-         t == FieldType::kMaterialList;
-}
-
-std::size_t ListSize(const FieldInfo& f, Reflected& owner) {
-  switch (f.type) {
-    case FieldType::kIntList:
-      return f.Get<std::vector<int>>(owner).size();
-    case FieldType::kObjectList:
-      return f.Get<std::vector<ObjectRef>>(owner).size();
-    case FieldType::kSpriteList:
-      return f.Get<std::vector<SpriteRef>>(owner).size();
-    case FieldType::kMaterialList:
-      return f.Get<std::vector<MaterialRef>>(owner).size();
-    default:
-      return 0;
-  }
-}
-
 Cursor OfComponent(Component* c, const ClassInfo* cls, bool live) {
   Cursor out;
   out.cls = cls;
@@ -125,8 +105,9 @@ class Walker {
         if (IsObjectProperty(name)) return Property(c.object, name);
         Fail("no object property '" + name + "'");
       case Cursor::Kind::kField:
-        if (name == "length" && IsList(c.field->type)) {
-          return OfValue(live_ ? nlohmann::json(ListSize(*c.field, *c.owner)) : nullptr);
+        if (name == "length" && c.field->kind().list) {
+          return OfValue(live_ ? nlohmann::json(c.field->kind().size(*c.field, *c.owner))
+                               : nullptr);
         }
         return Member(Deref(c), name);
       case Cursor::Kind::kElement:
@@ -144,8 +125,9 @@ class Walker {
 
   Cursor Index(const Cursor& c, int index) const {
     if (c.kind == Cursor::Kind::kNull) return c;
-    if (c.kind != Cursor::Kind::kField || !IsList(c.field->type)) Fail("only a list takes [i]");
-    if (live_ && (index < 0 || static_cast<std::size_t>(index) >= ListSize(*c.field, *c.owner))) {
+    if (c.kind != Cursor::Kind::kField || !c.field->kind().list) Fail("only a list takes [i]");
+    if (live_ && (index < 0 ||
+                  static_cast<std::size_t>(index) >= c.field->kind().size(*c.field, *c.owner))) {
       return Cursor{};
     }
     Cursor out = c;
@@ -240,25 +222,31 @@ void ValuePath::Check() {
   }
 }
 
+void ValuePath::RequireInstance(Runtime& runtime) const {
+  if (count_ || headIndex_) return;
+  if (runtime.scene().Instances(*head_).empty()) Fail("no " + head_->name + " in the scene");
+}
+
 PathTarget ValuePath::Resolve(Runtime& runtime) const {
-  const std::vector<Component*> live = runtime.scene().LiveComponents(*head_);
+  const std::vector<Component*> instances = runtime.scene().Instances(*head_);
   PathTarget target;
   if (count_) {
     target.kind = PathTarget::Kind::kValue;
-    target.value = live.size();
+    target.value = instances.size();
     return target;
   }
   Component* head = nullptr;
   if (headIndex_) {
-    if (static_cast<std::size_t>(*headIndex_) >= live.size()) return target;
-    head = live[static_cast<std::size_t>(*headIndex_)];
+    if (static_cast<std::size_t>(*headIndex_) >= instances.size()) return target;
+    head = instances[static_cast<std::size_t>(*headIndex_)];
   } else {
-    if (live.empty()) Fail("no live " + head_->name + " in the scene");
-    if (live.size() > 1) {
-      Fail(std::to_string(live.size()) + " live " + head_->name + " in the scene; name one as " +
+    // Gone during the run: null from then on, as for Name[i].
+    if (instances.empty()) return target;
+    if (instances.size() > 1) {
+      Fail(std::to_string(instances.size()) + " " + head_->name + " in the scene; name one as " +
            head_->name + "[i]");
     }
-    head = live.front();
+    head = instances.front();
   }
 
   const Walker walk(text_, true);
@@ -317,34 +305,41 @@ nlohmann::json ValuePath::Evaluate(Runtime& runtime) const {
   return nullptr;
 }
 
-Component& ValuePath::ResolveComponent(Runtime& runtime) const {
-  PathTarget t = Resolve(runtime);
+Component* ValuePath::ResolveComponent(Runtime& runtime) const {
+  const PathTarget t = Resolve(runtime);
+  if (t.kind == PathTarget::Kind::kNull) return nullptr;
   if (t.kind == PathTarget::Kind::kField && t.field->type == FieldType::kComponent) {
-    if (Component* c = t.field->Get<ComponentRefBase>(*t.owner).TryGet()) return *c;
+    return t.field->Get<ComponentRefBase>(*t.owner).TryGet();
   }
-  if (t.kind != PathTarget::Kind::kComponent) Fail("names no live component");
-  return *t.component;
+  if (t.kind != PathTarget::Kind::kComponent) Fail("names no component");
+  return t.component;
 }
 
-GameObject& ValuePath::ResolveObject(Runtime& runtime) const {
+GameObject* ValuePath::ResolveObject(Runtime& runtime) const {
   const PathTarget t = Resolve(runtime);
-  if (t.kind == PathTarget::Kind::kComponent || t.kind == PathTarget::Kind::kObject)
-    return *t.object;
-  if (t.kind == PathTarget::Kind::kField) {
-    if (t.field->type == FieldType::kObject) {
-      if (GameObject* o = t.field->Get<ObjectRef>(*t.owner).TryGet()) return *o;
-    } else if (t.field->type == FieldType::kComponent) {
-      if (Component* c = t.field->Get<ComponentRefBase>(*t.owner).TryGet()) return c->gameObject();
-    }
+  switch (t.kind) {
+    case PathTarget::Kind::kNull:
+      return nullptr;
+    case PathTarget::Kind::kComponent:
+    case PathTarget::Kind::kObject:
+      return t.object;
+    case PathTarget::Kind::kField:
+      if (t.field->type == FieldType::kObject) return t.field->Get<ObjectRef>(*t.owner).TryGet();
+      if (t.field->type == FieldType::kComponent) {
+        const Component* c = t.field->Get<ComponentRefBase>(*t.owner).TryGet();
+        return c == nullptr ? nullptr : &c->gameObject();
+      }
+      break;
+    case PathTarget::Kind::kElement:
+      if (t.field->type == FieldType::kObjectList) {
+        return t.field->Get<std::vector<ObjectRef>>(*t.owner)[static_cast<std::size_t>(t.element)]
+            .TryGet();
+      }
+      break;
+    case PathTarget::Kind::kValue:
+      break;
   }
-  if (t.kind == PathTarget::Kind::kElement && t.field->type == FieldType::kObjectList) {
-    if (GameObject* o =
-            t.field->Get<std::vector<ObjectRef>>(*t.owner)[static_cast<std::size_t>(t.element)]
-                .TryGet()) {
-      return *o;
-    }
-  }
-  Fail("names no live scene object");
+  Fail("names no scene object");
 }
 
 }  // namespace wp::app

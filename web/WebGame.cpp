@@ -7,6 +7,7 @@
 #include <exception>
 #include <iostream>
 
+#include "engine/core/PreferenceStore.h"
 #include "engine/platform/sdl/MixerSoundService.h"
 
 namespace wp::web {

@@ -33,9 +33,6 @@ class Component : public Reflected {
   /// frame step. The defaults do nothing.
   virtual void OnDisable() {}
   virtual void OnEnable() {}
-  /// After a clone: references this component keeps outside its reflected fields are moved
-  /// from the template's components to the copy's through `map`; the default keeps none.
-  virtual void RemapClonedReferences(const std::function<Id(Id)>& map) { (void)map; }
 
   /// The object this component sits on: always there while the component exists.
   [[nodiscard]] GameObject& gameObject() const;

@@ -3,6 +3,14 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/CameraFeed.h"
+#include "engine/core/DateService.h"
+#include "engine/core/Errors.h"
+#include "engine/core/PreferenceStore.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SoundService.h"
+#include "engine/core/UnsetReferences.h"
+
 namespace wp {
 
 namespace {
@@ -40,6 +48,26 @@ Runtime::~Runtime() {
   // Routines may hold handles into the scene; end them before the scene goes.
   routines_.clear();
   scene_.reset();
+}
+
+void Runtime::SetPrefs(std::unique_ptr<PreferenceStore> prefs) {
+  prefs_ = std::move(prefs);
+}
+void Runtime::SetDate(std::unique_ptr<DateService> date) {
+  date_ = std::move(date);
+}
+void Runtime::SetCameras(std::unique_ptr<CameraService> cameras) {
+  cameras_ = std::move(cameras);
+}
+void Runtime::SetSound(std::unique_ptr<SoundService> sound) {
+  sound_ = std::move(sound);
+}
+void Runtime::SetAccelerometer(std::unique_ptr<AccelerometerSource> source) {
+  accel_ = std::move(source);
+}
+
+RoutineId Runtime::StartRoutine(const Component& owner, Routine routine) {
+  return StartRoutine(owner, std::make_unique<Routine>(std::move(routine)));
 }
 
 void Runtime::BeginFrame() {
@@ -191,6 +219,10 @@ bool Runtime::Guarded(const Component& component, std::string_view entry,
   try {
     call();
     return true;
+  } catch (const MissingReferenceError& fault) {
+    log_.Error(component.Class().name + " on '" + component.gameObject().Path() +
+               "': " + std::string(entry) + " failed: " + fault.what() +
+               UnsetReferences::Of(component).Note());
   } catch (const std::exception& fault) {
     log_.Error(component.Class().name + " on '" + component.gameObject().Path() +
                "': " + std::string(entry) + " failed: " + fault.what());

@@ -10,21 +10,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/CameraFeed.h"
-#include "engine/core/ClassInfo.h"
 #include "engine/core/ClassRegistry.h"
-#include "engine/core/Component.h"
-#include "engine/core/DateService.h"
+#include "engine/core/Forward.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
-#include "engine/core/PreferenceStore.h"
+#include "engine/core/OpArg.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SoundService.h"
-#include "engine/core/TemplateRef.h"
 
 namespace wp {
 
@@ -36,10 +30,12 @@ using RoutineId = std::uint64_t;
 ///
 /// One frame (Step): the accelerometer source is sampled and camera feeds are pulled; every
 /// live component not yet started runs its Start; every live started component runs its
-/// Update, in creation order; the routines started before this frame take one step; then the
-/// removals due at the end of this frame happen. Whatever a start, frame step, operation,
-/// listener, tap handler or routine step throws is caught, logged at error level naming the
-/// component and the entry point, and the loop goes on with the next call.
+/// Update, in creation order, after its OnEnable when it was not live at its last frame step
+/// (a started component that is no longer live gets OnDisable instead, once); the routines started
+/// before this frame take one step; then the removals due at the end of this frame happen. Whatever
+/// a start, frame step, operation, listener, tap handler or routine step throws is caught, logged
+/// at error level naming the component and the entry point, and the loop goes on with the next
+/// call.
 class Runtime {
  public:
   Runtime();
@@ -54,14 +50,14 @@ class Runtime {
   [[nodiscard]] Input& input() { return input_; }
   [[nodiscard]] Random& random() { return random_; }
   [[nodiscard]] PreferenceStore& prefs() { return *prefs_; }
-  void SetPrefs(std::unique_ptr<PreferenceStore> prefs) { prefs_ = std::move(prefs); }
+  void SetPrefs(std::unique_ptr<PreferenceStore> prefs);
   [[nodiscard]] const DateService& date() const { return *date_; }
-  void SetDate(std::unique_ptr<DateService> date) { date_ = std::move(date); }
-  void SetCameras(std::unique_ptr<CameraService> cameras) { cameras_ = std::move(cameras); }
+  void SetDate(std::unique_ptr<DateService> date);
+  void SetCameras(std::unique_ptr<CameraService> cameras);
   [[nodiscard]] SoundService& sound() { return *sound_; }
-  void SetSound(std::unique_ptr<SoundService> sound) { sound_ = std::move(sound); }
+  void SetSound(std::unique_ptr<SoundService> sound);
   /// Readings by time replace whatever the platform set on input() at each frame's start.
-  void SetAccelerometer(std::unique_ptr<AccelerometerSource> source) { accel_ = std::move(source); }
+  void SetAccelerometer(std::unique_ptr<AccelerometerSource> source);
 
   // --- Clock ---------------------------------------------------------------------------
   /// Seconds since the previous frame (during the start phase: the frame time to come).
@@ -89,9 +85,7 @@ class Runtime {
   /// Starts a routine owned by `owner`: its first step runs now, inside this call; later steps
   /// once per frame while the owner exists. Returns 0 when the routine ended in its first step.
   RoutineId StartRoutine(const Component& owner, std::unique_ptr<FrameRoutine> routine);
-  RoutineId StartRoutine(const Component& owner, Routine routine) {
-    return StartRoutine(owner, std::make_unique<Routine>(std::move(routine)));
-  }
+  RoutineId StartRoutine(const Component& owner, Routine routine);
   /// Ends a routine before its next step; unknown or finished ids are ignored.
   void StopRoutine(RoutineId id);
   [[nodiscard]] bool IsRoutineRunning(RoutineId id) const;

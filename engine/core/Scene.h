@@ -13,6 +13,7 @@
 
 namespace wp {
 
+class CloneMap;
 class Runtime;
 struct ClassInfo;
 
@@ -52,15 +53,16 @@ class Scene {
   [[nodiscard]] ObjectRef FindObject(std::string_view path, bool templates = false) const;
   /// Components of exactly this class whose objects are live, in creation order.
   [[nodiscard]] std::vector<Component*> LiveComponents(const ClassInfo& cls) const;
+  /// Components of exactly this class outside templates, on active and inactive objects alike,
+  /// in creation order: what a tool that watches the scene counts.
+  [[nodiscard]] std::vector<Component*> Instances(const ClassInfo& cls) const;
   /// The number of objects that exist, templates included.
   [[nodiscard]] std::size_t objectCount() const;
 
  private:
   friend class GameObject;
   void Detach(GameObject& object);
-  void CopyInto(const GameObject& original, ObjectRef parent,
-                std::vector<std::pair<Id, Id>>& objects,
-                std::vector<std::pair<Id, Id>>& components);
+  void CopyInto(const GameObject& original, ObjectRef parent, CloneMap& map);
 
   Runtime* runtime_;
   Pool<GameObject> objects_;

@@ -4,6 +4,7 @@
 
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SoundService.h"
 
 namespace wp {
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -8,7 +10,7 @@
 
 namespace {
 
-/// Unsets an environment variable for the life of the guard.
+/// Unsets an environment variable for the life of the guard, and puts it back after.
 class Unset {
  public:
   explicit Unset(const char* name) : name_(name) {
@@ -18,7 +20,11 @@ class Unset {
   Unset(const Unset&) = delete;
   Unset& operator=(const Unset&) = delete;
   ~Unset() {
-    if (old_) setenv(name_, old_->c_str(), 1);
+    if (old_) {
+      setenv(name_, old_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
   }
 
  private:
@@ -37,6 +43,21 @@ TEST(Play, WithoutADisplaySaysSoInOneLinePointingToSimAndFails) {
     EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("wanderpet sim"), std::string::npos) << r.err;
   }
+}
+
+TEST(Play, AnUnreadablePictureIsNamedAtStartBeforeAnyWindow) {
+  const std::filesystem::path assets = wp::testing::MakeTempDir();
+  std::filesystem::copy(WANDERPET_SOURCE_DIR "/Assets", assets,
+                        std::filesystem::copy_options::recursive);
+  std::ofstream(assets / "Art" / "trash-can.svg") << "<svg broken";
+  const Unset assetsRoot("WANDERPET_ASSETS");
+  setenv("WANDERPET_ASSETS", assets.c_str(), 1);
+  const wp::testing::SimResult r = wp::testing::RunWanderpet(
+      {"play", "--scene", (assets / "Scenes" / "Main.scene.json").string()});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find((assets / "Art" / "trash-can.svg").string() + ": cannot read"),
+            std::string::npos)
+      << r.err;
 }
 
 }  // namespace

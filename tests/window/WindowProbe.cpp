@@ -46,7 +46,8 @@ int Pixel(char** argv) {
   SDL_FreeSurface(loaded);
   const int x = std::stoi(argv[3]);
   const int y = std::stoi(argv[4]);
-  const auto* row = static_cast<const Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+  const auto* row =
+      static_cast<const Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
   const Uint8* p = row + static_cast<std::ptrdiff_t>(x) * 4;
   std::cout << int{p[0]} << ' ' << int{p[1]} << ' ' << int{p[2]} << '\n';
   SDL_FreeSurface(rgba);

@@ -4,7 +4,8 @@
 #   window-test.sh CASE WANDERPET PROBE
 #
 # CASE is one of: click (the steps button changes the screen), swipe (a mouse swipe pages),
-# walk (holding W counts steps), sigterm (SIGTERM saves the store and ends cleanly), resize
+# walk (holding W counts steps), sigterm and sigint (the signal saves the store and ends the
+# game cleanly), resize
 # (a landscape window keeps the portrait screen letterboxed).
 set -euo pipefail
 
@@ -114,17 +115,19 @@ case $case_name in
     wait_for '^info: Step detected! Count: 4$'
     xdotool keyup --window "$window" w
     ;;
-  sigterm)
+  sigterm | sigint)
+    signal=$(echo "${case_name#sig}" | tr a-z A-Z)
     xdotool keydown --window "$window" w
     wait_for '^info: Step detected! Count: 3$'
     xdotool keyup --window "$window" w
     sleep 0.3
     steps=$(grep -Eo 'Step detected! Count: [0-9]+' "$work/err" | tail -n 1 | grep -Eo '[0-9]+$')
-    kill -TERM "$game_pid"
+    # Started from this script, the game had SIGINT ignored by the shell: it quits all the same.
+    kill -"$signal" "$game_pid"
     status=0
     wait "$game_pid" || status=$?
     game_pid=
-    [ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
+    [ "$status" -eq 0 ] || fail "exit status $status after SIG$signal"
     grep -Eq "\"DailySteps\": *$steps\b" "$work/prefs.json" ||
       fail "the store was not saved with $steps steps: $(cat "$work/prefs.json")"
     ;;

@@ -34,12 +34,20 @@ SDL_Texture* FeedTextures::Get(const std::shared_ptr<Texture>& image) {
     if (e.texture != nullptr) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
   }
   if (e.texture != nullptr && e.serial != image->serial) {
-    // Converted on the way in, so drawing it is a plain copy into the frame's own layout.
+    // Converted on the way in, so drawing it is a plain copy into the frame's own layout
+    // (by hand: SDL's converter takes heap memory each time).
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(e.texture, nullptr, &pixels, &pitch) == 0) {
-      SDL_ConvertPixels(image->width, image->height, SDL_PIXELFORMAT_RGBA32, image->rgba.data(),
-                        image->width * 4, ImageCache::kPixelFormat, pixels, pitch);
+      const Uint8* from = image->rgba.data();
+      for (int y = 0; y < image->height; ++y) {
+        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) +
+                                             static_cast<std::ptrdiff_t>(y) * pitch);
+        for (int x = 0; x < image->width; ++x, from += 4) {
+          to[x] = (Uint32{from[3]} << 24U) | (Uint32{from[0]} << 16U) | (Uint32{from[1]} << 8U) |
+                  Uint32{from[2]};
+        }
+      }
       SDL_UnlockTexture(e.texture);
     }
     e.serial = image->serial;

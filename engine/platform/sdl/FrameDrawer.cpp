@@ -30,6 +30,7 @@ void FrameDrawer::Draw(Runtime& runtime) {
     world_.Draw(runtime.scene(), UiLayout::kScreenSize, grid);
   ui_.Draw(grid);
 
+  world_.EndFrame();
   images_.EndFrame();
   texts_.EndFrame();
   feeds_.EndFrame();

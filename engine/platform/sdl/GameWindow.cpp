@@ -28,7 +28,8 @@ void CheckDisplay() {
 
 GameWindow::GameWindow(const std::filesystem::path& icon) {
   CheckDisplay();
-  // SDL's own handlers turn SIGINT and SIGTERM into a quit event, so they end the loop cleanly.
+  // The game quits on SIGINT and SIGTERM itself, also when its parent had them ignored.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw NoDisplayError(std::string("no display: ") + SDL_GetError());
   }
@@ -98,14 +99,12 @@ std::optional<std::string> GameWindow::SaveScreenshot(const std::filesystem::pat
   SDL_RenderSetLogicalSize(renderer_, 0, 0);
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  const bool saved = shot != nullptr &&
+                     SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                                          shot->pitch) == 0 &&
+                     IMG_SavePNG(shot, file.string().c_str()) == 0;
   std::optional<std::string> error;
-  if (shot == nullptr) {
-    error = SDL_GetError();
-  } else if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
-                                  shot->pitch) != 0 ||
-             IMG_SavePNG(shot, file.string().c_str()) != 0) {
-    error = SDL_GetError();
-  }
+  if (!saved) error = SDL_GetError();
   SDL_FreeSurface(shot);
   SDL_RenderSetLogicalSize(renderer_, kLogicalWidth, kLogicalHeight);
   return error;

@@ -7,7 +7,6 @@
 
 #include <SDL.h>
 
-
 namespace wp::sdl {
 
 /// The game cannot open its window: no display, or SDL refused.
@@ -36,7 +35,6 @@ class GameWindow {
   [[nodiscard]] Uint32 windowId() const { return SDL_GetWindowID(window_); }
   /// What the renderer is called ("opengl", "software", ...).
   [[nodiscard]] std::string rendererName() const;
-
 
   /// Clears the whole window, the letterbox bars included, before the frame is drawn.
   void BeginFrame() const;

@@ -58,8 +58,8 @@ std::string Stretched(std::string svg, int width, int height) {
 }
 
 Uint32 Alpha(const SDL_Surface& s, int x, int y) {
-  const auto* row =
-      reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+  const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) +
+                                                    static_cast<std::ptrdiff_t>(y) * s.pitch);
   return row[x] >> 24U;
 }
 bool Opaque(const SDL_Surface& s, int x, int y) {
@@ -144,8 +144,11 @@ ImageCache::~ImageCache() {
 
 void ImageCache::Release(Entry& entry) {
   if (entry.picture.texture != nullptr) SDL_DestroyTexture(entry.picture.texture);
+  if (entry.picture.opaqueTexture != nullptr) SDL_DestroyTexture(entry.picture.opaqueTexture);
   entry.picture.texture = nullptr;
-  bytes_ -= static_cast<std::size_t>(entry.picture.width) * entry.picture.height * 4;
+  entry.picture.opaqueTexture = nullptr;
+  bytes_ -= static_cast<std::size_t>(entry.picture.width) * entry.picture.height *
+            (entry.picture.opaqueTexture != nullptr ? 8 : 4);
 }
 
 SDL_Surface* ImageCache::Load(const std::filesystem::path& file, int width, int height) {
@@ -185,8 +188,9 @@ ImageCache::Picture ImageCache::Make(const std::string& path, int width, int hei
   bool opaque = true;
   bool solid = true;
   for (int y = 0; y < surface->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                      y * surface->pitch);
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                        static_cast<std::ptrdiff_t>(y) * surface->pitch);
     for (int x = 0; x < surface->w; ++x) {
       opaque = opaque && (row[x] >> 24U) == 255;
       solid = solid && row[x] == first;
@@ -200,9 +204,15 @@ ImageCache::Picture ImageCache::Make(const std::string& path, int width, int hei
   }
   if (!picture.solid) picture.pieces = Pieces(*surface);
   picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  const bool mixed = !opaque && std::any_of(picture.pieces.begin(), picture.pieces.end(),
+                                            [](const Piece& p) { return p.opaque; });
+  if (mixed) picture.opaqueTexture = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
   if (picture.texture != nullptr) {
     SDL_SetTextureBlendMode(picture.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  }
+  if (picture.opaqueTexture != nullptr) {
+    SDL_SetTextureBlendMode(picture.opaqueTexture, SDL_BLENDMODE_NONE);
   }
   return picture;
 }
@@ -232,7 +242,8 @@ const ImageCache::Picture* ImageCache::Layer(SDL_Color colour, int width, int he
     const Uint32 value =
         0xFF000000U | (Uint32{colour.r} << 16U) | (Uint32{colour.g} << 8U) | Uint32{colour.b};
     for (int y = 0; y < layer->height; ++y) {
-      Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+      Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * pitch);
       std::fill(row, row + layer->width, value);
     }
     SDL_UnlockTexture(layer->texture);

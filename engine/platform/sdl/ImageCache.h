@@ -19,11 +19,15 @@ class ImageCache {
  public:
   /// A part of a picture: copied without blending when every pixel in it is opaque.
   struct Piece {
-    SDL_Rect source;
+    SDL_Rect source{};
     bool opaque = false;
   };
   struct Picture {
     SDL_Texture* texture = nullptr;
+    /// The same pixels, set to copy without blending, for the opaque pieces of a picture
+    /// that has both kinds: changing a texture's blend mode between copies costs SDL's
+    /// software renderer a heap allocation each time.
+    SDL_Texture* opaqueTexture = nullptr;
     int width = 0;
     int height = 0;
     bool opaque = false;  ///< every pixel fully covered: drawn without blending

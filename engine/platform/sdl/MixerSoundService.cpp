@@ -28,7 +28,7 @@ bool OpenDevice() {
   const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
   if (saved >= 0 && sink >= 0) dup2(sink, STDERR_FILENO);
   const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                    Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+                      Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
   std::fflush(stderr);
   if (saved >= 0 && sink >= 0) dup2(saved, STDERR_FILENO);
   if (sink >= 0) close(sink);

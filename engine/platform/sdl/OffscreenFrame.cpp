@@ -34,9 +34,10 @@ void OffscreenFrame::Draw(Runtime& runtime) {
 }
 
 SDL_Color OffscreenFrame::PixelAt(int x, int y) const {
-  const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+  const auto* row = static_cast<const Uint8*>(surface_->pixels) +
+                    static_cast<std::ptrdiff_t>(y) * surface_->pitch;
   Uint32 pixel = 0;
-  SDL_memcpy(&pixel, row + 4 * x, 4);
+  SDL_memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
   SDL_Color c;
   SDL_GetRGBA(pixel, surface_->format, &c.r, &c.g, &c.b, &c.a);
   return c;

@@ -1,5 +1,8 @@
 #include "engine/platform/sdl/PicturePainter.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/platform/sdl/SdlColor.h"
 
 namespace wp::sdl {
@@ -25,6 +28,26 @@ void PicturePainter::Fill(const PixelGrid& grid, const SDL_Rect& pixels, SDL_Col
   SDL_RenderFillRectF(renderer_, &rect);
 }
 
+void PicturePainter::Scale(SDL_Texture* texture, int width, int height, const PixelGrid& grid,
+                           const SDL_Rect& pixels) {
+  SDL_Rect seen;
+  if (pixels.w <= 0 || pixels.h <= 0 ||
+      SDL_IntersectRect(&pixels, &grid.screen, &seen) == SDL_FALSE) {
+    return;
+  }
+  const double perX = static_cast<double>(width) / pixels.w;
+  const double perY = static_cast<double>(height) / pixels.h;
+  const int left = static_cast<int>(std::floor((seen.x - pixels.x) * perX));
+  const int top = static_cast<int>(std::floor((seen.y - pixels.y) * perY));
+  const int right =
+      std::min(width, static_cast<int>(std::ceil((seen.x + seen.w - pixels.x) * perX)));
+  const int bottom =
+      std::min(height, static_cast<int>(std::ceil((seen.y + seen.h - pixels.y) * perY)));
+  const SDL_Rect source{left, top, std::max(1, right - left), std::max(1, bottom - top)};
+  const SDL_FRect rect = grid.Logical(seen);
+  SDL_RenderCopyF(renderer_, texture, &source, &rect);
+}
+
 void PicturePainter::Draw(const ImageCache::Picture& picture, const PixelGrid& grid,
                           const SDL_Rect& pixels, SDL_Color tint) {
   if (tint.a == 0) return;
@@ -32,23 +55,24 @@ void PicturePainter::Draw(const ImageCache::Picture& picture, const PixelGrid& g
     Fill(grid, pixels, Times(picture.solidColor, tint));
     return;
   }
+  // Each texture keeps one blend mode and tint from frame to frame: SDL's software renderer
+  // takes heap memory whenever they change.
   SDL_Texture* texture = picture.texture;
+  const bool copy = picture.opaque && tint.a == 255;
+  SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
   if (picture.width != pixels.w || picture.height != pixels.h) {
-    SDL_SetTextureBlendMode(
-        texture, picture.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const SDL_FRect rect = grid.Logical(pixels);
-    SDL_RenderCopyF(renderer_, texture, nullptr, &rect);
+    Scale(texture, picture.width, picture.height, grid, pixels);
     return;
   }
-  // SDL takes a texture's blend mode when a copy is queued, so each piece keeps its own.
+  SDL_Texture* opaque = tint.a == 255 ? picture.opaqueTexture : nullptr;
+  if (opaque != nullptr) SDL_SetTextureColorMod(opaque, tint.r, tint.g, tint.b);
   for (const ImageCache::Piece& piece : picture.pieces) {
-    SDL_SetTextureBlendMode(
-        texture, piece.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_FRect rect = grid.Logical(SDL_Rect{
         pixels.x + piece.source.x, pixels.y + piece.source.y, piece.source.w, piece.source.h});
-    SDL_RenderCopyF(renderer_, texture, &piece.source, &rect);
+    SDL_RenderCopyF(renderer_, piece.opaque && opaque != nullptr ? opaque : texture, &piece.source,
+                    &rect);
   }
 }
 

@@ -17,6 +17,11 @@ class PicturePainter {
 
   void Draw(const ImageCache::Picture& picture, const PixelGrid& grid, const SDL_Rect& pixels,
             SDL_Color tint);
+  /// The whole of `texture` (`width` × `height` texels) scaled onto `pixels`. Only the part on
+  /// the screen is handed to SDL, whose software renderer would otherwise scale the whole into
+  /// a scratch surface of its own every time.
+  void Scale(SDL_Texture* texture, int width, int height, const PixelGrid& grid,
+             const SDL_Rect& pixels);
   /// A rectangle filled with `colour`, blended when it is translucent: a large one as a layer
   /// of that colour faded by its alpha, which SDL blends several times faster than a fill.
   void Fill(const PixelGrid& grid, const SDL_Rect& pixels, SDL_Color colour);

@@ -17,8 +17,8 @@ Vec3 Corner(const glm::mat4& toWorld, Vec2 local) {
 }  // namespace
 
 QuadPainter::QuadPainter(SDL_Renderer* renderer) : renderer_(renderer) {
-  vertices_.reserve((kGrid + 1) * (kGrid + 1));
-  indices_.reserve(kGrid * kGrid * 6);
+  vertices_.reserve(std::size_t{kGrid + 1} * (kGrid + 1));
+  indices_.reserve(std::size_t{kGrid} * kGrid * 6);
 }
 
 bool QuadPainter::Project(const WorldView& view, const glm::mat4& toWorld, Vec2 size, Vec2 screen,
@@ -52,9 +52,10 @@ Vec2 QuadPainter::PixelSize(const Corners& c, float outputScale) {
 }
 
 void QuadPainter::Draw(const WorldView& view, const glm::mat4& toWorld, Vec2 size, const Corners& c,
-                       SDL_Texture* texture, SDL_Color colour, bool blend) {
+                       SDL_Texture* texture, SDL_Color colour, bool blend, float scale,
+                       Vec2 offset) {
   const SDL_BlendMode mode = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
-  if (IsSquare(c)) {
+  if (IsSquare(c) && scale == 1 && offset == Vec2(0, 0)) {
     const SDL_FRect rect{c[0].x, c[0].y, c[1].x - c[0].x, c[3].y - c[0].y};
     if (texture != nullptr) {
       SDL_SetTextureBlendMode(texture, mode);
@@ -83,7 +84,8 @@ void QuadPainter::Draw(const WorldView& view, const glm::mat4& toWorld, Vec2 siz
       const float u = static_cast<float>(i) / static_cast<float>(n);
       const float v = static_cast<float>(j) / static_cast<float>(n);
       const Vec3 p = view.Project(Corner(toWorld, {(u - 0.5F) * size.x, (0.5F - v) * size.y}));
-      vertices_.push_back(SDL_Vertex{{p.x, p.y}, colour, {u, v}});
+      vertices_.push_back(
+          SDL_Vertex{{p.x * scale - offset.x, p.y * scale - offset.y}, colour, {u, v}});
     }
   }
   for (int j = 0; j < n; ++j) {

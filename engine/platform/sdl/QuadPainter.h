@@ -35,8 +35,11 @@ class QuadPainter {
 
   /// Draws the quad with `texture` (whole, tinted by `colour`) or, without one, filled with
   /// `colour`; blended or copied as `blend` says.
+  /// `scale` and `offset` move the grid's points (p × scale − offset), to draw into a texture
+  /// of output pixels rather than onto the logical screen.
   void Draw(const WorldView& view, const glm::mat4& toWorld, Vec2 size, const Corners& corners,
-            SDL_Texture* texture, SDL_Color colour, bool blend);
+            SDL_Texture* texture, SDL_Color colour, bool blend, float scale = 1,
+            Vec2 offset = {0, 0});
 
  private:
   SDL_Renderer* renderer_;

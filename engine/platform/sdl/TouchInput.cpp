@@ -26,8 +26,7 @@ void TouchInput::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       // A touch screen's own presses come as fingers; SDL's copies of them as mouse are dropped.
       if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) return;
-      Track(kMouse,
-            event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::kBegan : TouchPhase::kEnded,
+      Track(kMouse, event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::kBegan : TouchPhase::kEnded,
             Vec2(event.button.x, event.button.y));
       return;
     case SDL_MOUSEMOTION:

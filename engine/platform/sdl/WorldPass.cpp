@@ -19,9 +19,30 @@ SDL_Rect SnapQuad(const PixelGrid& grid, const QuadPainter::Corners& c) {
 
 }  // namespace
 
+WorldPass::~WorldPass() {
+  if (target_ != nullptr) SDL_DestroyTexture(target_);
+}
+
+bool WorldPass::Key::operator==(const Key& o) const {
+  const auto same = [](SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+  };
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    if (corners[i] != o.corners[i]) return false;
+  }
+  return picture == o.picture && texture == o.texture && same(colour, o.colour);
+}
+
 WorldPass::WorldPass(SDL_Renderer* renderer, ImageCache& images, FeedTextures& feeds)
-    : images_(&images), feeds_(&feeds), quads_(renderer), pictures_(renderer, images) {
+    : renderer_(renderer),
+      images_(&images),
+      feeds_(&feeds),
+      quads_(renderer),
+      pictures_(renderer, images),
+      turned_(renderer, quads_) {
   items_.reserve(256);
+  keys_.reserve(256);
+  lastKeys_.reserve(256);
 }
 
 void WorldPass::Collect(Scene& scene, const GameObject& object) {
@@ -121,11 +142,53 @@ void WorldPass::Draw(Scene& scene, Vec2 screen, const PixelGrid& grid) {
       break;
     }
   }
-  if (!covered) {
-    const SDL_Color background = ToSdl(camera_->background);
-    pictures_.Fill(grid, grid.Snap(0, 0, screen.x, screen.y),
-                   SDL_Color{background.r, background.g, background.b, 255});
+  const SDL_Color background = ToSdl(camera_->background);
+  const SDL_Color fill =
+      covered ? SDL_Color{0, 0, 0, 0} : SDL_Color{background.r, background.g, background.b, 255};
+  // A world that looks as it did last frame is copied from then: one plain copy in place of
+  // a blend a layer. A camera image changes every frame, so a world with one is drawn anew.
+  keys_.clear();
+  keys_.push_back(Key{nullptr, nullptr, {}, fill});
+  bool live = false;
+  for (std::size_t i = first; i < items_.size(); ++i) {
+    const Item& item = items_[i];
+    if (item.sprite == nullptr && item.renderer == nullptr) continue;
+    live = live || item.feed != nullptr;
+    keys_.push_back(Key{item.picture, item.picture != nullptr ? item.picture->texture : nullptr,
+                        item.corners, item.colour});
   }
+  const bool same = target_ != nullptr && images_->made() == madeBefore_ && keys_ == lastKeys_;
+  if (!same && !live && MakeTarget(grid)) {
+    SDL_SetRenderTarget(renderer_, target_);
+    SDL_RenderSetScale(renderer_, grid.scale, grid.scale);
+    DrawItems(view, grid, first, fill);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    std::swap(keys_, lastKeys_);
+    madeBefore_ = images_->made();
+  } else if (!same) {
+    lastKeys_.clear();  // nothing kept
+    DrawItems(view, grid, first, fill);
+    return;
+  }
+  const SDL_FRect rect = grid.Logical(grid.screen);
+  SDL_RenderCopyF(renderer_, target_, nullptr, &rect);
+}
+
+bool WorldPass::MakeTarget(const PixelGrid& grid) {
+  if (target_ != nullptr && targetSize_.w == grid.screen.w && targetSize_.h == grid.screen.h) {
+    return true;
+  }
+  if (target_ != nullptr) SDL_DestroyTexture(target_);
+  target_ = SDL_CreateTexture(renderer_, ImageCache::kPixelFormat, SDL_TEXTUREACCESS_TARGET,
+                              grid.screen.w, grid.screen.h);
+  targetSize_ = grid.screen;
+  if (target_ != nullptr) SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+  return target_ != nullptr;
+}
+
+void WorldPass::DrawItems(const WorldView& view, const PixelGrid& grid, std::size_t first,
+                          SDL_Color background) {
+  if (background.a != 0) pictures_.Fill(grid, grid.screen, background);
   for (std::size_t i = first; i < items_.size(); ++i) {
     if (items_[i].sprite != nullptr || items_[i].renderer != nullptr) {
       DrawItem(view, items_[i], grid);
@@ -138,18 +201,28 @@ void WorldPass::DrawItem(const WorldView& view, const Item& item, const PixelGri
   const glm::mat4 toWorld = o.LocalToWorld();
   const Vec2 size = item.sprite != nullptr ? item.sprite->size : item.renderer->size;
   const bool translucent = item.colour.a < 255;
-  if (item.feed != nullptr) {
+  const bool square = QuadPainter::IsSquare(item.corners);
+  if (item.feed != nullptr && square) {
+    SDL_SetTextureBlendMode(item.feed, translucent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(item.feed, item.colour.r, item.colour.g, item.colour.b);
+    SDL_SetTextureAlphaMod(item.feed, item.colour.a);
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(item.feed, nullptr, nullptr, &width, &height);
+    pictures_.Scale(item.feed, width, height, grid, SnapQuad(grid, item.corners));
+  } else if (item.feed != nullptr) {
     quads_.Draw(view, toWorld, size, item.corners, item.feed, item.colour, translucent);
+  } else if (item.picture == nullptr && square) {
+    pictures_.Fill(grid, SnapQuad(grid, item.corners), item.colour);
   } else if (item.picture == nullptr) {
     quads_.Draw(view, toWorld, size, item.corners, nullptr, item.colour, translucent);
-  } else if (QuadPainter::IsSquare(item.corners)) {
+  } else if (square) {
     pictures_.Draw(*item.picture, grid, SnapQuad(grid, item.corners), item.colour);
   } else if (item.picture->solid) {  // a plain colour, as the tint is: no texture to sample
     const SDL_Color fill = Times(item.picture->solidColor, item.colour);
     quads_.Draw(view, toWorld, size, item.corners, nullptr, fill, fill.a < 255);
   } else {
-    quads_.Draw(view, toWorld, size, item.corners, item.picture->texture, item.colour,
-                !item.picture->opaque || translucent);
+    turned_.Draw(&o, view, toWorld, size, item.corners, item.picture->texture, item.colour, grid);
   }
 }
 

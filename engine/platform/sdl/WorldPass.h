@@ -10,6 +10,7 @@
 #include "engine/platform/sdl/PicturePainter.h"
 #include "engine/platform/sdl/PixelGrid.h"
 #include "engine/platform/sdl/QuadPainter.h"
+#include "engine/platform/sdl/TurnedQuadCache.h"
 #include "engine/platform/sdl/WorldView.h"
 #include "engine/widgets/Camera.h"
 #include "engine/widgets/Renderer.h"
@@ -19,13 +20,19 @@ namespace wp::sdl {
 
 /// The world part of a frame: every live sprite and renderer through the scene's camera, far
 /// to near (on equal depth by sprite order, then by tree order), after the camera's background.
-/// Whatever lies behind an opaque quad that fills the screen (the camera feed) is not drawn.
+/// Whatever lies behind an opaque quad that fills the screen (the camera feed) is not drawn,
+/// and a world that looks as it did last frame is copied from then.
 class WorldPass {
  public:
   WorldPass(SDL_Renderer* renderer, ImageCache& images, FeedTextures& feeds);
+  WorldPass(const WorldPass&) = delete;
+  WorldPass& operator=(const WorldPass&) = delete;
+  ~WorldPass();
 
   /// Draws the world of `scene` onto the logical screen of size `screen`.
   void Draw(Scene& scene, Vec2 screen, const PixelGrid& grid);
+  /// Call once a frame, after drawing.
+  void EndFrame() { turned_.EndFrame(); }
 
  private:
   /// A quad to draw: a sprite or a renderer, its corners on the screen and what it shows.
@@ -41,18 +48,37 @@ class WorldPass {
     SDL_Texture* feed = nullptr;
   };
 
+  /// What a drawn quad looks like, to tell whether a frame's world is last frame's.
+  struct Key {
+    const void* picture = nullptr;
+    const void* texture = nullptr;
+    QuadPainter::Corners corners{};
+    SDL_Color colour{};
+    bool operator==(const Key& other) const;
+  };
+
   void Collect(Scene& scene, const GameObject& object);
+  bool MakeTarget(const PixelGrid& grid);
+  void DrawItems(const WorldView& view, const PixelGrid& grid, std::size_t first,
+                 SDL_Color background);
   /// Projects the item and finds what it shows; false when there is nothing to draw.
   bool Resolve(const WorldView& view, Item& item, Vec2 screen, const PixelGrid& grid);
   [[nodiscard]] static bool Covers(const Item& item, Vec2 screen);
   void DrawItem(const WorldView& view, const Item& item, const PixelGrid& grid);
 
+  SDL_Renderer* renderer_;
   ImageCache* images_;
   FeedTextures* feeds_;
   QuadPainter quads_;
   PicturePainter pictures_;
+  TurnedQuadCache turned_;
   std::vector<Item> items_;
   const Camera* camera_ = nullptr;
+  std::vector<Key> keys_;
+  std::vector<Key> lastKeys_;
+  SDL_Texture* target_ = nullptr;  ///< last frame's world, at output size
+  SDL_Rect targetSize_{};
+  std::uint64_t madeBefore_ = 0;
 };
 
 }  // namespace wp::sdl

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/PreferenceStore.h"
 #include "engine/core/Runtime.h"
 #include "tests/engine/core/Probe.h"
+#include "tests/support/SimRunner.h"
 
 namespace wp {
 namespace {
@@ -138,6 +144,27 @@ TEST_F(FrameLoopTest, StartPhaseAlsoStartsWhatStartsSwitchOn) {
   rt.StartPhase();
 
   EXPECT_EQ(journal, (Journal{"Waker:start", "Sleeper:start"}));
+}
+
+}  // namespace
+}  // namespace wp
+
+namespace wp {
+namespace {
+
+TEST(RuntimePause, GoingToTheBackgroundSavesTheStoreAtOnce) {
+  Runtime rt;
+  const std::filesystem::path file =
+      std::filesystem::path(wp::testing::MakeTempDir()) / "prefs.json";
+  rt.SetPrefs(std::make_unique<PreferenceStore>(file, rt.log()));
+  rt.prefs().SetInt("DailySteps", 7);
+  rt.Pause();
+  EXPECT_TRUE(rt.paused());
+  std::ifstream saved(file);
+  const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\"DailySteps\": 7"), std::string::npos) << text;
+  rt.Resume();
+  EXPECT_FALSE(rt.paused());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/SoundService.h"
 
 namespace wp {
 namespace {

@@ -18,10 +18,9 @@ int StepsInTenSeconds(int fps) {
     script += "{\"accel\": [" + std::to_string(a.x) + ", " + std::to_string(a.y) + ", " +
               std::to_string(a.z) + "], \"frames\": 1}\n";
   }
-  const wp::testing::SimResult r =
-      wp::testing::RunWanderpet({"sim", "--dt", std::to_string(1.0 / fps), "--script",
-                                 wp::testing::WriteTempFile("walk.jsonl", script), "--watch",
-                                 "GameLogic.Steps"});
+  const wp::testing::SimResult r = wp::testing::RunWanderpet(
+      {"sim", "--dt", std::to_string(1.0 / fps), "--script",
+       wp::testing::WriteTempFile("walk.jsonl", script), "--watch", "GameLogic.Steps"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   return r.lines.empty() ? -1 : r.lines.back()["watch"]["GameLogic.Steps"].get<int>();
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/platform/sdl/PixelGrid.h"
+#include "engine/platform/sdl/QuadPainter.h"
+
+namespace wp::sdl {
+
+/// Turned quads drawn once into a texture of their own and copied from it while they stay as
+/// they are: SDL's software renderer fills a textured triangle several times slower than it
+/// copies the same pixels, and a turned mascot stands still most of the time.
+class TurnedQuadCache {
+ public:
+  TurnedQuadCache(SDL_Renderer* renderer, QuadPainter& painter)
+      : renderer_(renderer), painter_(&painter) {
+    entries_.reserve(32);
+  }
+  TurnedQuadCache(const TurnedQuadCache&) = delete;
+  TurnedQuadCache& operator=(const TurnedQuadCache&) = delete;
+  ~TurnedQuadCache();
+
+  /// Draws as QuadPainter::Draw would, blended; `key` tells one quad from another.
+  void Draw(const void* key, const WorldView& view, const glm::mat4& toWorld, Vec2 size,
+            const QuadPainter::Corners& corners, SDL_Texture* texture, SDL_Color colour,
+            const PixelGrid& grid);
+  /// Call once a frame, after drawing: releases the quads not drawn in it.
+  void EndFrame();
+
+ private:
+  struct Entry {
+    const void* key = nullptr;
+    SDL_Texture* target = nullptr;
+    SDL_Rect box{};
+    QuadPainter::Corners corners{};
+    SDL_Texture* source = nullptr;
+    SDL_Color colour{};
+    std::uint64_t lastUsed = 0;
+  };
+
+  SDL_Renderer* renderer_;
+  QuadPainter* painter_;
+  std::vector<Entry> entries_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace wp::sdl

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/support/SimRunner.h"
+
+namespace {
+
+using wp::testing::MakeTempDir;
+using wp::testing::RunWanderpet;
+
+SDL_Color PixelAt(SDL_Surface* s, int x, int y) {
+  Uint32 pixel = 0;
+  SDL_memcpy(&pixel, static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4, 4);
+  SDL_Color c;
+  SDL_GetRGBA(pixel, s->format, &c.r, &c.g, &c.b, &c.a);
+  return c;
+}
+
+bool Black(SDL_Color c) {
+  return c.r < 4 && c.g < 4 && c.b < 4;
+}
+
+TEST(RenderSim, WritesTheLastFrameAtTheAskedSizeLetterboxed) {
+  const std::string dir = MakeTempDir();
+  struct Case {
+    std::string size;
+    int width;
+    int height;
+    bool barsAtTheSides;
+  };
+  for (const Case& c : {Case{"270x480", 270, 480, false}, Case{"600x600", 600, 600, true}}) {
+    const std::string file = dir + "/frame-" + c.size + ".png";
+    const auto r =
+        RunWanderpet({"sim", "--frames", "2", "--render", file, "--render-size", c.size});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.lines.size(), 3U);
+    SDL_Surface* png = IMG_Load(file.c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(png);
+    EXPECT_EQ(rgba->w, c.width);
+    EXPECT_EQ(rgba->h, c.height);
+    // The 9:16 screen fills the height of a square picture, with black bars beside it.
+    EXPECT_EQ(Black(PixelAt(rgba, 2, c.height / 2)), c.barsAtTheSides) << c.size;
+    EXPECT_FALSE(Black(PixelAt(rgba, c.width / 2, 2))) << c.size;
+    SDL_FreeSurface(rgba);
+  }
+  // The default is the phone's own size.
+  const std::string file = dir + "/default.png";
+  ASSERT_EQ(RunWanderpet({"sim", "--render", file}).exitCode, 0);
+  SDL_Surface* png = IMG_Load(file.c_str());
+  ASSERT_NE(png, nullptr);
+  EXPECT_EQ(png->w, 1080);
+  EXPECT_EQ(png->h, 1920);
+  SDL_FreeSurface(png);
+}
+
+TEST(RenderSim, BadSizesAndPlacesAreRefusedWithOneClearLine) {
+  const std::string dir = MakeTempDir();
+  for (const std::string size : {"12x", "x40", "0x10", "10x9000", "ten", "-5x5"}) {
+    const auto r = RunWanderpet({"sim", "--render", dir + "/a.png", "--render-size", size});
+    EXPECT_EQ(r.exitCode, 2) << size;
+    EXPECT_NE(r.err.find("--render-size " + size), std::string::npos) << r.err;
+  }
+  const std::string nowhere = dir + "/no/such/folder/a.png";
+  const auto r = RunWanderpet({"sim", "--render", nowhere});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find(nowhere), std::string::npos) << r.err;
+}
+
+TEST(RenderSim, AnUnreadablePictureIsNamedBeforeTheFirstFrame) {
+  const std::string assets = MakeTempDir();
+  std::filesystem::create_directories(assets + "/Art");
+  std::ofstream(assets + "/Art/broken.svg") << "not a drawing\n";
+  const std::string scene = assets + "/t.scene.json";
+  std::ofstream(scene) << R"({"objects": [{"name": "A", "rect": {"anchor": [0.5, 0.5],
+      "position": [0, 0], "size": [100, 100]}, "components": {"Image": {"sprite": "Art/broken.svg"}}}]})";
+  setenv("WANDERPET_ASSETS", assets.c_str(), 1);
+  const auto r =
+      RunWanderpet({"sim", "--scene", scene, "--frames", "5", "--render", assets + "/a.png"});
+  unsetenv("WANDERPET_ASSETS");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_TRUE(r.lines.empty()) << r.out;
+  EXPECT_NE(r.err.find(assets + "/Art/broken.svg: cannot read this picture"), std::string::npos)
+      << r.err;
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace wp::testing {
+
+/// Counts heap allocations, C++ and SDL's alike, between Start and Stop. The whole test
+/// program's operator new goes through it; SDL's after CountSdl, which hands SDL counting
+/// wrappers around the C library's own functions, so memory taken before is freed as before.
+class AllocationCounter {
+ public:
+  static void CountSdl();
+  static void Start();
+  /// The allocations since Start.
+  static long Stop();
+};
+
+}  // namespace wp::testing
