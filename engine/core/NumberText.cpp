@@ -34,13 +34,13 @@ std::string LayOut(float value, std::uint32_t significand, int exponent) {
     if (exponent >= 0) {
       // Same length as the shortest digits padded with zeros: a float that large is whole.
       text += fmt::format("{:.0f}", std::abs(value));
-    } else if (count + exponent > 0) {
-      text += digits.substr(0, static_cast<std::size_t>(count + exponent));
+    } else if (const int point = count + exponent; point > 0) {
+      text += digits.substr(0, static_cast<std::size_t>(point));
       text += '.';
-      text += digits.substr(static_cast<std::size_t>(count + exponent));
+      text += digits.substr(static_cast<std::size_t>(point));
     } else {
       text += "0.";
-      text.append(static_cast<std::size_t>(-exponent - count), '0');
+      text.append(static_cast<std::size_t>(-point), '0');
       text += digits;
     }
     return text;
