@@ -12,7 +12,10 @@ FrameDrawer::FrameDrawer(SDL_Renderer* renderer, std::filesystem::path assets, s
       texts_(renderer, std::move(fontFile)),
       feeds_(renderer),
       world_(renderer, images_, feeds_),
-      ui_(renderer, images_, texts_) {}
+      ui_(renderer, images_, texts_) {
+  SDL_RenderSetLogicalSize(renderer_, static_cast<int>(UiLayout::kScreenSize.x),
+                           static_cast<int>(UiLayout::kScreenSize.y));
+}
 
 void FrameDrawer::Draw(Runtime& runtime) {
   float scaleX = 1;

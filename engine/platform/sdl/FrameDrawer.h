@@ -14,16 +14,24 @@
 
 namespace wp::sdl {
 
-/// Draws one frame of the live scene: the world through the scene's camera far to near, then
-/// the UI in tree order on top. The window and the off-screen target share it, so what the
-/// tests render is what the player sees. The caller owns the renderer, sets its logical size
-/// to the 1080 × 1920 screen (letterboxed) and presents; art and text are made at the output
-/// size that the logical size maps to, and kept for the frames after.
+/// Draws one frame of the live scene. The window and the off-screen target share it, so what
+/// the tests render is what the player sees.
+///
+/// Draw order: the camera's background, then the world through the scene's camera, far to
+/// near by depth (on equal depth by sprite order, then tree order); then the UI on top in tree
+/// order, a parent before its children. The tint is a world sprite just in front of the
+/// camera, so it lies over the whole world and under all of the UI. Only objects active in the
+/// hierarchy are drawn.
+///
+/// It sets the renderer's logical size to the 1080 × 1920 screen (scaled to fit, letterboxed);
+/// the caller owns the renderer and presents. Art and text are made at the output size the
+/// logical screen maps to, and kept for the frames after.
 class FrameDrawer {
  public:
   static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-  /// `assets` is the folder that sprite and image paths are relative to.
+  /// `assets` is the folder that sprite and image paths are relative to; `fontFile` the
+  /// TrueType font of every label.
   FrameDrawer(SDL_Renderer* renderer, std::filesystem::path assets,
               std::string fontFile = kDefaultFont);
   FrameDrawer(const FrameDrawer&) = delete;

@@ -230,9 +230,13 @@ ImageCache::Picture ImageCache::MakeLayer(int width, int height) const {
   return picture;
 }
 
-const ImageCache::Picture* ImageCache::Layer(SDL_Color colour, int width, int height) {
-  // One layer a size, repainted when the colour changes (a fading tint changes it a while).
-  Picture* layer = Find("#layer", width, height, true);
+const ImageCache::Picture* ImageCache::Layer(const void* owner, SDL_Color colour, int width,
+                                             int height) {
+  // Each owner's layer is its own, repainted only when its colour changes (a fading tint, for
+  // a while).
+  char name[32];
+  SDL_snprintf(name, sizeof name, "#layer%p", owner);
+  Picture* layer = Find(name, width, height, true);
   if (layer == nullptr) return nullptr;
   const SDL_Color& had = layer->solidColor;
   if (had.a == 0 || had.r != colour.r || had.g != colour.g || had.b != colour.b) {

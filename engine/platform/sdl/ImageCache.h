@@ -53,7 +53,8 @@ class ImageCache {
   /// A plain layer of `colour`'s red, green and blue, without an alpha channel, so that it
   /// blends with a constant alpha (its `solidColor` is the colour it holds); nullptr when it
   /// cannot be made.
-  const Picture* Layer(SDL_Color colour, int width, int height);
+  /// `owner` tells the layers of different fills apart (the object whose fill it is).
+  const Picture* Layer(const void* owner, SDL_Color colour, int width, int height);
   /// Call once a frame, after drawing: releases what has not been drawn for a while.
   void EndFrame();
   /// How many pictures have been rasterised or loaded so far: steady frames add none.

@@ -4,8 +4,6 @@
 
 #include <stdexcept>
 
-#include "engine/widgets/UiLayout.h"
-
 namespace wp::sdl {
 
 OffscreenFrame::OffscreenFrame(int width, int height, const std::filesystem::path& assets,
@@ -17,8 +15,6 @@ OffscreenFrame::OffscreenFrame(int width, int height, const std::filesystem::pat
     SDL_FreeSurface(surface_);
     throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
   }
-  SDL_RenderSetLogicalSize(renderer_, static_cast<int>(UiLayout::kScreenSize.x),
-                           static_cast<int>(UiLayout::kScreenSize.y));
   drawer_ = std::make_unique<FrameDrawer>(renderer_, assets, fontFile);
 }
 

@@ -7,13 +7,14 @@
 
 namespace wp::sdl {
 
-void PicturePainter::Fill(const PixelGrid& grid, const SDL_Rect& pixels, SDL_Color colour) {
+void PicturePainter::Fill(const PixelGrid& grid, const SDL_Rect& pixels, SDL_Color colour,
+                          const void* owner) {
   if (colour.a == 0 || pixels.w <= 0 || pixels.h <= 0) return;
   constexpr int kLayerPixels = 256 * 256;
   SDL_Rect seen;
   if (colour.a < 255 && SDL_IntersectRect(&pixels, &grid.screen, &seen) == SDL_TRUE &&
       seen.w * seen.h >= kLayerPixels) {
-    if (const ImageCache::Picture* layer = images_->Layer(colour, seen.w, seen.h)) {
+    if (const ImageCache::Picture* layer = images_->Layer(owner, colour, seen.w, seen.h)) {
       SDL_SetTextureBlendMode(layer->texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureColorMod(layer->texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(layer->texture, colour.a);
@@ -49,10 +50,10 @@ void PicturePainter::Scale(SDL_Texture* texture, int width, int height, const Pi
 }
 
 void PicturePainter::Draw(const ImageCache::Picture& picture, const PixelGrid& grid,
-                          const SDL_Rect& pixels, SDL_Color tint) {
+                          const SDL_Rect& pixels, SDL_Color tint, const void* owner) {
   if (tint.a == 0) return;
   if (picture.solid) {
-    Fill(grid, pixels, Times(picture.solidColor, tint));
+    Fill(grid, pixels, Times(picture.solidColor, tint), owner);
     return;
   }
   // Each texture keeps one blend mode and tint from frame to frame: SDL's software renderer

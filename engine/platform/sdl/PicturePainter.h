@@ -16,7 +16,7 @@ class PicturePainter {
       : renderer_(renderer), images_(&images) {}
 
   void Draw(const ImageCache::Picture& picture, const PixelGrid& grid, const SDL_Rect& pixels,
-            SDL_Color tint);
+            SDL_Color tint, const void* owner = nullptr);
   /// The whole of `texture` (`width` × `height` texels) scaled onto `pixels`. Only the part on
   /// the screen is handed to SDL, whose software renderer would otherwise scale the whole into
   /// a scratch surface of its own every time.
@@ -24,7 +24,9 @@ class PicturePainter {
              const SDL_Rect& pixels);
   /// A rectangle filled with `colour`, blended when it is translucent: a large one as a layer
   /// of that colour faded by its alpha, which SDL blends several times faster than a fill.
-  void Fill(const PixelGrid& grid, const SDL_Rect& pixels, SDL_Color colour);
+  /// `owner` is the object the fill belongs to, which keeps its layer from frame to frame.
+  void Fill(const PixelGrid& grid, const SDL_Rect& pixels, SDL_Color colour,
+            const void* owner = nullptr);
 
  private:
   SDL_Renderer* renderer_;

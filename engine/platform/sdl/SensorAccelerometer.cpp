@@ -22,8 +22,9 @@ SensorAccelerometer::~SensorAccelerometer() {
 std::optional<Vec3> SensorAccelerometer::Read() const {
   float data[3] = {0, 0, 0};
   if (SDL_SensorGetData(sensor_, data, 3) != 0) return std::nullopt;
-  // SDL reports m/s²; the game reads g.
-  return Vec3(data[0], data[1], data[2]) / SDL_STANDARD_GRAVITY;
+  // SDL reports m/s² with gravity pointing up, away from the earth (+z for a phone flat on its
+  // back); the game reads g with gravity pointing down, (0, 0, -1) for that phone.
+  return -Vec3(data[0], data[1], data[2]) / SDL_STANDARD_GRAVITY;
 }
 
 }  // namespace wp::sdl

@@ -71,11 +71,11 @@ void UiPass::DrawImage(const UiNode& node, const Image& image, const PixelGrid& 
   if (tint.a == 0) return;
   const SDL_Rect pixels = Snap(grid, node.rect);
   if (!image.sprite) {
-    painter_.Fill(grid, pixels, tint);
+    painter_.Fill(grid, pixels, tint, node.object);
     return;
   }
   if (const ImageCache::Picture* picture = images_->Get(image.sprite->path, pixels.w, pixels.h)) {
-    painter_.Draw(*picture, grid, pixels, tint);
+    painter_.Draw(*picture, grid, pixels, tint, node.object);
   }
 }
 

@@ -213,11 +213,11 @@ void WorldPass::DrawItem(const WorldView& view, const Item& item, const PixelGri
   } else if (item.feed != nullptr) {
     quads_.Draw(view, toWorld, size, item.corners, item.feed, item.colour, translucent);
   } else if (item.picture == nullptr && square) {
-    pictures_.Fill(grid, SnapQuad(grid, item.corners), item.colour);
+    pictures_.Fill(grid, SnapQuad(grid, item.corners), item.colour, &o);
   } else if (item.picture == nullptr) {
     quads_.Draw(view, toWorld, size, item.corners, nullptr, item.colour, translucent);
   } else if (square) {
-    pictures_.Draw(*item.picture, grid, SnapQuad(grid, item.corners), item.colour);
+    pictures_.Draw(*item.picture, grid, SnapQuad(grid, item.corners), item.colour, &o);
   } else if (item.picture->solid) {  // a plain colour, as the tint is: no texture to sample
     const SDL_Color fill = Times(item.picture->solidColor, item.colour);
     quads_.Draw(view, toWorld, size, item.corners, nullptr, fill, fill.a < 255);

@@ -231,5 +231,42 @@ TEST(FrameDrawerTest, LabelsAlignAcrossTheirRect) {
   EXPECT_GT(rowsWithInk, 30);  // several lines of about 20 output pixels each
 }
 
+TEST(FrameDrawerTest, APictureIsStretchedOverItsRectWhateverItsOwnProportions) {
+  DrawScene s;
+  s.Svg("halves.svg",
+        "<rect width=\"8\" height=\"16\" fill=\"#00ff00\"/>"
+        "<rect x=\"8\" width=\"8\" height=\"16\" fill=\"#0000ff\"/>");
+  s.Panel("Back", {{0.5F, 0.5F}, {0, 0}, {1080, 1920}}, {0, 0, 0, 1});
+  const ObjectRef wide = s.Panel("Wide", {{0.5F, 0.5F}, {0, 0}, {800, 200}}, {1, 1, 1, 1});
+  wide->GetComponent<Image>()->sprite =
+      std::make_shared<const wp::Sprite>(wp::Sprite{"halves", "halves.svg"});
+  s.frame.Draw(s.rt);
+  // Corner to corner, halved down the middle: not fitted inside with bars, nor cropped.
+  ExpectColour(s.At(150, 870), 0, 255, 0);
+  ExpectColour(s.At(150, 1050), 0, 255, 0);
+  ExpectColour(s.At(520, 960), 0, 255, 0);
+  ExpectColour(s.At(564, 960), 0, 0, 255);
+  ExpectColour(s.At(930, 1050), 0, 0, 255);
+  ExpectColour(s.At(540, 1100), 0, 0, 0);
+}
+
+TEST(FrameDrawerTest, AWorldKeptFromTheFrameBeforeFollowsEveryChange) {
+  DrawScene s;
+  s.Svg("red.svg", "<rect width=\"16\" height=\"16\" fill=\"#ff0000\"/>");
+  s.WorldCamera();
+  const ObjectRef sprite = s.Sprite("Box", "red.svg", {0, 0, 0}, {1, 1});
+  ExpectColour(s.Draw(540, 960), 255, 0, 0);
+  ExpectColour(s.Draw(540, 960), 255, 0, 0);  // the same world, copied
+  sprite->SetPosition({2, 0, 0});
+  ExpectColour(s.Draw(540, 960), 0, 0, 0);
+  ExpectColour(s.At(540 + 2 * 166, 960), 255, 0, 0);
+  sprite->GetComponent<SpriteRenderer>()->color = {0, 0, 1, 1};
+  ExpectColour(s.Draw(540 + 2 * 166, 960), 0, 0, 0);  // blue times red: nothing left
+  sprite->GetComponent<SpriteRenderer>()->color = {1, 1, 1, 0.5F};
+  ExpectColour(s.Draw(540 + 2 * 166, 960), 128, 0, 0);
+  sprite->SetActive(false);
+  ExpectColour(s.Draw(540 + 2 * 166, 960), 0, 0, 0);
+}
+
 }  // namespace
 }  // namespace wp::sdl
