@@ -28,7 +28,8 @@ using RoutineId = std::uint64_t;
 /// The context the game runs in: it owns the scene, the services and the clock, and runs the
 /// frame loop. There is no global state; tests make their own Runtime.
 ///
-/// One frame (Step): the accelerometer source is sampled and camera feeds are pulled; every
+/// One frame (Step): the accelerometer source is sampled (the newest reading, and every reading
+/// since the previous frame) and camera feeds are pulled; every
 /// live component not yet started runs its Start; every live started component runs its
 /// Update, in creation order, after its OnEnable when it was not live at its last frame step
 /// (a started component that is no longer live gets OnDisable instead, once); the routines started
@@ -147,7 +148,8 @@ class Runtime {
     double due = 0;
   };
 
-  void BeginFrame();
+  /// Samples the accelerometer: the readings after `previousTime` up to now.
+  void BeginFrame(double previousTime);
   void RunStart(Component& c);
   /// Returns how many components it started.
   int RunStarts(const std::vector<Id>& order);
