@@ -134,10 +134,13 @@ function recordedWalk() {
   return walk.map(([t, x, y, z]) => [t - kWalkFrom, x, y, z]);
 }
 
-/** What the game's detector counts when its frames saw the first `seen[i]` readings: a change of
- * the reading from one frame to the next larger than the threshold is a step. */
+/** What the game's change detector counts when its frames saw the first `seen[i]` readings: a
+ * change of the reading from one frame to the next larger than the threshold is a step; null
+ * when the settings choose another detector. */
 function stepsByTheRule(walk, seen) {
-  const {threshold} = JSON.parse(fs.readFileSync(path.join(here, '../../Assets/Settings/StepCounterConfig.json'), 'utf8'));
+  const {threshold, detector} = JSON.parse(
+      fs.readFileSync(path.join(here, '../../Assets/Settings/StepCounterConfig.json'), 'utf8'));
+  if (detector !== undefined && detector !== 'change') return null;
   let prev = null;
   let steps = 0;
   for (const count of seen.filter((n) => n > 0)) {
@@ -335,6 +338,12 @@ try {
     await new Promise((resolve) => setTimeout(resolve, 300));
     walked = valuesAt(log)['GameLogic.Steps'];
     const counted = walked - before;
+    if (expected === null) {
+      // Another detector than the change rule: about the 1.6 steps a second this walk has.
+      console.log(`     ${counted} steps counted in ${seen.length} frames`);
+      assert.ok(counted >= 0.5 * kWalkSeconds && counted <= 3 * kWalkSeconds, `${counted} counted`);
+      return;
+    }
     console.log(`     ${counted} steps counted in ${seen.length} frames, ${expected} by the detector's rule`);
     // Two steps either way: the first reading, and a frame whose readings came as it was drawn.
     assert.ok(Math.abs(counted - expected) <= 2, `${counted} counted, ${expected} by the rule`);
