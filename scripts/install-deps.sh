@@ -9,9 +9,10 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core libsdl2-mixer-dev
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  nlohmann-json3-dev libglm-dev libcli11-dev
+  nlohmann-json3-dev libglm-dev libcli11-dev libfmt-dev libfast-float-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool
+  emscripten dpkg-dev chromium
 )
 
 missing=()
@@ -20,6 +21,9 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+
+# The browser tests install their npm packages; any node that brings npm will do.
+if ! command -v npm >/dev/null 2>&1; then missing+=(npm); fi
 
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0

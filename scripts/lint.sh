@@ -5,10 +5,24 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 mapfile -t files < <(git ls-files 'engine/*.cpp' 'engine/*.h' 'Assets/*.cpp' 'Assets/*.h' \
-  'app/*.cpp' 'app/*.h')
+  'app/*.cpp' 'app/*.h' 'web/*.cpp' 'web/*.h')
 clang-format --dry-run --Werror "${files[@]}"
 [ -f build/compile_commands.json ] || cmake -S . -B build >/dev/null
-mapfile -t sources < <(printf '%s\n' "${files[@]}" | grep '\.cpp$')
+# The browser's own sources build with emscripten only, so build/ has no compile command for them.
+mapfile -t sources < <(printf '%s\n' "${files[@]}" | grep '\.cpp$' | grep -v -e '^engine/platform/web/' -e '^web/')
 run-clang-tidy -p build -j "$jobs" -quiet "${sources[@]/#/$PWD/}" \
   > build/clang-tidy.log 2>&1 || { grep -E 'warning:|error:' build/clang-tidy.log; exit 1; }
+# The browser's sources, against the web build's headers and emscripten's own (test.sh builds them).
+prefix=build-web/deps/prefix
+sysroot=/usr/share/emscripten/cache/sysroot
+mapfile -t web < <(printf '%s\n' "${files[@]}" | grep '\.cpp$' | grep -e '^engine/platform/web/' -e '^web/')
+if [ -d "$prefix/include/SDL2" ] && [ -d "$sysroot" ]; then
+  printf '%s\n' "${web[@]}" | xargs -P "$jobs" -I{} clang-tidy --quiet {} -- -std=c++20 -I. \
+    -isystem "$prefix/include" -isystem "$prefix/include/SDL2" --target=wasm32-unknown-emscripten \
+    --sysroot="$sysroot" -isystem "$sysroot/include/compat" -D__EMSCRIPTEN__ -DEMSCRIPTEN \
+    -fexceptions -Wno-deprecated-experimental-coroutine >build/clang-tidy-web.log 2>&1 ||
+    { grep -E 'warning:|error:' build/clang-tidy-web.log; exit 1; }
+else
+  echo "lint: no web build in build-web/ (bash scripts/build-web.sh): its own sources not checked"
+fi
 echo "lint: no findings"

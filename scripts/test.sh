@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: once as built for play, and
-# once under the address and undefined-behaviour sanitizers.
+# Installs what is missing, builds everything and runs every test: once as built for play, once
+# under the address and undefined-behaviour sanitizers, and the browser build in headless chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -17,3 +17,15 @@ cmake --build build-asan -j"$jobs"
 
 # Every reader of outside input, fuzzed for a minute each (clang-14, its own build folder).
 FUZZ_JOBS="$jobs" bash scripts/fuzz.sh 60
+
+# The browser build; its libraries are built once and kept in build-web/deps/.
+bash scripts/build-web.sh
+# puppeteer-core alone, no browser download: the tests drive Debian's chromium. The registry may
+# stumble once; a second try is cheap.
+(cd tests/web && for try in 1 2 3; do
+  npm ci --ignore-scripts --no-audit --no-fund --loglevel=error && break
+  [ "$try" -lt 3 ] || exit 1
+  echo "test: npm ci failed, trying again" >&2
+  sleep 5
+done)
+node tests/web/run.mjs build-web

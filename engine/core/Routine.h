@@ -1,9 +1,10 @@
 #pragma once
 
-#include <coroutine>
 #include <cstddef>
 #include <exception>
 #include <utility>
+
+#include "engine/core/Coroutine.h"
 
 namespace wp {
 
@@ -40,12 +41,12 @@ class Routine final : public FrameRoutine {
     std::exception_ptr fault;
 
     Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+      return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
     }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
-    std::suspend_always yield_value(NextFrame /*unused*/) noexcept { return {}; }
-    std::suspend_always await_transform(NextFrame /*unused*/) noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always yield_value(NextFrame /*unused*/) noexcept { return {}; }
+    coro::suspend_always await_transform(NextFrame /*unused*/) noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept { fault = std::current_exception(); }
   };
@@ -59,8 +60,8 @@ class Routine final : public FrameRoutine {
   [[nodiscard]] bool finished() const { return !handle_ || handle_.done(); }
 
  private:
-  explicit Routine(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
-  std::coroutine_handle<promise_type> handle_;
+  explicit Routine(coro::coroutine_handle<promise_type> handle) : handle_(handle) {}
+  coro::coroutine_handle<promise_type> handle_;
 };
 
 }  // namespace wp

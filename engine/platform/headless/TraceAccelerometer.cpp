@@ -1,11 +1,12 @@
 #include "engine/platform/headless/TraceAccelerometer.h"
 
+#include <fast_float/fast_float.h>
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <sstream>
 #include <string_view>
+#include <system_error>
 
 #include "engine/core/FileBytes.h"
 #include "engine/core/Quoted.h"
@@ -24,7 +25,8 @@ std::string_view Trim(std::string_view s) {
 bool ParseNumber(std::string_view s, double& out) {
   s = Trim(s);
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  // fast_float reads as std::from_chars does, on C++ libraries that lack it for floats.
+  const auto [end, ec] = fast_float::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
 }
 

@@ -15,6 +15,9 @@ constexpr float kDesktopShare = 0.9F;
 constexpr int kIconSize = 128;
 
 void CheckDisplay() {
+#ifdef __EMSCRIPTEN__
+  return;  // a page always has its canvas
+#endif
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   const bool none = (x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0');

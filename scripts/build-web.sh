@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# Builds the game for the browser into build-web/: index.html, the .js, the .wasm and the packed
+# assets. Installs what is missing; SDL2 and its libraries are built from Debian's own sources
+# once and kept in build-web/deps/, so later runs only build the game.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+out="$root/build-web"
+deps="$out/deps"
+prefix="$deps/prefix"
+jobs=4
+
+bash scripts/install-deps.sh
+
+# Debian's emcc runs its JavaScript tools through the node on PATH, which may not be Debian's own
+# and then cannot find the modules Debian installs for it.
+export NODE_PATH=/usr/share/nodejs
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# apt-get source needs deb-src lines; derive them from the machine's own Debian sources, so no
+# host is named here. Only this release's suites, since other archives may carry no sources.
+ensure_deb_src() {
+  if apt-get source --print-uris libsdl2 >/dev/null 2>&1; then return; fi
+  local codename list=/etc/apt/sources.list.d/wanderpet-deb-src.list
+  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  python3 - "$codename" >"$deps/deb-src.list" <<'EOF'
+import glob, re, sys
+codename = sys.argv[1]
+def ours(suite):
+    return suite == codename or suite.startswith(codename + "-")
+lines = []
+for path in glob.glob("/etc/apt/sources.list") + sorted(glob.glob("/etc/apt/sources.list.d/*.list")):
+    for line in open(path):
+        words = line.split("#")[0].split()
+        if len(words) >= 4 and words[0] == "deb":
+            rest = words[1:]
+            options = [w for w in rest if w.startswith("[")]
+            plain = [w for w in rest if not w.startswith("[")]
+            if ours(plain[1]):
+                lines.append(" ".join(["deb-src"] + options + plain))
+for path in sorted(glob.glob("/etc/apt/sources.list.d/*.sources")):
+    for stanza in re.split(r"\n\s*\n", open(path).read()):
+        fields = {}
+        for line in stanza.splitlines():
+            if line.startswith("#") or ":" not in line:
+                continue
+            key, value = line.split(":", 1)
+            fields[key.strip()] = value.split()
+        if "deb" not in fields.get("Types", []) or fields.get("Enabled", ["yes"]) == ["no"]:
+            continue
+        signed = fields.get("Signed-By")
+        option = f" [signed-by={signed[0]}]" if signed else ""
+        for uri in fields.get("URIs", []):
+            for suite in fields.get("Suites", []):
+                if ours(suite):
+                    lines.append(f"deb-src{option} {uri} {suite} {' '.join(fields.get('Components', []))}")
+print("\n".join(dict.fromkeys(lines)))
+EOF
+  if [ ! -s "$deps/deb-src.list" ]; then
+    echo "build-web: found no Debian source to derive a deb-src line from" >&2
+    exit 1
+  fi
+  as_root cp "$deps/deb-src.list" "$list"
+  # Another install may hold apt's lock for a while: wait for it rather than fail.
+  local try
+  for try in $(seq 30); do
+    if as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q -o DPkg::Lock::Timeout=60; then
+      return
+    fi
+    echo "build-web: apt-get update failed (try $try of 30), trying again" >&2
+    sleep 10
+  done
+  exit 1
+}
+
+# One library: its Debian source, configured with emcmake, built static, installed in the prefix.
+build_library() {
+  local source=$1
+  shift
+  # The stamp keeps the options it was built with: changed options build it again.
+  local stamp="$deps/$source.built"
+  if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$*" ]; then return; fi
+  echo "build-web: building $source for the web"
+  mkdir -p "$deps/src/$source"
+  if [ ! -d "$deps/src/$source/tree" ]; then
+    # As root, apt warns that it fetches unsandboxed; the log keeps that.
+    (cd "$deps/src/$source" && apt-get source -q "$source") >"$deps/$source.fetch.log" 2>&1 || {
+      cat "$deps/$source.fetch.log" >&2
+      return 1
+    }
+    mv "$(find "$deps/src/$source" -mindepth 1 -maxdepth 1 -type d | head -n 1)" "$deps/src/$source/tree"
+  fi
+  emcmake cmake -S "$deps/src/$source/tree" -B "$deps/build/$source" -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_FIND_ROOT_PATH="$prefix" "$@" >"$deps/$source.log" 2>&1 &&
+    cmake --build "$deps/build/$source" -j"${library_jobs:-$jobs}" >>"$deps/$source.log" 2>&1 &&
+    cmake --install "$deps/build/$source" >>"$deps/$source.log" 2>&1 || {
+    tail -n 30 "$deps/$source.log" >&2
+    echo "build-web: $source failed; the whole log is $deps/$source.log" >&2
+    return 1
+  }
+  echo "$*" >"$stamp"
+}
+
+# Waits for the library builds running in the background; fails when any of them failed.
+wait_for_builds() {
+  local pid failed=0
+  for pid in "$@"; do wait "$pid" || failed=1; done
+  if [ "$failed" -ne 0 ]; then
+    echo "build-web: a library failed to build; the logs are in $deps" >&2
+    exit 1
+  fi
+}
+
+freetype=(freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON
+  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON)
+sdl2=(libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF)
+sdl2_image=(libsdl2-image -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF
+  -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF
+  -DSDL2IMAGE_WEBP=OFF)
+sdl2_ttf=(libsdl2-ttf -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF)
+sdl2_mixer=(libsdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF
+  -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF
+  -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON)
+
+mkdir -p "$deps"
+started=$(date +%s)
+for library in freetype libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer; do
+  if [ ! -f "$deps/$library.built" ]; then
+    ensure_deb_src
+    break
+  fi
+done
+# Most of the time goes to configuring, one compiler call after another: what does not wait for
+# another library builds beside it. SDL2_ttf needs freetype and SDL2; the other two SDL2 only.
+library_jobs=2
+build_library "${freetype[@]}" &
+first=$!
+build_library "${sdl2[@]}" &
+wait_for_builds "$first" $!
+build_library "${sdl2_image[@]}" &
+first=$!
+build_library "${sdl2_ttf[@]}" &
+second=$!
+build_library "${sdl2_mixer[@]}" &
+wait_for_builds "$first" "$second" $!
+echo "build-web: libraries ready in $(($(date +%s) - started)) s"
+
+# The header-only libraries come from the host's Debian packages, copied beside the built ones so
+# the build sees no other host header.
+for header in nlohmann glm fmt fast_float CLI; do
+  if [ ! -e "$prefix/include/$header" ]; then cp -r "/usr/include/$header" "$prefix/include/"; fi
+done
+
+started=$(date +%s)
+emcmake cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release -DWANDERPET_WEB_PREFIX="$prefix" \
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" >"$out/configure.log" 2>&1 || {
+  cat "$out/configure.log" >&2
+  exit 1
+}
+cmake --build "$out" -j"$jobs"
+echo "build-web: game built in $(($(date +%s) - started)) s"

@@ -1,0 +1,410 @@
+// Plays the browser build in headless chromium: the page and its budget, a tap and a swipe, the
+// home screen against the desktop's, the camera (given and refused), a recorded walk as device
+// motion, and the saved game across a reload.
+// Usage: node run.mjs [BUILD_FOLDER] (default ../../build-web); CHROMIUM and WANDERPET (the desktop
+// build) may name other programs.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import http from 'node:http';
+import {spawnSync} from 'node:child_process';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import puppeteer from 'puppeteer-core';
+
+const here = path.dirname(new URL(import.meta.url).pathname);
+const site = path.resolve(process.argv[2] ?? path.join(here, '../../build-web'));
+const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
+// The desktop build, whose drawing of the home screen the page's is held against.
+const desktop = path.resolve(process.env.WANDERPET ?? path.join(here, '../../build/wanderpet'));
+// What the tests saw, for a person to look at.
+const shots = path.join(site, 'screenshots');
+fs.mkdirSync(shots, {recursive: true});
+
+// The page's budget.
+const kMaxGzippedBytes = 4 * 1024 * 1024;
+const kMaxFirstFrameMs = 2000;
+// The buttons on the way to the camera, centres on the scene's 1080 × 1920 screen.
+const kStart = {x: 540, y: 1260};
+const kWelcomeClose = {x: 540, y: 1220};
+const kArButton = {x: 540, y: 1810};
+const kArTutorialClose = {x: 540, y: 1380};
+const kArStart = {x: 540, y: 1220};
+// The stretch of the recorded walk (tests/data) played through device motion, in seconds.
+const kWalkFrom = 30;
+const kWalkSeconds = 8;
+// How far apart (mean of 0..255 channels) the page's home screen and the desktop's may be.
+const kMaxHomeDifference = 6;
+const kFirstFrame = /^info: First frame drawn (\d+) ms after the page was asked for$/;
+const kSplash = 'Button_Functions.SplashscreenExit.activeInHierarchy';
+
+const types = {
+  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream', '.svg': 'image/svg+xml', '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
+};
+
+function serve(folder) {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = path.join(folder, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {'Content-Type': types[path.extname(file)] ?? 'application/octet-stream'});
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+/** The console lines of a page, with a way to wait for one. */
+class Console {
+  constructor(page) {
+    this.lines = [];
+    this.waiters = [];
+    page.on('console', (message) => this.add(message.text()));
+    page.on('pageerror', (error) => this.add(`pageerror: ${error.message}`));
+  }
+  add(text) {
+    this.lines.push({text, at: Date.now()});
+    this.waiters = this.waiters.filter((w) => !(w.test(text) && (w.resolve(text), true)));
+  }
+  /** The first line from `from` on that `test` accepts. */
+  waitFor(test, what, from = 0, timeoutMs = 15000) {
+    const seen = this.lines.slice(from).find((l) => test(l.text));
+    if (seen) return Promise.resolve(seen.text);
+    return new Promise((resolve, reject) => {
+      const timer = setTimeout(() => {
+        const tail = this.lines.slice(-15).map((l) => '  ' + l.text).join('\n');
+        reject(new Error(`no console line for ${what} in ${timeoutMs} ms; last lines:\n${tail}`));
+      }, timeoutMs);
+      this.waiters.push({test, resolve: (text) => (clearTimeout(timer), resolve(text))});
+    });
+  }
+  mark() {
+    return this.lines.length;
+  }
+}
+
+const kWatch = /^info: watch: (\S+) = (.*)$/;
+
+/** The game's watched values as of console line `upTo` (all lines by default). */
+function valuesAt(log, upTo = log.lines.length) {
+  const values = {};
+  for (const line of log.lines.slice(0, upTo)) {
+    const m = kWatch.exec(line.text);
+    if (m) values[m[1]] = JSON.parse(m[2]);
+  }
+  return values;
+}
+
+/** Waits, from line `from` on, for a watch line after which `test` holds of the values. */
+async function valuesWhere(log, test, what, from) {
+  await log.waitFor((text) => kWatch.test(text) && test(valuesAt(log)), what, from);
+  return valuesAt(log);
+}
+
+async function pointAt(page, fraction) {
+  const box = await (await page.$('#canvas')).boundingBox();
+  return {x: box.x + box.width * fraction.x, y: box.y + box.height * fraction.y};
+}
+
+/** The colours of a PNG screenshot at fractions of the page, decoded by the browser itself. */
+async function pixelsOf(page, png, fractions) {
+  return page.evaluate(async (data, points) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + data;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    return points.map(([x, y]) => Array.from(
+        context.getImageData(Math.round(x * image.width), Math.round(y * image.height), 1, 1).data.slice(0, 3)));
+  }, Buffer.from(png).toString('base64'), fractions);
+}
+
+/** kWalkSeconds of a recorded walk, times from 0: [t, x, y, z] in g. */
+function recordedWalk() {
+  const lines = fs.readFileSync(path.join(here, '../data/walk-front-pocket.csv'), 'utf8').trim().split('\n');
+  const readings = lines.slice(1).map((line) => line.split(',').map(Number));
+  const walk = readings.filter(([t]) => t >= kWalkFrom && t < kWalkFrom + kWalkSeconds);
+  return walk.map(([t, x, y, z]) => [t - kWalkFrom, x, y, z]);
+}
+
+/** What the game's change detector counts when its frames saw the first `seen[i]` readings: a
+ * change of the reading from one frame to the next larger than the threshold is a step; null
+ * when the settings choose another detector. */
+function stepsByTheRule(walk, seen) {
+  const {threshold, detector} = JSON.parse(
+      fs.readFileSync(path.join(here, '../../Assets/Settings/StepCounterConfig.json'), 'utf8'));
+  if (detector !== undefined && detector !== 'change') return null;
+  let prev = null;
+  let steps = 0;
+  for (const count of seen.filter((n) => n > 0)) {
+    const now = walk[count - 1];
+    if (prev && Math.hypot(now[1] - prev[1], now[2] - prev[2], now[3] - prev[3]) > threshold) ++steps;
+    prev = now;
+  }
+  return steps;
+}
+
+/** Runs `body` until it passes, for what the page shows once a fade is over; its last fault
+ * when it never does within timeoutMs. */
+async function eventually(what, body, timeoutMs = 8000) {
+  const until = Date.now() + timeoutMs;
+  for (;;) {
+    try {
+      return await body();
+    } catch (error) {
+      if (Date.now() > until) throw new Error(`never ${what}: ${error.message}`);
+      await new Promise((resolve) => setTimeout(resolve, 250));
+    }
+  }
+}
+
+/** From the home screen or any main screen: the AR screen, its tutorial closed, the camera on. */
+async function openCamera(page, log) {
+  const from = log.mark();
+  await tap(page, kArButton);
+  await valuesWhere(log, (v) => v['GameLogic.gameState'] === 2, 'the AR screen', from);
+  await new Promise((resolve) => setTimeout(resolve, 700));  // the tutorial fades in
+  for (const button of [kArTutorialClose, kArStart]) await tap(page, button);
+}
+
+async function tap(page, point) {
+  const at = await pointAt(page, {x: point.x / 1080, y: point.y / 1920});
+  await page.mouse.click(at.x, at.y);
+  await new Promise((resolve) => setTimeout(resolve, 150));
+}
+
+async function drag(page, from, to) {
+  const a = await pointAt(page, from);
+  const b = await pointAt(page, to);
+  await page.mouse.move(a.x, a.y);
+  await page.mouse.down();
+  await page.mouse.move((a.x + b.x) / 2, (a.y + b.y) / 2, {steps: 3});
+  await page.mouse.move(b.x, b.y, {steps: 3});
+  await page.mouse.up();
+}
+
+const results = [];
+async function check(name, body) {
+  const started = Date.now();
+  try {
+    await body();
+    results.push({name, ok: true});
+    console.log(`ok   ${name} (${Date.now() - started} ms)`);
+  } catch (error) {
+    results.push({name, ok: false});
+    console.log(`FAIL ${name}\n${error.stack ?? error}`);
+  }
+}
+
+const server = await serve(site);
+const url = `http://127.0.0.1:${server.address().port}/index.html`;
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'wanderpet-chromium-'));
+// No GPU here: WebGL on chromium's software rasteriser, which newer versions take only when asked.
+const args = ['--headless=new', '--use-fake-device-for-media-stream', '--use-fake-ui-for-media-stream',
+              '--autoplay-policy=no-user-gesture-required', '--window-size=540,960',
+              '--enable-unsafe-swiftshader'];
+// Chromium refuses to run as root inside its sandbox.
+if (process.getuid?.() === 0) args.push('--no-sandbox');
+const browser = await puppeteer.launch({executablePath: chromium, args, userDataDir: profile});
+
+try {
+  const page = await browser.newPage();
+  await page.setViewport({width: 540, height: 960});
+  const log = new Console(page);
+
+  await check('the page fits its budget', async () => {
+    let total = 0;
+    for (const name of fs.readdirSync(site)) {
+      const file = path.join(site, name);
+      if (fs.statSync(file).isFile() && name in {'index.html': 1, 'index.js': 1, 'index.wasm': 1, 'index.data': 1,
+                                                 'manifest.webmanifest': 1, 'icon.svg': 1,
+                                                 'icon-180.png': 1, 'icon-192.png': 1, 'icon-512.png': 1}) {
+        total += zlib.gzipSync(fs.readFileSync(file), {level: 9}).length;
+      }
+    }
+    console.log(`     ${(total / 1048576).toFixed(2)} MB gzipped`);
+    assert.ok(total <= kMaxGzippedBytes, `${total} bytes gzipped`);
+  });
+
+  await check('the page loads and shows the splash, first frame within 2 s', async () => {
+    await page.goto(url, {waitUntil: 'load'});
+    const drawn = await log.waitFor((t) => kFirstFrame.test(t), 'the first frame', 0);
+    const firstFrame = Number(kFirstFrame.exec(drawn)[1]);
+    const values = valuesAt(log);
+    console.log(`     first frame after ${firstFrame} ms`);
+    assert.equal(values[kSplash], true);
+    assert.ok(firstFrame <= kMaxFirstFrameMs, `${firstFrame} ms`);
+    // A home screen finds the manifest, and every icon it names.
+    const manifest = await page.$eval('link[rel=manifest]', (l) => l.href);
+    const icons = (await (await fetch(manifest)).json()).icons.map((i) => new URL(i.src, manifest).href);
+    for (const icon of [...icons, await page.$eval('link[rel=apple-touch-icon]', (l) => l.href)]) {
+      assert.equal((await fetch(icon)).status, 200, icon);
+    }
+    await page.screenshot({path: path.join(shots, 'splash.png')});
+  });
+
+  await check('a tap starts the game', async () => {
+    const from = log.mark();
+    await tap(page, kStart);
+    await valuesWhere(log, (v) => v[kSplash] === false, 'the splash hidden', from);
+  });
+
+  await check('the home screen looks as the desktop draws it', async () => {
+    assert.ok(fs.existsSync(desktop), `no desktop build at ${desktop} (set WANDERPET)`);
+    const script = path.join(shots, 'home-desktop.jsonl');
+    // The same two presses as the page's: the start button, then the welcome's close button.
+    fs.writeFileSync(script, '{"call": "Button_Functions.Splashscreen_Button", "frames": 30}\n' +
+                             '{"click": "CloseButtonTutorial", "frames": 60}\n');
+    const drawn = path.join(shots, 'home-desktop.png');
+    const run = spawnSync(desktop, ['sim', '--script', script, '--render', drawn, '--render-size', '540x960'],
+                          {encoding: 'utf8', cwd: path.join(here, '../..')});
+    assert.equal(run.status, 0, `wanderpet sim: ${run.stderr}`);
+    const grid = [];
+    for (let y = 0.025; y < 1; y += 0.05) for (let x = 0.025; x < 1; x += 0.05) grid.push([x, y]);
+    const native = await pixelsOf(page, fs.readFileSync(drawn), grid);
+
+    await tap(page, kWelcomeClose);
+    // The welcome fades out, the clouds drift and the renderers round differently: alike on
+    // average once the fade is over, not to the pixel.
+    const difference = await eventually('the home screen as the desktop draws it', async () => {
+      const web = await pixelsOf(page, await page.screenshot({path: path.join(shots, 'home.png')}), grid);
+      let sum = 0;
+      web.forEach((colour, i) => colour.forEach((c, k) => (sum += Math.abs(c - native[i][k]))));
+      sum /= web.length * 3;
+      assert.ok(sum < kMaxHomeDifference, `${sum.toFixed(1)} of 255 apart on average`);
+      return sum;
+    });
+    console.log(`     ${difference.toFixed(1)} of 255 apart on average`);
+  });
+
+  await check('a swipe pages', async () => {
+    const from = log.mark();
+    await drag(page, {x: 0.8, y: 0.4}, {x: 0.2, y: 0.4});
+    await log.waitFor((t) => t === 'info: Left', 'the page to the left', from);
+    await valuesWhere(log, (v) => v['GameLogic.gameState'] === 3, 'the explore screen', from);
+  });
+
+  await check('the fake camera shows in the AR view', async () => {
+    await openCamera(page, log);
+    await log.waitFor((t) => /^info: camera: live \d+x\d+$/.test(t), 'the live camera');
+    // Chromium's fake camera is one flat green behind its moving shapes; the test pattern would
+    // show bars of different colours across the same points.
+    await eventually('the fake camera\'s picture', async () => {
+      const shot = await page.screenshot({path: path.join(shots, 'ar.png')});
+      const colours = await pixelsOf(page, shot, [[0.2, 0.3], [0.8, 0.3], [0.2, 0.45], [0.8, 0.42]]);
+      for (const [r, g, b] of colours) {
+        assert.ok(g > r + 40 && g > b + 30, `not the fake camera's green: ${colours.join(' | ')}`);
+        assert.ok(Math.abs(g - colours[0][1]) < 24, `not one flat colour: ${colours.join(' | ')}`);
+      }
+    });
+  });
+
+  let walked = 0;
+  await check('device motion of a recorded walk counts its steps', async () => {
+    const walk = recordedWalk();
+    const before = valuesAt(log)['GameLogic.Steps'];
+    const from = log.mark();
+    // Each reading at its own time, as the phone's browser would send it, in m/s². Each frame
+    // notes how many had come, so the readings the game saw frame by frame are known.
+    const seen = await page.evaluate((readings) => new Promise((resolve) => {
+      const started = performance.now();
+      const frames = [];
+      let at = 0;
+      const frame = () => {
+        frames.push(at);
+        if (at < readings.length || frames.length < 3) requestAnimationFrame(frame);
+        else resolve(frames);
+      };
+      requestAnimationFrame(frame);
+      const timer = setInterval(() => {
+        const t = (performance.now() - started) / 1000;
+        while (at < readings.length && readings[at][0] <= t) {
+          const [, x, y, z] = readings[at++];
+          window.dispatchEvent(new DeviceMotionEvent('devicemotion', {
+            accelerationIncludingGravity: {x: x * 9.80665, y: y * 9.80665, z: z * 9.80665}, interval: 10}));
+        }
+        if (at === readings.length) clearInterval(timer);
+      }, 5);
+    }), walk);
+    const expected = stepsByTheRule(walk, seen);
+    await valuesWhere(log, (v) => v['GameLogic.Steps'] > before, 'a step', from);
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    walked = valuesAt(log)['GameLogic.Steps'];
+    const counted = walked - before;
+    if (expected === null) {
+      // Another detector than the change rule: about the 1.6 steps a second this walk has.
+      console.log(`     ${counted} steps counted in ${seen.length} frames`);
+      assert.ok(counted >= 0.5 * kWalkSeconds && counted <= 3 * kWalkSeconds, `${counted} counted`);
+      return;
+    }
+    console.log(`     ${counted} steps counted in ${seen.length} frames, ${expected} by the detector's rule`);
+    // Two steps either way: the first reading, and a frame whose readings came as it was drawn.
+    assert.ok(Math.abs(counted - expected) <= 2, `${counted} counted, ${expected} by the rule`);
+  });
+
+  await check('after a reload the day\'s steps are still there', async () => {
+    assert.ok(walked > 0, 'no steps walked before the reload');
+    // The store writes within its autosave delay; going hidden saves at once.
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    const from = log.mark();
+    await page.reload({waitUntil: 'load'});
+    await log.waitFor((t) => t.startsWith('info: watch: GameLogic.Steps = '), 'the steps after the reload', from);
+    const steps = log.lines.slice(from).find((l) => l.text.startsWith('info: watch: GameLogic.Steps = '));
+    assert.equal(JSON.parse(kWatch.exec(steps.text)[2]), walked);
+  });
+
+  await page.screenshot({path: path.join(shots, 'last.png')});
+
+  await check('a refused camera shows the test pattern in the AR view', async () => {
+    // A fresh visitor who says no: the page sees getUserMedia refused, as on a phone.
+    const context = await browser.createBrowserContext();
+    try {
+      const refused = await context.newPage();
+      await refused.setViewport({width: 540, height: 960});
+      await refused.evaluateOnNewDocument(() => {
+        navigator.mediaDevices.getUserMedia = () =>
+          Promise.reject(new DOMException('Permission denied', 'NotAllowedError'));
+      });
+      const its = new Console(refused);
+      await refused.goto(url, {waitUntil: 'load'});
+      await its.waitFor((t) => kFirstFrame.test(t), 'the first frame');
+      await tap(refused, kStart);
+      await valuesWhere(its, (v) => v[kSplash] === false, 'the splash hidden', 0);
+      await tap(refused, kWelcomeClose);
+      await openCamera(refused, its);
+      await its.waitFor((t) => t === 'warning: camera: none, showing the test pattern', 'the fallback');
+      // Bars of several colours across the view, where the camera would be.
+      await eventually('the test pattern', async () => {
+        const shot = await refused.screenshot({path: path.join(shots, 'ar-refused.png')});
+        const row = [0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9].map((x) => [x, 0.4]);
+        const colours = new Set((await pixelsOf(refused, shot, row)).map((c) => c.map((v) => v >> 5).join()));
+        assert.ok(colours.size >= 3, `${colours.size} colours across the view`);
+      });
+    } finally {
+      await context.close();
+    }
+  });
+  const faults = log.lines.filter((l) => /^(error:|pageerror:)/.test(l.text));
+  await check('no errors on the console', async () => {
+    assert.deepEqual(faults.map((l) => l.text), []);
+  });
+} finally {
+  await browser.close();
+  server.close();
+  fs.rmSync(profile, {recursive: true, force: true});
+}
+
+const failed = results.filter((r) => !r.ok).length;
+console.log(`${results.length - failed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
