@@ -16,7 +16,11 @@ Ref<Button> UiPicker::ButtonAt(Runtime& runtime, Vec2 screenPoint) {
     }
   });
   if (top == nullptr) return {};
+  // A button's own icon or art takes the touch for it, as a caption does.
   Ref<Button> button = top->GetComponent<Button>();
+  for (ObjectRef up = top->parent(); !button.IsValid() && up.IsValid(); up = up->parent()) {
+    button = up->GetComponent<Button>();
+  }
   const Button* b = button.TryGetT();
   return b != nullptr && b->interactable ? button : Ref<Button>();
 }

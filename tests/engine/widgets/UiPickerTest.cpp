@@ -43,6 +43,9 @@ TEST(UiPickerTest, TheTopmostElementDecides) {
 
   EXPECT_EQ(s.At({340, 1820}), "Left");
   EXPECT_EQ(s.At({740, 1820}), "Right");  // through its caption
+  const ObjectRef icon = s.Ui("Icon", {{0.5F, 0.5F}, {0, 0}, {80, 80}}, right);
+  icon->AddComponent<Image>();
+  EXPECT_EQ(s.At({740, 1820}), "Right");  // its icon takes the touch for it
   EXPECT_EQ(s.At({540, 1820}), "");       // between the two
   EXPECT_EQ(s.At({740, 100}), "");
 
