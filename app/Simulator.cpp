@@ -4,8 +4,8 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/JsonLine.h"
 #include "app/Script.h"
+#include "app/SimPrinter.h"
 #include "app/ValuePath.h"
 #include "engine/platform/headless/TraceAccelerometer.h"
 #include "engine/scene/FieldCodec.h"
@@ -41,7 +41,7 @@ std::vector<std::string> SplitCommas(const std::string& text) {
 class Run {
  public:
   Run(const SimOptions& options, std::ostream& out)
-      : options_(options), out_(out), session_(options.session) {}
+      : options_(options), session_(options.session), printer_(out) {}
 
   void Prepare(const std::vector<ScriptLine>& script) {
     session_.LoadScene();
@@ -59,6 +59,14 @@ class Run {
     Runtime& rt = session_.runtime();
     rt.SetDeltaTime(static_cast<float>(dt_));
     rt.StartPhase();
+    // Resolved once the starts have run: they may create the instances watched.
+    for (const ValuePath& path : watches_) {
+      try {
+        printer_.Watch(path, rt);
+      } catch (const PathError& e) {
+        throw SimInputError(std::string("--watch ") + e.what());
+      }
+    }
     Print();
     for (const ScriptLine& line : script) Apply(line);
     RunFrames(options_.frames);
@@ -188,33 +196,13 @@ class Run {
     }
   }
 
-  void Print() {
-    Runtime& rt = session_.runtime();
-    nlohmann::ordered_json line;
-    line["frame"] = rt.frameCount();
-    line["time"] = FloatJson(static_cast<float>(rt.time()));
-    nlohmann::ordered_json watch = nlohmann::ordered_json::object();
-    for (const ValuePath& path : watches_) {
-      try {
-        watch[path.text()] = path.Evaluate(rt);
-      } catch (const PathError& e) {
-        throw SimInputError(std::string("--watch ") + e.what());
-      }
-    }
-    line["watch"] = watch;
-    nlohmann::ordered_json log = nlohmann::ordered_json::array();
-    for (const LogEntry& entry : session_.log().Take()) {
-      log.push_back({{"level", LogLevelName(entry.level)}, {"text", entry.text}});
-    }
-    line["log"] = log;
-    out_ << JsonLine(line) << '\n';
-    out_.flush();
-  }
+  void Print() { printer_.Print(session_.runtime(), session_.log()); }
 
   const SimOptions& options_;
-  std::ostream& out_;
   GameSession session_;
+  /// Kept for the whole run: the printer's cursors point at them.
   std::vector<ValuePath> watches_;
+  SimPrinter printer_;
   std::optional<Touch> pendingTouch_;
   /// Kept exact, so that twelve frames of 1/60 s print a time of 0.2.
   double dt_ = options_.dt;

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SettingsObject.h"
 #include "engine/scene/FieldCodec.h"
 
@@ -240,27 +241,50 @@ void ValuePath::Check() {
   }
 }
 
+Component* ValuePath::Instance(Runtime& runtime, std::size_t index, std::size_t& count) const {
+  // Counted in place: a watched PATH is resolved every frame, and a list would cost a heap
+  // allocation each time.
+  const Scene& scene = runtime.scene();
+  Component* found = nullptr;
+  count = 0;
+  for (const Id id : scene.componentOrder()) {
+    Component* c = scene.TryComponent(id);
+    if (&c->Class() != head_ || !c->gameObject().activeInHierarchy()) continue;
+    if (count == index) found = c;
+    ++count;
+  }
+  return found;
+}
+
+Component* ValuePath::SingleInstance(Runtime& runtime) const {
+  std::size_t count = 0;
+  Component* head = Instance(runtime, 0, count);
+  if (count == 0) Fail("no live " + head_->name + " in the scene");
+  if (count > 1) {
+    Fail(std::to_string(count) + " live " + head_->name + " in the scene; name one as " +
+         head_->name + "[i]");
+  }
+  return head;
+}
+
 PathTarget ValuePath::Resolve(Runtime& runtime) const {
-  const std::vector<Component*> live = runtime.scene().LiveComponents(*head_);
-  PathTarget target;
   if (count_) {
+    std::size_t count = 0;
+    (void)Instance(runtime, 0, count);
+    PathTarget target;
     target.kind = PathTarget::Kind::kValue;
-    target.value = live.size();
+    target.value = count;
     return target;
   }
-  Component* head = nullptr;
-  if (headIndex_) {
-    if (static_cast<std::size_t>(*headIndex_) >= live.size()) return target;
-    head = live[static_cast<std::size_t>(*headIndex_)];
-  } else {
-    if (live.empty()) Fail("no live " + head_->name + " in the scene");
-    if (live.size() > 1) {
-      Fail(std::to_string(live.size()) + " live " + head_->name + " in the scene; name one as " +
-           head_->name + "[i]");
-    }
-    head = live.front();
-  }
+  std::size_t count = 0;
+  Component* head = headIndex_ ? Instance(runtime, static_cast<std::size_t>(*headIndex_), count)
+                               : SingleInstance(runtime);
+  return ResolveFrom(head);
+}
 
+PathTarget ValuePath::ResolveFrom(Component* head) const {
+  PathTarget target;
+  if (head == nullptr) return target;
   const Walker walk(text_, true);
   Cursor c = OfComponent(head, head_, true);
   for (const Step& step : steps_)
@@ -299,7 +323,10 @@ PathTarget ValuePath::Resolve(Runtime& runtime) const {
 }
 
 nlohmann::json ValuePath::Evaluate(Runtime& runtime) const {
-  const PathTarget t = Resolve(runtime);
+  return Print(Resolve(runtime));
+}
+
+nlohmann::json ValuePath::Print(const PathTarget& t) {
   switch (t.kind) {
     case PathTarget::Kind::kNull:
       return nullptr;
@@ -315,6 +342,18 @@ nlohmann::json ValuePath::Evaluate(Runtime& runtime) const {
       return t.value;
   }
   return nullptr;
+}
+
+PathCursor::PathCursor(const ValuePath& path, Runtime& runtime) : path_(&path), runtime_(&runtime) {
+  if (!path.count_ && !path.headIndex_) {
+    Component* head = path.SingleInstance(runtime);
+    head_ = ComponentRefBase(&runtime.scene(), head->id());
+  }
+}
+
+nlohmann::json PathCursor::Value() const {
+  if (path_->count_ || path_->headIndex_) return path_->Evaluate(*runtime_);
+  return ValuePath::Print(path_->ResolveFrom(head_.TryGet()));
 }
 
 Component& ValuePath::ResolveComponent(Runtime& runtime) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/GameObject.h"
@@ -59,6 +60,10 @@ class Component : public Reflected {
   Scene* scene_ = nullptr;
   Id id_{};
   Id object_{};
+  /// Its object, which outlives it: the frame loop asks it for liveness every frame.
+  GameObject* owner_ = nullptr;
+  /// The creation number: the frame loop's order.
+  std::uint64_t sequence_ = 0;
   bool started_ = false;
 };
 

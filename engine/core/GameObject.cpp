@@ -22,12 +22,20 @@ Runtime& GameObject::runtime() const {
   return scene_->runtime();
 }
 
-bool GameObject::activeInHierarchy() const {
+void GameObject::SetActive(bool active) {
+  active_ = active;
+  RefreshLive();
+}
+
+void GameObject::RefreshLive() {
   // Every parent counts: an object put under a template after marking carries no mark itself.
-  for (const GameObject* o = this; o != nullptr; o = scene_->TryObject(o->parent_)) {
-    if (!o->active_ || o->template_) return false;
-  }
-  return true;
+  const GameObject* p = scene_->TryObject(parent_);
+  const bool live = active_ && !template_ && (p == nullptr || p->live_);
+  // An unchanged flag leaves the subtree as it was, which is consistent with it already.
+  if (live == live_) return;
+  live_ = live;
+  scene_->LiveChanged();
+  for (const Id child : children_) scene_->TryObject(child)->RefreshLive();
 }
 
 ObjectRef GameObject::parent() const {
@@ -42,6 +50,7 @@ void GameObject::SetParent(ObjectRef parent) {
   } else {
     scene_->roots_.push_back(id_);
   }
+  RefreshLive();
 }
 
 std::string GameObject::Path() const {

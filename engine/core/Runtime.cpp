@@ -51,39 +51,71 @@ void Runtime::RunStart(Component& c) {
   Guarded(c, "start", [&c] { c.Start(); });
 }
 
-int Runtime::RunStarts(const std::vector<Id>& order) {
-  int started = 0;
-  for (const Id id : order) {
+void Runtime::RefreshLive() {
+  if (liveVersion_ == scene_->liveVersion()) return;
+  liveVersion_ = scene_->liveVersion();
+  live_.clear();
+  startsDue_ = false;
+  for (const Id id : scene_->componentOrder()) {
     Component* c = scene_->TryComponent(id);
-    if (c == nullptr || c->started_ || !c->gameObject().activeInHierarchy()) continue;
+    if (!c->gameObject().activeInHierarchy()) continue;
+    live_.push_back(c);
+    startsDue_ = startsDue_ || !c->started_;
+  }
+}
+
+template <class Visit>
+void Runtime::ForEachLive(std::uint64_t before, Visit&& visit) {
+  RefreshLive();
+  for (std::size_t i = 0; i < live_.size() && live_[i]->sequence_ < before;) {
+    const std::uint64_t visited = live_[i]->sequence_;
+    visit(*live_[i]);
+    if (liveVersion_ == scene_->liveVersion()) {
+      ++i;
+      continue;
+    }
+    RefreshLive();
+    i = static_cast<std::size_t>(
+        std::upper_bound(live_.begin(), live_.end(), visited,
+                         [](std::uint64_t s, const Component* c) { return s < c->sequence_; }) -
+        live_.begin());
+  }
+}
+
+int Runtime::RunStarts(std::uint64_t before) {
+  RefreshLive();
+  if (!startsDue_) return 0;
+  int started = 0;
+  ForEachLive(before, [&](Component& c) {
+    if (c.started_) return;
     ++started;
-    RunStart(*c);
+    RunStart(c);
+  });
+  // A pass that changed nothing live has started everything; otherwise the next pass looks.
+  if (liveVersion_ == scene_->liveVersion() && before == scene_->nextSequence()) {
+    startsDue_ = false;
   }
   return started;
 }
 
-void Runtime::RunUpdates(const std::vector<Id>& order) {
-  for (const Id id : order) {
-    Component* c = scene_->TryComponent(id);
-    if (c == nullptr || !c->gameObject().activeInHierarchy()) continue;
-    if (!c->started_) {
+void Runtime::RunUpdates(std::uint64_t before) {
+  ForEachLive(before, [this](Component& c) {
+    if (!c.started_) {
       // Its object became live during this frame: start it before its first frame step.
-      RunStart(*c);
+      const Id id = c.id();
+      RunStart(c);
       // The start may have switched its own object off.
-      if (scene_->TryComponent(id) == nullptr || !c->gameObject().activeInHierarchy()) continue;
+      if (scene_->TryComponent(id) == nullptr || !c.gameObject().activeInHierarchy()) return;
     }
-    Guarded(*c, "frame step", [c] { c->Update(); });
-  }
+    Guarded(c, "frame step", [&c] { c.Update(); });
+  });
 }
 
 void Runtime::StartPhase() {
   BeginFrame();
   // Starts may create components (class-wide accessors do) or switch objects on, also ones
   // the pass has gone by; those start in this phase too.
-  for (int started = 1; started > 0;) {
-    const std::vector<Id> order = scene_->componentOrder();
-    started = RunStarts(order);
-  }
+  for (int started = 1; started > 0;) started = RunStarts(scene_->nextSequence());
   RunRemovals();
 }
 
@@ -92,9 +124,10 @@ void Runtime::Step(double dt) {
   time_ += dt;
   ++frame_;
   BeginFrame();
-  const std::vector<Id> order = scene_->componentOrder();
-  RunStarts(order);
-  RunUpdates(order);
+  // Components made during this frame wait for the next one.
+  const std::uint64_t before = scene_->nextSequence();
+  RunStarts(before);
+  RunUpdates(before);
   StepRoutines();
   RunRemovals();
   prefs_->Tick();
@@ -150,6 +183,11 @@ void Runtime::StepRoutines() {
 }
 
 void Runtime::RunRemovals() {
+  // Most frames have removals waiting and none due; the partition below would allocate.
+  if (std::none_of(removals_.begin(), removals_.end(),
+                   [this](const PendingRemoval& p) { return p.due <= time_ + kTimeTolerance; })) {
+    return;
+  }
   std::vector<ObjectRef> due;
   auto it = std::stable_partition(
       removals_.begin(), removals_.end(),
@@ -159,19 +197,11 @@ void Runtime::RunRemovals() {
   for (const ObjectRef& object : due) scene_->DestroyNow(object.id());
 }
 
-bool Runtime::Guarded(const Component& component, std::string_view entry,
-                      const std::function<void()>& call) {
-  try {
-    call();
-    return true;
-  } catch (const std::exception& fault) {
-    log_.Error(component.Class().name + " on '" + component.gameObject().Path() +
-               "': " + std::string(entry) + " failed: " + fault.what());
-  } catch (...) {
-    log_.Error(component.Class().name + " on '" + component.gameObject().Path() +
-               "': " + std::string(entry) + " failed");
-  }
-  return false;
+void Runtime::ReportFault(const Component& component, std::string_view entry, const char* what) {
+  std::string text = component.Class().name + " on '" + component.gameObject().Path() +
+                     "': " + std::string(entry) + " failed";
+  if (what != nullptr) text += std::string(": ") + what;
+  log_.Error(std::move(text));
 }
 
 bool Runtime::Invoke(Component& target, const OperationInfo& operation, const OpArg& arg) {

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -90,8 +91,18 @@ class Runtime {
 
   /// Runs one entry point of `component`; a throw is logged as "{class} on '{path}': {entry}
   /// failed: {what}" and swallowed. Returns whether the call completed.
-  bool Guarded(const Component& component, std::string_view entry,
-               const std::function<void()>& call);
+  template <class Call>
+  bool Guarded(const Component& component, std::string_view entry, Call&& call) {
+    try {
+      call();
+      return true;
+    } catch (const std::exception& fault) {
+      ReportFault(component, entry, fault.what());
+    } catch (...) {
+      ReportFault(component, entry, nullptr);
+    }
+    return false;
+  }
   /// Calls a public operation as a control's press would, inside Guarded.
   bool Invoke(Component& target, const OperationInfo& operation, const OpArg& arg);
   /// Delivers a tap to every component of a live `object` (their OnTap), each inside Guarded;
@@ -144,11 +155,19 @@ class Runtime {
     double due = 0;
   };
 
+  void ReportFault(const Component& component, std::string_view entry, const char* what);
   void BeginFrame();
   void RunStart(Component& c);
+  /// Brings the list of live components up to date with the scene.
+  void RefreshLive();
+  /// Visits the live components created before `before`, in creation order. A visit that
+  /// changes what is live goes on after the visited one in the new list, as a walk over every
+  /// component asking each whether it is live would.
+  template <class Visit>
+  void ForEachLive(std::uint64_t before, Visit&& visit);
   /// Returns how many components it started.
-  int RunStarts(const std::vector<Id>& order);
-  void RunUpdates(const std::vector<Id>& order);
+  int RunStarts(std::uint64_t before);
+  void RunUpdates(std::uint64_t before);
   void StepRoutines();
   void RunRemovals();
 
@@ -165,6 +184,11 @@ class Runtime {
   std::vector<RunningRoutine> routines_;
   RoutineId nextRoutine_ = 1;
   std::vector<PendingRemoval> removals_;
+  /// The components on live objects, in creation order, as of the scene's liveVersion.
+  std::vector<Component*> live_;
+  std::uint64_t liveVersion_ = ~std::uint64_t{0};
+  /// Whether some live component may still be waiting for its start.
+  bool startsDue_ = true;
   /// A Ref<T> for each class T with a class-wide accessor.
   std::unordered_map<std::type_index, std::any> classWide_;
   float deltaTime_ = 1.0F / 60.0F;

@@ -46,9 +46,12 @@ Id Scene::AddComponent(Id object, std::unique_ptr<Component> component) {
   component->scene_ = this;
   component->id_ = id;
   component->object_ = object;
+  component->owner_ = owner;
+  component->sequence_ = nextSequence_++;
   components_.Fill(id, std::move(component));
   owner->components_.push_back(id);
   order_.push_back(id);
+  LiveChanged();
   return id;
 }
 
@@ -57,6 +60,7 @@ void Scene::MarkTemplate(Id root) {
   if (object == nullptr) return;
   object->template_ = true;
   for (const Id child : object->children_) MarkTemplate(child);
+  object->RefreshLive();
 }
 
 void Scene::CopyInto(const GameObject& original, ObjectRef parent,
@@ -64,7 +68,7 @@ void Scene::CopyInto(const GameObject& original, ObjectRef parent,
                      std::vector<std::pair<Id, Id>>& components) {
   const ObjectRef copy = CreateObject(original.name(), parent);
   GameObject& made = *copy;
-  made.active_ = original.active_;
+  made.SetActive(original.active_);
   made.localPosition_ = original.localPosition_;
   made.localRotation_ = original.localRotation_;
   made.localScale_ = original.localScale_;
@@ -127,6 +131,7 @@ void Scene::DestroyNow(Id id) {
     components_.Release(cid);
     order_.erase(std::remove(order_.begin(), order_.end(), cid), order_.end());
   }
+  LiveChanged();
   objects_.Release(id);
 }
 

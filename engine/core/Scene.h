@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,10 +55,16 @@ class Scene {
   [[nodiscard]] std::vector<Component*> LiveComponents(const ClassInfo& cls) const;
   /// The number of objects that exist, templates included.
   [[nodiscard]] std::size_t objectCount() const;
+  /// Changes whenever a component comes or goes or an object goes live or stops being live:
+  /// the frame loop keeps its list of live components until this moves on.
+  [[nodiscard]] std::uint64_t liveVersion() const { return liveVersion_; }
+  /// The creation number the next component will get; every existing one has a lower one.
+  [[nodiscard]] std::uint64_t nextSequence() const { return nextSequence_; }
 
  private:
   friend class GameObject;
   void Detach(GameObject& object);
+  void LiveChanged() { ++liveVersion_; }
   void CopyInto(const GameObject& original, ObjectRef parent,
                 std::vector<std::pair<Id, Id>>& objects,
                 std::vector<std::pair<Id, Id>>& components);
@@ -67,6 +74,8 @@ class Scene {
   Pool<Component> components_;
   std::vector<Id> roots_;
   std::vector<Id> order_;
+  std::uint64_t liveVersion_ = 0;
+  std::uint64_t nextSequence_ = 0;
 };
 
 }  // namespace wp
