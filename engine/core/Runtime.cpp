@@ -85,6 +85,7 @@ void Runtime::ForEachLive(std::uint64_t before, Visit&& visit) {
 int Runtime::RunStarts(std::uint64_t before) {
   RefreshLive();
   if (!startsDue_) return 0;
+  const std::uint64_t version = liveVersion_;
   int started = 0;
   ForEachLive(before, [&](Component& c) {
     if (c.started_) return;
@@ -92,7 +93,7 @@ int Runtime::RunStarts(std::uint64_t before) {
     RunStart(c);
   });
   // A pass that changed nothing live has started everything; otherwise the next pass looks.
-  if (liveVersion_ == scene_->liveVersion() && before == scene_->nextSequence()) {
+  if (version == scene_->liveVersion() && before == scene_->nextSequence()) {
     startsDue_ = false;
   }
   return started;
@@ -183,18 +184,18 @@ void Runtime::StepRoutines() {
 }
 
 void Runtime::RunRemovals() {
-  // Most frames have removals waiting and none due; the partition below would allocate.
-  if (std::none_of(removals_.begin(), removals_.end(),
-                   [this](const PendingRemoval& p) { return p.due <= time_ + kTimeTolerance; })) {
-    return;
+  // Split in place into the list kept for the run: a removal costs no heap allocation.
+  dueRemovals_.clear();
+  auto kept = removals_.begin();
+  for (const PendingRemoval& p : removals_) {
+    if (p.due > time_ + kTimeTolerance) {
+      *kept++ = p;
+    } else {
+      dueRemovals_.push_back(p.object);
+    }
   }
-  std::vector<ObjectRef> due;
-  auto it = std::stable_partition(
-      removals_.begin(), removals_.end(),
-      [this](const PendingRemoval& p) { return p.due > time_ + kTimeTolerance; });
-  for (auto d = it; d != removals_.end(); ++d) due.push_back(d->object);
-  removals_.erase(it, removals_.end());
-  for (const ObjectRef& object : due) scene_->DestroyNow(object.id());
+  removals_.erase(kept, removals_.end());
+  for (const ObjectRef& object : dueRemovals_) scene_->DestroyNow(object.id());
 }
 
 void Runtime::ReportFault(const Component& component, std::string_view entry, const char* what) {

@@ -123,8 +123,8 @@ class Runtime {
   /// The first live component of class T in creation order; empty when there is none.
   template <class T>
   [[nodiscard]] Ref<T> FindComponent() {
-    const auto live = scene_->LiveComponents(T::StaticClass());
-    return live.empty() ? Ref<T>() : Ref<T>(scene_.get(), live.front()->id());
+    const Component* first = scene_->FirstLiveComponent(T::StaticClass());
+    return first == nullptr ? Ref<T>() : Ref<T>(scene_.get(), first->id());
   }
 
   /// The cache behind a class-wide accessor of class T (see ClassWide).
@@ -184,6 +184,7 @@ class Runtime {
   std::vector<RunningRoutine> routines_;
   RoutineId nextRoutine_ = 1;
   std::vector<PendingRemoval> removals_;
+  std::vector<ObjectRef> dueRemovals_;
   /// The components on live objects, in creation order, as of the scene's liveVersion.
   std::vector<Component*> live_;
   std::uint64_t liveVersion_ = ~std::uint64_t{0};

@@ -167,6 +167,14 @@ std::vector<Component*> Scene::LiveComponents(const ClassInfo& cls) const {
   return live;
 }
 
+Component* Scene::FirstLiveComponent(const ClassInfo& cls) const {
+  for (const Id id : order_) {
+    Component* c = TryComponent(id);
+    if (c != nullptr && &c->Class() == &cls && c->gameObject().activeInHierarchy()) return c;
+  }
+  return nullptr;
+}
+
 std::size_t Scene::objectCount() const {
   return objects_.count();
 }

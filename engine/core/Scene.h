@@ -53,6 +53,8 @@ class Scene {
   [[nodiscard]] ObjectRef FindObject(std::string_view path, bool templates = false) const;
   /// Components of exactly this class whose objects are live, in creation order.
   [[nodiscard]] std::vector<Component*> LiveComponents(const ClassInfo& cls) const;
+  /// The first of those, or nullptr: found without building the list.
+  [[nodiscard]] Component* FirstLiveComponent(const ClassInfo& cls) const;
   /// The number of objects that exist, templates included.
   [[nodiscard]] std::size_t objectCount() const;
   /// Changes whenever a component comes or goes or an object goes live or stops being live:
