@@ -140,5 +140,24 @@ TEST_F(FrameLoopTest, StartPhaseAlsoStartsWhatStartsSwitchOn) {
   EXPECT_EQ(journal, (Journal{"Waker:start", "Sleeper:start"}));
 }
 
+TEST_F(FrameLoopTest, AComponentMovedUnderAnInactiveObjectStopsAtOnce) {
+  const Ref<Probe> mover = Add("Mover");
+  const Ref<Probe> moved = Add("Moved");
+  const ObjectRef asleep = rt.CreateObject("Asleep");
+  asleep->SetActive(false);
+  mover->onUpdate = [&](Probe&) {
+    if (rt.frameCount() == 2) moved.object()->SetParent(asleep);
+    if (rt.frameCount() == 3) asleep->SetActive(true);
+  };
+  rt.StartPhase();
+  rt.Step(0.1F);
+  journal.clear();
+
+  rt.Step(0.1F);
+  rt.Step(0.1F);
+
+  EXPECT_EQ(journal, (Journal{"Mover:update", "Mover:update", "Moved:update"}));
+}
+
 }  // namespace
 }  // namespace wp
