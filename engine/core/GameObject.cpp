@@ -69,15 +69,28 @@ glm::mat4 GameObject::LocalToWorld() const {
   return p == nullptr ? local : p->LocalToWorld() * local;
 }
 
+// A point goes through each object's scale, rotation and offset in turn: cheaper than building
+// the matrices, which the frame loop would do for every move of every layer.
+Vec3 GameObject::TransformPoint(Vec3 local) const {
+  const Vec3 inParent = localPosition_ + localRotation_ * (localScale_ * local);
+  const GameObject* p = scene_->TryObject(parent_);
+  return p == nullptr ? inParent : p->TransformPoint(inParent);
+}
+
+Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
+  const GameObject* p = scene_->TryObject(parent_);
+  const Vec3 inParent = p == nullptr ? world : p->InverseTransformPoint(world);
+  return (glm::inverse(localRotation_) * (inParent - localPosition_)) / localScale_;
+}
+
 Vec3 GameObject::position() const {
   const GameObject* p = scene_->TryObject(parent_);
-  return p == nullptr ? localPosition_ : Vec3(p->LocalToWorld() * glm::vec4(localPosition_, 1.0F));
+  return p == nullptr ? localPosition_ : p->TransformPoint(localPosition_);
 }
 
 void GameObject::SetPosition(Vec3 world) {
   const GameObject* p = scene_->TryObject(parent_);
-  localPosition_ =
-      p == nullptr ? world : Vec3(glm::inverse(p->LocalToWorld()) * glm::vec4(world, 1.0F));
+  localPosition_ = p == nullptr ? world : p->InverseTransformPoint(world);
 }
 
 Quat GameObject::rotation() const {

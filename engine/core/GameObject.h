@@ -62,6 +62,9 @@ class GameObject {
   [[nodiscard]] Quat rotation() const;
   void SetRotation(Quat world);
   [[nodiscard]] glm::mat4 LocalToWorld() const;
+  /// A point given in this object's space, in world space; and back.
+  [[nodiscard]] Vec3 TransformPoint(Vec3 local) const;
+  [[nodiscard]] Vec3 InverseTransformPoint(Vec3 world) const;
 
   /// Layout of a UI element, when the object is one.
   std::optional<UiRect> rect;
