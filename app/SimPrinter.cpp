@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <iostream>
 
+#include "engine/core/NumberText.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/FieldCodec.h"
 
@@ -47,7 +49,13 @@ void SimPrinter::Print(const Runtime& runtime, LogCollector& log) {
   line_ += "{\"frame\": ";
   Append(runtime.frameCount());
   line_ += ", \"time\": ";
-  Append(FloatJson(static_cast<float>(runtime.time())));
+  // The shortest float text is what the JSON printer would show of it, without the round trip.
+  const auto time = static_cast<float>(runtime.time());
+  if (std::isfinite(time)) {
+    line_ += FormatFloat(time);
+  } else {
+    line_ += "null";
+  }
   line_ += ", \"watch\": {";
   for (std::size_t i = 0; i < watches_.size(); ++i) {
     if (i > 0) line_ += ", ";
