@@ -130,7 +130,7 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
     return RunCheckScene(checkFile.empty() ? MainScene() : std::filesystem::path(checkFile),
                          AssetsRoot(), out);
   }
-  FinishSession(play.session, playScene, playPrefs.empty() ? PlayerPrefsFile().string() : playPrefs,
+  FinishSession(play.session, playScene, playPrefs.empty() ? SavedGameFile().string() : playPrefs,
                 playTrace);
   play.session.seed =
       static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());

@@ -1,6 +1,8 @@
 #include "app/GameSession.h"
 
 #include "Assets/Scripts/GameClasses.h"
+#include "engine/core/DateService.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/platform/gst/MakeCameraService.h"
 #include "engine/platform/headless/TraceAccelerometer.h"
 #include "engine/scene/SceneLoader.h"
@@ -10,7 +12,7 @@ namespace wp::app {
 GameSession::GameSession(const SessionOptions& options)
     : options_(options), runtime_(std::make_unique<Runtime>()) {
   Runtime& rt = *runtime_;
-  rt.log().AddSink(log_.AsSink());
+  rt.log().AddSink(options_.logFilter ? options_.logFilter(log_.AsSink(), rt) : log_.AsSink());
   game::RegisterGameClasses(rt.classes());
   assets_ = std::make_unique<AssetLibrary>(options_.assetsRoot, rt.classes());
   rt.random().Seed(options_.seed);

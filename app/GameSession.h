@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,13 +26,16 @@ struct SessionOptions {
   std::string camera = "test";
   /// Accelerometer readings from a recorded trace instead of the platform's.
   std::optional<std::filesystem::path> accelTrace;
+  /// Placed between the runtime's log and log(), when set: given log()'s sink and the runtime,
+  /// returns the sink the runtime writes to.
+  std::function<Log::Sink(Log::Sink, const Runtime&)> logFilter;
 };
 
 /// A runtime with the game's classes and the chosen services, and the scene loaded into it.
 /// Every log line is kept in log() from the moment the session exists.
 class GameSession {
  public:
-  /// Sets up the services; throws SceneError (or TraceError) for a bad trace file.
+  /// Sets up the services; throws TraceError for a bad accelerometer trace file.
   explicit GameSession(const SessionOptions& options);
   /// Loads the scene; throws SceneError with the first fault of the file.
   void LoadScene();

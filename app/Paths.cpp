@@ -14,7 +14,7 @@ std::filesystem::path MainScene() {
   return AssetsRoot() / "Scenes" / "Main.scene.json";
 }
 
-std::filesystem::path PlayerPrefsFile() {
+std::filesystem::path SavedGameFile() {
   std::filesystem::path base;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
     base = xdg;

@@ -9,8 +9,9 @@ namespace wp::app {
 [[nodiscard]] std::filesystem::path AssetsRoot();
 /// Assets/Scenes/Main.scene.json.
 [[nodiscard]] std::filesystem::path MainScene();
-/// The player's preference store: $XDG_DATA_HOME/wanderpet/prefs.json, by default
+/// The player's saved game (the preference store file): $XDG_DATA_HOME/wanderpet/prefs.json, by
+/// default
 /// ~/.local/share/wanderpet/prefs.json.
-[[nodiscard]] std::filesystem::path PlayerPrefsFile();
+[[nodiscard]] std::filesystem::path SavedGameFile();
 
 }  // namespace wp::app

@@ -7,6 +7,7 @@
 #include "app/Script.h"
 #include "app/SimPrinter.h"
 #include "app/ValuePath.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/platform/headless/TraceAccelerometer.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/SceneError.h"
@@ -88,6 +89,7 @@ class Run {
     } catch (const nlohmann::json::parse_error&) {
       throw SimInputError("--set " + set + ": the value is not JSON");
     }
+    RequireInstance(path, "--set " + set + ": ");
     const PathTarget target = path.Resolve(session_.runtime());
     if (target.kind != PathTarget::Kind::kField) {
       throw SimInputError("--set " + set + ": " + path.text() + " names no field");
@@ -151,7 +153,8 @@ class Run {
       case ArgType::kObject: {
         const ValuePath path =
             ValuePath::Parse(line.arg->get<std::string>(), session_.runtime().classes());
-        return path.ResolveObject(session_.runtime()).ref();
+        GameObject* object = path.ResolveObject(session_.runtime());
+        return object == nullptr ? ObjectRef() : object->ref();
       }
     }
     return std::monostate{};
@@ -166,17 +169,25 @@ class Run {
       if (line.call) {
         const auto dot = line.call->rfind('.');
         const ValuePath target = ValuePath::Parse(line.call->substr(0, dot), rt.classes());
-        Component& component = target.ResolveComponent(rt);
-        const OperationInfo& op = *component.Class().FindOperation(line.call->substr(dot + 1));
-        rt.Invoke(component, op, Arg(line, op));
+        // A PATH that prints null now (an instance gone or not there yet) takes no call, click
+        // or tap, so that a recorded script replays whatever came and went.
+        if (Component* component = target.ResolveComponent(rt)) {
+          const OperationInfo& op = *component->Class().FindOperation(line.call->substr(dot + 1));
+          rt.Invoke(*component, op, Arg(line, op));
+        }
       }
       if (line.click) {
-        GameObject& object = ValuePath::Parse(*line.click, rt.classes()).ResolveObject(rt);
-        const Ref<Button> button = object.GetComponent<Button>();
-        if (!button.IsValid()) Fail(line, "\"click\": '" + object.Path() + "' has no button");
-        button->Press();
+        if (GameObject* object = ValuePath::Parse(*line.click, rt.classes()).ResolveObject(rt)) {
+          const Ref<Button> button = object->GetComponent<Button>();
+          if (!button.IsValid()) Fail(line, "\"click\": '" + object->Path() + "' has no button");
+          button->Press();
+        }
       }
-      if (line.tap) rt.Tap(ValuePath::Parse(*line.tap, rt.classes()).ResolveObject(rt).ref());
+      if (line.tap) {
+        if (GameObject* object = ValuePath::Parse(*line.tap, rt.classes()).ResolveObject(rt)) {
+          rt.Tap(object->ref());
+        }
+      }
     } catch (const PathError& e) {
       Fail(line, e.what());
     }
@@ -193,6 +204,14 @@ class Run {
       rt.Step(dt_);
       rt.input().SetTouches({});
       Print();
+    }
+  }
+
+  void RequireInstance(const ValuePath& path, const std::string& option) {
+    try {
+      path.RequireInstance(session_.runtime());
+    } catch (const PathError& e) {
+      throw SimInputError(option + e.what());
     }
   }
 

@@ -30,26 +30,6 @@ struct Cursor {
   nlohmann::json value;
 };
 
-bool IsList(FieldType t) {
-  return t == FieldType::kIntList || t == FieldType::kObjectList || t == FieldType::kSpriteList ||
-         t == FieldType::kMaterialList;
-}
-
-std::size_t ListSize(const FieldInfo& f, Reflected& owner) {
-  switch (f.type) {
-    case FieldType::kIntList:
-      return f.Get<std::vector<int>>(owner).size();
-    case FieldType::kObjectList:
-      return f.Get<std::vector<ObjectRef>>(owner).size();
-    case FieldType::kSpriteList:
-      return f.Get<std::vector<SpriteRef>>(owner).size();
-    case FieldType::kMaterialList:
-      return f.Get<std::vector<MaterialRef>>(owner).size();
-    default:
-      return 0;
-  }
-}
-
 Cursor OfComponent(Component* c, const ClassInfo* cls, bool live) {
   Cursor out;
   out.cls = cls;
@@ -126,8 +106,9 @@ class Walker {
         if (IsObjectProperty(name)) return Property(c.object, name);
         Fail("no object property '" + name + "'");
       case Cursor::Kind::kField:
-        if (name == "length" && IsList(c.field->type)) {
-          return OfValue(live_ ? nlohmann::json(ListSize(*c.field, *c.owner)) : nullptr);
+        if (name == "length" && c.field->kind().list) {
+          return OfValue(live_ ? nlohmann::json(c.field->kind().size(*c.field, *c.owner))
+                               : nullptr);
         }
         return Member(Deref(c), name);
       case Cursor::Kind::kElement:
@@ -145,8 +126,9 @@ class Walker {
 
   Cursor Index(const Cursor& c, int index) const {
     if (c.kind == Cursor::Kind::kNull) return c;
-    if (c.kind != Cursor::Kind::kField || !IsList(c.field->type)) Fail("only a list takes [i]");
-    if (live_ && (index < 0 || static_cast<std::size_t>(index) >= ListSize(*c.field, *c.owner))) {
+    if (c.kind != Cursor::Kind::kField || !c.field->kind().list) Fail("only a list takes [i]");
+    if (live_ && (index < 0 ||
+                  static_cast<std::size_t>(index) >= c.field->kind().size(*c.field, *c.owner))) {
       return Cursor{};
     }
     Cursor out = c;
@@ -249,36 +231,47 @@ Component* ValuePath::Instance(Runtime& runtime, std::size_t index, std::size_t&
   count = 0;
   for (const Id id : scene.componentOrder()) {
     Component* c = scene.TryComponent(id);
-    if (&c->Class() != head_ || !c->gameObject().activeInHierarchy()) continue;
+    if (&c->Class() != head_ || c->gameObject().isTemplate()) continue;
     if (count == index) found = c;
     ++count;
   }
   return found;
 }
 
+void ValuePath::FailSeveral(std::size_t count) const {
+  Fail(std::to_string(count) + " " + head_->name + " in the scene; name one as " + head_->name +
+       "[i]");
+}
+
 Component* ValuePath::SingleInstance(Runtime& runtime) const {
   std::size_t count = 0;
   Component* head = Instance(runtime, 0, count);
-  if (count == 0) Fail("no live " + head_->name + " in the scene");
-  if (count > 1) {
-    Fail(std::to_string(count) + " live " + head_->name + " in the scene; name one as " +
-         head_->name + "[i]");
-  }
+  if (count == 0) Fail("no " + head_->name + " in the scene");
+  if (count > 1) FailSeveral(count);
   return head;
 }
 
+void ValuePath::RequireInstance(Runtime& runtime) const {
+  if (count_ || headIndex_) return;
+  std::size_t count = 0;
+  (void)Instance(runtime, 0, count);
+  if (count == 0) Fail("no " + head_->name + " in the scene");
+}
+
 PathTarget ValuePath::Resolve(Runtime& runtime) const {
+  std::size_t count = 0;
   if (count_) {
-    std::size_t count = 0;
     (void)Instance(runtime, 0, count);
     PathTarget target;
     target.kind = PathTarget::Kind::kValue;
     target.value = count;
     return target;
   }
-  std::size_t count = 0;
-  Component* head = headIndex_ ? Instance(runtime, static_cast<std::size_t>(*headIndex_), count)
-                               : SingleInstance(runtime);
+  if (headIndex_)
+    return ResolveFrom(Instance(runtime, static_cast<std::size_t>(*headIndex_), count));
+  // Gone during the run: null from then on, as for Name[i].
+  Component* head = Instance(runtime, 0, count);
+  if (count > 1) FailSeveral(count);
   return ResolveFrom(head);
 }
 
@@ -356,34 +349,41 @@ nlohmann::json PathCursor::Value() const {
   return ValuePath::Print(path_->ResolveFrom(head_.TryGet()));
 }
 
-Component& ValuePath::ResolveComponent(Runtime& runtime) const {
-  PathTarget t = Resolve(runtime);
+Component* ValuePath::ResolveComponent(Runtime& runtime) const {
+  const PathTarget t = Resolve(runtime);
+  if (t.kind == PathTarget::Kind::kNull) return nullptr;
   if (t.kind == PathTarget::Kind::kField && t.field->type == FieldType::kComponent) {
-    if (Component* c = t.field->Get<ComponentRefBase>(*t.owner).TryGet()) return *c;
+    return t.field->Get<ComponentRefBase>(*t.owner).TryGet();
   }
-  if (t.kind != PathTarget::Kind::kComponent) Fail("names no live component");
-  return *t.component;
+  if (t.kind != PathTarget::Kind::kComponent) Fail("names no component");
+  return t.component;
 }
 
-GameObject& ValuePath::ResolveObject(Runtime& runtime) const {
+GameObject* ValuePath::ResolveObject(Runtime& runtime) const {
   const PathTarget t = Resolve(runtime);
-  if (t.kind == PathTarget::Kind::kComponent || t.kind == PathTarget::Kind::kObject)
-    return *t.object;
-  if (t.kind == PathTarget::Kind::kField) {
-    if (t.field->type == FieldType::kObject) {
-      if (GameObject* o = t.field->Get<ObjectRef>(*t.owner).TryGet()) return *o;
-    } else if (t.field->type == FieldType::kComponent) {
-      if (Component* c = t.field->Get<ComponentRefBase>(*t.owner).TryGet()) return c->gameObject();
-    }
+  switch (t.kind) {
+    case PathTarget::Kind::kNull:
+      return nullptr;
+    case PathTarget::Kind::kComponent:
+    case PathTarget::Kind::kObject:
+      return t.object;
+    case PathTarget::Kind::kField:
+      if (t.field->type == FieldType::kObject) return t.field->Get<ObjectRef>(*t.owner).TryGet();
+      if (t.field->type == FieldType::kComponent) {
+        const Component* c = t.field->Get<ComponentRefBase>(*t.owner).TryGet();
+        return c == nullptr ? nullptr : &c->gameObject();
+      }
+      break;
+    case PathTarget::Kind::kElement:
+      if (t.field->type == FieldType::kObjectList) {
+        return t.field->Get<std::vector<ObjectRef>>(*t.owner)[static_cast<std::size_t>(t.element)]
+            .TryGet();
+      }
+      break;
+    case PathTarget::Kind::kValue:
+      break;
   }
-  if (t.kind == PathTarget::Kind::kElement && t.field->type == FieldType::kObjectList) {
-    if (GameObject* o =
-            t.field->Get<std::vector<ObjectRef>>(*t.owner)[static_cast<std::size_t>(t.element)]
-                .TryGet()) {
-      return *o;
-    }
-  }
-  Fail("names no live scene object");
+  Fail("names no scene object");
 }
 
 }  // namespace wp::app

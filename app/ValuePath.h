@@ -49,14 +49,19 @@ class ValuePath {
   static ValuePath Parse(std::string_view text, const ClassRegistry& classes);
 
   [[nodiscard]] const std::string& text() const { return text_; }
-  /// What the path names now; throws PathError when its class has no single live instance.
+  /// Throws PathError when a bare class names no instance: checked once, as the run starts.
+  void RequireInstance(Runtime& runtime) const;
+  /// What the path names now: kNull when it prints null (an instance that is gone or not there
+  /// yet); throws PathError when a bare class has more than one instance.
   [[nodiscard]] PathTarget Resolve(Runtime& runtime) const;
   /// The value now, printed as the simulator prints values.
   [[nodiscard]] nlohmann::json Evaluate(Runtime& runtime) const;
-  /// The component the path names now (a component reference counts); throws PathError.
-  [[nodiscard]] Component& ResolveComponent(Runtime& runtime) const;
-  /// The scene object the path names now (a component's object counts); throws PathError.
-  [[nodiscard]] GameObject& ResolveObject(Runtime& runtime) const;
+  /// The component the path names now (a component reference counts); nullptr when the path
+  /// prints null; throws PathError when it names something else.
+  [[nodiscard]] Component* ResolveComponent(Runtime& runtime) const;
+  /// The scene object the path names now (a component's object counts); nullptr when the path
+  /// prints null; throws PathError when it names something else.
+  [[nodiscard]] GameObject* ResolveObject(Runtime& runtime) const;
   /// The class of the component the path names, when it names one; nullptr otherwise.
   [[nodiscard]] const ClassInfo* componentClass() const { return componentClass_; }
 
@@ -74,6 +79,7 @@ class ValuePath {
   Component* Instance(Runtime& runtime, std::size_t index, std::size_t& count) const;
   /// The one instance a bare class names; throws PathError when there is none or several.
   Component* SingleInstance(Runtime& runtime) const;
+  [[noreturn]] void FailSeveral(std::size_t count) const;
   /// What the steps name, starting from the instance `head` (none: null).
   [[nodiscard]] PathTarget ResolveFrom(Component* head) const;
   static nlohmann::json Print(const PathTarget& target);

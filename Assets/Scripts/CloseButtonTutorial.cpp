@@ -2,6 +2,7 @@
 
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/core/Runtime.h"
 
 namespace game {

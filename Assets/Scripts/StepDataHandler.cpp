@@ -4,6 +4,8 @@
 
 #include "Assets/Scripts/StepCounter.h"
 #include "engine/core/ClassBuilder.h"
+#include "engine/core/DateService.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/core/Runtime.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/core/Runtime.h"
 
 namespace game {

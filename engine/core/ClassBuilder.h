@@ -16,53 +16,6 @@
 
 namespace wp {
 
-namespace detail {
-
-/// Maps a field's C++ type to its FieldType; references also name their target class.
-template <class M>
-struct FieldTraits;
-
-#define WP_FIELD_TRAIT(CppType, Kind)                    \
-  template <>                                            \
-  struct FieldTraits<CppType> {                          \
-    static constexpr FieldType kType = FieldType::Kind;  \
-    static const ClassInfo* Target() { return nullptr; } \
-    using Stored = CppType;                              \
-  };
-WP_FIELD_TRAIT(int, kInt)
-WP_FIELD_TRAIT(float, kFloat)
-WP_FIELD_TRAIT(bool, kBool)
-WP_FIELD_TRAIT(std::string, kString)
-WP_FIELD_TRAIT(Vec2, kVec2)
-WP_FIELD_TRAIT(Vec3, kVec3)
-WP_FIELD_TRAIT(Color, kColor)
-WP_FIELD_TRAIT(std::vector<int>, kIntList)
-WP_FIELD_TRAIT(ObjectRef, kObject)
-WP_FIELD_TRAIT(std::vector<ObjectRef>, kObjectList)
-WP_FIELD_TRAIT(SpriteRef, kSprite)
-WP_FIELD_TRAIT(std::vector<SpriteRef>, kSpriteList)
-WP_FIELD_TRAIT(MaterialRef, kMaterial)
-WP_FIELD_TRAIT(std::vector<MaterialRef>, kMaterialList)
-WP_FIELD_TRAIT(ClipRef, kClip)
-WP_FIELD_TRAIT(TemplateRef, kTemplate)
-#undef WP_FIELD_TRAIT
-
-template <class U>
-struct FieldTraits<Ref<U>> {
-  static constexpr FieldType kType = FieldType::kComponent;
-  static const ClassInfo* Target() { return &U::StaticClass(); }
-  using Stored = ComponentRefBase;
-};
-
-template <class U>
-struct FieldTraits<SettingsRef<U>> {
-  static constexpr FieldType kType = FieldType::kSettings;
-  static const ClassInfo* Target() { return &U::StaticClass(); }
-  using Stored = SettingsRefBase;
-};
-
-}  // namespace detail
-
 /// Builds the one declaration of a class: its fields in declaration order, with their group
 /// labels, and its public operations.
 ///

@@ -4,9 +4,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
+#include "engine/core/FieldKind.h"
+#include "engine/core/OpArg.h"
 #include "engine/core/Ref.h"
 
 namespace wp {
@@ -14,31 +15,6 @@ namespace wp {
 class Reflected;
 class Component;
 class SettingsObject;
-
-/// What a reflected field holds. The C++ type of each is given beside it.
-enum class FieldType {
-  kInt,           ///< int
-  kFloat,         ///< float
-  kBool,          ///< bool
-  kString,        ///< std::string
-  kVec2,          ///< Vec2
-  kVec3,          ///< Vec3
-  kColor,         ///< Color
-  kIntList,       ///< std::vector<int>
-  kObject,        ///< ObjectRef
-  kObjectList,    ///< std::vector<ObjectRef>
-  kComponent,     ///< Ref<T> (FieldInfo::target names T), reached as ComponentRefBase
-  kSprite,        ///< SpriteRef
-  kSpriteList,    ///< std::vector<SpriteRef>
-  kMaterial,      ///< MaterialRef
-  kMaterialList,  ///< std::vector<MaterialRef>
-  kClip,          ///< ClipRef
-  kSettings,      ///< SettingsRef<T> (FieldInfo::target names T), reached as SettingsRefBase
-  kTemplate,      ///< TemplateRef
-};
-
-/// "integer", "float", ... : how messages name a field's type.
-[[nodiscard]] std::string_view FieldTypeName(FieldType type);
 
 /// One field of a reflected class, in declaration order.
 struct FieldInfo {
@@ -52,18 +28,14 @@ struct FieldInfo {
   /// The address of the field in an instance; its type is the one FieldType names.
   std::function<void*(Reflected&)> address;
 
+  /// What every reader, printer and tool knows about this field's type.
+  [[nodiscard]] const FieldKind& kind() const { return KindOf(type); }
+
   template <class M>
   [[nodiscard]] M& Get(Reflected& instance) const {
     return *static_cast<M*>(address(instance));
   }
 };
-
-/// The one argument an operation may take.
-enum class ArgType { kNone, kInt, kFloat, kString, kObject };
-
-[[nodiscard]] std::string_view ArgTypeName(ArgType type);
-
-using OpArg = std::variant<std::monostate, int, float, std::string, ObjectRef>;
 
 /// One public operation of a component.
 struct OperationInfo {

@@ -30,9 +30,6 @@ class Component : public Reflected {
   virtual void Update() {}
   /// The player tapped this component's object (on its collider); the default does nothing.
   virtual void OnTap() {}
-  /// After a clone: references this component keeps outside its reflected fields are moved
-  /// from the template's components to the copy's through `map`; the default keeps none.
-  virtual void RemapClonedReferences(const std::function<Id(Id)>& map) { (void)map; }
 
   /// The object this component sits on: always there while the component exists.
   [[nodiscard]] GameObject& gameObject() const;

@@ -17,6 +17,13 @@ class IndexOutOfRangeError : public std::out_of_range {
   using std::out_of_range::out_of_range;
 };
 
+/// A value that does not fit its field; the text is the fault alone ("expected a number"),
+/// the caller adds the file, the location and the field.
+class FieldError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 /// An operation that a type offers but does not support.
 class NotSupportedError : public std::logic_error {
  public:

@@ -57,7 +57,7 @@ std::string GameObject::Path() const {
   std::string path = name_;
   for (const GameObject* o = scene_->TryObject(parent_); o != nullptr;
        o = scene_->TryObject(o->parent_)) {
-    path = o->name_ + "/" + path;
+    path.insert(0, 1, '/').insert(0, o->name_);
   }
   return path;
 }

@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/CameraFeed.h"
+#include "engine/core/DateService.h"
+#include "engine/core/Errors.h"
+#include "engine/core/PreferenceStore.h"
+#include "engine/core/Routine.h"
+#include "engine/core/UnsetReferences.h"
+
 namespace wp {
 
 namespace {
@@ -39,6 +46,23 @@ Runtime::~Runtime() {
   // Routines may hold handles into the scene; end them before the scene goes.
   routines_.clear();
   scene_.reset();
+}
+
+void Runtime::SetPrefs(std::unique_ptr<PreferenceStore> prefs) {
+  prefs_ = std::move(prefs);
+}
+void Runtime::SetDate(std::unique_ptr<DateService> date) {
+  date_ = std::move(date);
+}
+void Runtime::SetCameras(std::unique_ptr<CameraService> cameras) {
+  cameras_ = std::move(cameras);
+}
+void Runtime::SetAccelerometer(std::unique_ptr<AccelerometerSource> source) {
+  accel_ = std::move(source);
+}
+
+RoutineId Runtime::StartRoutine(const Component& owner, Routine routine) {
+  return StartRoutine(owner, std::make_unique<Routine>(std::move(routine)));
 }
 
 void Runtime::BeginFrame() {
@@ -198,10 +222,12 @@ void Runtime::RunRemovals() {
   for (const ObjectRef& object : dueRemovals_) scene_->DestroyNow(object.id());
 }
 
-void Runtime::ReportFault(const Component& component, std::string_view entry, const char* what) {
+void Runtime::ReportFault(const Component& component, std::string_view entry, const char* what,
+                          bool missingReference) {
   std::string text = component.Class().name + " on '" + component.gameObject().Path() +
                      "': " + std::string(entry) + " failed";
   if (what != nullptr) text += std::string(": ") + what;
+  if (missingReference) text += UnsetReferences::Of(component).Note();
   log_.Error(std::move(text));
 }
 

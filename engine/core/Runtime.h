@@ -11,20 +11,16 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/CameraFeed.h"
-#include "engine/core/ClassInfo.h"
 #include "engine/core/ClassRegistry.h"
-#include "engine/core/Component.h"
-#include "engine/core/DateService.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Forward.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
-#include "engine/core/PreferenceStore.h"
+#include "engine/core/OpArg.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
-#include "engine/core/TemplateRef.h"
 
 namespace wp {
 
@@ -54,12 +50,12 @@ class Runtime {
   [[nodiscard]] Input& input() { return input_; }
   [[nodiscard]] Random& random() { return random_; }
   [[nodiscard]] PreferenceStore& prefs() { return *prefs_; }
-  void SetPrefs(std::unique_ptr<PreferenceStore> prefs) { prefs_ = std::move(prefs); }
+  void SetPrefs(std::unique_ptr<PreferenceStore> prefs);
   [[nodiscard]] const DateService& date() const { return *date_; }
-  void SetDate(std::unique_ptr<DateService> date) { date_ = std::move(date); }
-  void SetCameras(std::unique_ptr<CameraService> cameras) { cameras_ = std::move(cameras); }
+  void SetDate(std::unique_ptr<DateService> date);
+  void SetCameras(std::unique_ptr<CameraService> cameras);
   /// Readings by time replace whatever the platform set on input() at each frame's start.
-  void SetAccelerometer(std::unique_ptr<AccelerometerSource> source) { accel_ = std::move(source); }
+  void SetAccelerometer(std::unique_ptr<AccelerometerSource> source);
 
   // --- Clock ---------------------------------------------------------------------------
   /// Seconds since the previous frame (during the start phase: the frame time to come).
@@ -81,9 +77,7 @@ class Runtime {
   /// Starts a routine owned by `owner`: its first step runs now, inside this call; later steps
   /// once per frame while the owner exists. Returns 0 when the routine ended in its first step.
   RoutineId StartRoutine(const Component& owner, std::unique_ptr<FrameRoutine> routine);
-  RoutineId StartRoutine(const Component& owner, Routine routine) {
-    return StartRoutine(owner, std::make_unique<Routine>(std::move(routine)));
-  }
+  RoutineId StartRoutine(const Component& owner, Routine routine);
   /// Ends a routine before its next step; unknown or finished ids are ignored.
   void StopRoutine(RoutineId id);
   [[nodiscard]] bool IsRoutineRunning(RoutineId id) const;
@@ -96,10 +90,12 @@ class Runtime {
     try {
       call();
       return true;
+    } catch (const MissingReferenceError& fault) {
+      ReportFault(component, entry, fault.what(), true);
     } catch (const std::exception& fault) {
-      ReportFault(component, entry, fault.what());
+      ReportFault(component, entry, fault.what(), false);
     } catch (...) {
-      ReportFault(component, entry, nullptr);
+      ReportFault(component, entry, nullptr, false);
     }
     return false;
   }
@@ -155,7 +151,9 @@ class Runtime {
     double due = 0;
   };
 
-  void ReportFault(const Component& component, std::string_view entry, const char* what);
+  /// Logs a fault caught by Guarded; a missing reference also names the unset references.
+  void ReportFault(const Component& component, std::string_view entry, const char* what,
+                   bool missingReference);
   void BeginFrame();
   void RunStart(Component& c);
   /// Brings the list of live components up to date with the scene.

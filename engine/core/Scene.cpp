@@ -4,20 +4,10 @@
 #include <utility>
 
 #include "engine/core/ClassInfo.h"
+#include "engine/core/CloneMap.h"
 #include "engine/core/Errors.h"
 
 namespace wp {
-
-namespace {
-
-Id MapId(const std::vector<std::pair<Id, Id>>& map, Id id) {
-  for (const auto& [from, to] : map) {
-    if (from == id) return to;
-  }
-  return id;
-}
-
-}  // namespace
 
 Scene::Scene(Runtime& runtime) : runtime_(&runtime) {}
 
@@ -63,9 +53,7 @@ void Scene::MarkTemplate(Id root) {
   object->RefreshLive();
 }
 
-void Scene::CopyInto(const GameObject& original, ObjectRef parent,
-                     std::vector<std::pair<Id, Id>>& objects,
-                     std::vector<std::pair<Id, Id>>& components) {
+void Scene::CopyInto(const GameObject& original, ObjectRef parent, CloneMap& map) {
   const ObjectRef copy = CreateObject(original.name(), parent);
   GameObject& made = *copy;
   made.SetActive(original.active_);
@@ -73,42 +61,28 @@ void Scene::CopyInto(const GameObject& original, ObjectRef parent,
   made.localRotation_ = original.localRotation_;
   made.localScale_ = original.localScale_;
   made.rect = original.rect;
-  objects.emplace_back(original.id(), copy.id());
+  map.AddObject(original.id(), copy.id());
   for (const Id cid : original.components_) {
     const Component* c = TryComponent(cid);
     const Id newId = AddComponent(copy.id(), c->Class().cloneComponent(*c));
-    components.emplace_back(cid, newId);
+    map.AddComponent(cid, newId);
   }
   // Copy the child list first: creating objects may grow the pool under us.
   const std::vector<Id> children = original.children_;
-  for (const Id child : children) CopyInto(*TryObject(child), copy, objects, components);
+  for (const Id child : children) CopyInto(*TryObject(child), copy, map);
 }
 
 ObjectRef Scene::CloneTree(Id root, ObjectRef parent) {
   const GameObject* original = TryObject(root);
   if (original == nullptr) throw MissingReferenceError("clone of a removed template");
-  std::vector<std::pair<Id, Id>> objects;
-  std::vector<std::pair<Id, Id>> components;
-  CopyInto(*original, parent, objects, components);
+  CloneMap map(*this);
+  CopyInto(*original, parent, map);
   // References that pointed into the template now point into the copy.
-  for (const auto& [from, to] : components) {
+  for (const auto& [from, to] : map.components()) {
     Component& c = *TryComponent(to);
-    for (const FieldInfo& field : c.Class().fields) {
-      if (field.type == FieldType::kObject) {
-        auto& ref = field.Get<ObjectRef>(c);
-        ref = ObjectRef(this, MapId(objects, ref.id()));
-      } else if (field.type == FieldType::kObjectList) {
-        for (auto& ref : field.Get<std::vector<ObjectRef>>(c)) {
-          ref = ObjectRef(this, MapId(objects, ref.id()));
-        }
-      } else if (field.type == FieldType::kComponent) {
-        auto& ref = field.Get<ComponentRefBase>(c);
-        ref = ComponentRefBase(this, MapId(components, ref.id()));
-      }
-    }
-    c.RemapClonedReferences([&](Id id) { return MapId(components, id); });
+    for (const FieldInfo& field : c.Class().fields) field.kind().remap(field, c, map);
   }
-  return {this, objects.front().second};
+  return {this, map.copyRoot()};
 }
 
 void Scene::Detach(GameObject& object) {
@@ -173,6 +147,15 @@ Component* Scene::FirstLiveComponent(const ClassInfo& cls) const {
     if (c != nullptr && &c->Class() == &cls && c->gameObject().activeInHierarchy()) return c;
   }
   return nullptr;
+}
+
+std::vector<Component*> Scene::Instances(const ClassInfo& cls) const {
+  std::vector<Component*> found;
+  for (const Id id : order_) {
+    Component* c = TryComponent(id);
+    if (c != nullptr && &c->Class() == &cls && !c->gameObject().isTemplate()) found.push_back(c);
+  }
+  return found;
 }
 
 std::size_t Scene::objectCount() const {

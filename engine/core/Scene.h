@@ -14,6 +14,7 @@
 
 namespace wp {
 
+class CloneMap;
 class Runtime;
 struct ClassInfo;
 
@@ -55,6 +56,9 @@ class Scene {
   [[nodiscard]] std::vector<Component*> LiveComponents(const ClassInfo& cls) const;
   /// The first of those, or nullptr: found without building the list.
   [[nodiscard]] Component* FirstLiveComponent(const ClassInfo& cls) const;
+  /// Components of exactly this class outside templates, on active and inactive objects alike,
+  /// in creation order: what a tool that watches the scene counts.
+  [[nodiscard]] std::vector<Component*> Instances(const ClassInfo& cls) const;
   /// The number of objects that exist, templates included.
   [[nodiscard]] std::size_t objectCount() const;
   /// Changes whenever a component comes or goes or an object goes live or stops being live:
@@ -67,9 +71,7 @@ class Scene {
   friend class GameObject;
   void Detach(GameObject& object);
   void LiveChanged() { ++liveVersion_; }
-  void CopyInto(const GameObject& original, ObjectRef parent,
-                std::vector<std::pair<Id, Id>>& objects,
-                std::vector<std::pair<Id, Id>>& components);
+  void CopyInto(const GameObject& original, ObjectRef parent, CloneMap& map);
 
   Runtime* runtime_;
   Pool<GameObject> objects_;

@@ -7,7 +7,6 @@
 namespace wp {
 
 class AssetLibrary;
-class ClassRegistry;
 class Component;
 class Scene;
 class SceneDiagnostics;
@@ -15,13 +14,12 @@ struct ClassInfo;
 struct PendingComponent;
 
 /// Sets a made component's fields from its data once every object exists (so references may
-/// point forward), reads a button's bindings, and warns of the game's reference fields that
-/// the data leaves empty.
+/// point forward), each by its kind, and warns of the game's reference fields that the data
+/// leaves empty.
 class ComponentDataReader {
  public:
-  ComponentDataReader(Scene& scene, AssetLibrary& assets, const ClassRegistry& classes,
-                      SceneDiagnostics& report)
-      : scene_(scene), assets_(assets), classes_(classes), report_(report) {}
+  ComponentDataReader(Scene& scene, AssetLibrary& assets, SceneDiagnostics& report)
+      : scene_(scene), assets_(assets), report_(report) {}
 
   void Read(const PendingComponent& pending);
 
@@ -30,7 +28,6 @@ class ComponentDataReader {
 
   Scene& scene_;
   AssetLibrary& assets_;
-  const ClassRegistry& classes_;
   SceneDiagnostics& report_;
 };
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/core/Assets.h"
+#include "engine/core/JsonValues.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/JsonLocation.h"
-#include "engine/scene/JsonValues.h"
 #include "engine/scene/SceneDiagnostics.h"
 
 namespace wp {

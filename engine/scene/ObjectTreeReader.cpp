@@ -2,11 +2,11 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/JsonLocation.h"
-#include "engine/scene/JsonValues.h"
 #include "engine/scene/SceneDiagnostics.h"
 
 namespace wp {

@@ -19,7 +19,9 @@ void ReadReportedField(Reflected& instance, const std::string& key,
     return;
   }
   try {
-    ReadField(*field, instance, nlohmann::json(value), context);
+    ReferenceContext parts = context;
+    parts.ReportPartsTo(report, JsonChild(at, key));
+    ReadField(*field, instance, nlohmann::json(value), parts);
   } catch (const FieldError& e) {
     report.Error(JsonChild(at, key), cls.name + "." + key + ": " + e.what());
   } catch (const SceneError& e) {

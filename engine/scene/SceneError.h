@@ -5,8 +5,9 @@
 
 namespace wp {
 
-/// A scene, settings or script file that does not fit. The text names the file, the place in
-/// it (a JSON location such as /objects/0/components/GameLogic, or line:column) and the fault.
+/// A scene or settings file that does not fit (scripts have their own ScriptError). The text names
+/// the file, the place in it (a JSON location such as /objects/0/components/GameLogic, or
+/// line:column) and the fault.
 class SceneError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -49,7 +49,7 @@ SceneReport LoadSceneFile(Runtime& runtime, const std::filesystem::path& file,
     tree.ReadTopLevel(*objects, "/objects", false);
   }
 
-  ComponentDataReader data(scene, assets, runtime.classes(), report);
+  ComponentDataReader data(scene, assets, report);
   for (const PendingComponent& pending : tree.pending()) data.Read(pending);
   return report.Take();
 }

@@ -2,11 +2,11 @@
 
 #include "engine/core/ClassInfo.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/SettingsObject.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/JsonFile.h"
 #include "engine/scene/JsonLocation.h"
-#include "engine/scene/JsonValues.h"
 #include "engine/scene/ReportedField.h"
 #include "engine/scene/SceneDiagnostics.h"
 #include "engine/scene/SceneError.h"

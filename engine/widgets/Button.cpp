@@ -9,6 +9,7 @@ const ClassInfo& Button::StaticClass() {
   static const ClassInfo info = ClassBuilder<Button>("Button")
                                     .EngineClass()
                                     .Field("interactable", &Button::interactable)
+                                    .Field("onClick", &Button::bindings)
                                     .Build();
   return info;
 }
@@ -33,12 +34,6 @@ void Button::Press() {
   for (const Listener& listener : listeners_now) {
     if (Component* owner = listener.owner.TryGet())
       rt.Guarded(*owner, "click listener", listener.call);
-  }
-}
-
-void Button::RemapClonedReferences(const std::function<Id(Id)>& map) {
-  for (ButtonBinding& binding : bindings) {
-    binding.target = ComponentRefBase(&scene(), map(binding.target.id()));
   }
 }
 

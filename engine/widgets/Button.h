@@ -3,17 +3,11 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/ButtonBinding.h"
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
 
 namespace wp {
-
-/// A scene-file binding of a button: an operation of a target component with a fixed argument.
-struct ButtonBinding {
-  ComponentRefBase target;
-  const OperationInfo* operation = nullptr;
-  OpArg arg;
-};
 
 /// A pressable UI control. A press runs the scene's bindings, then the listeners that code
 /// registered, each in order and each on its own (one that fails does not stop the next).
@@ -26,12 +20,12 @@ class Button final : public Component {
       : Component(other), interactable(other.interactable), bindings(other.bindings) {}
 
   bool interactable = true;
+  /// The scene's bindings, its "onClick".
   std::vector<ButtonBinding> bindings;
 
   /// Registers `listener`; a fault in it is reported as `owner`'s.
   void AddListener(const Component& owner, std::function<void()> listener);
   void Press();
-  void RemapClonedReferences(const std::function<Id(Id)>& map) override;
 
  private:
   struct Listener {

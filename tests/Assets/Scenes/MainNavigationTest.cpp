@@ -78,10 +78,10 @@ TEST(MainSceneNavigation, ClosedTutorialsStayClosedInTheNextRunWithTheSamePrefs)
   const std::string prefs = wp::testing::MakeTempDir() + "/prefs.json";
   const std::string watch =
       "TutorialManager.tutorial1.active,TutorialManager.tutorial3.active,"
-      "count(CloseButtonTutorial)";
+      "CloseButtonTutorial.tutorialPopup.active,count(CloseButtonTutorial)";
   // The steps button shows the steps tutorial, its close control hides it for good; the
-  // welcome popup's own button closes it. That button sits in the popup, so its
-  // CloseButtonTutorial is live (counted) exactly while the popup is shown.
+  // welcome popup's own button closes it. That button sits in the popup: once the popup is
+  // closed its CloseButtonTutorial is on an inactive object, still there to watch and count.
   const std::string first =
       "{\"click\": \"Button_Functions.stepsButtonSize\", \"frames\": 1}\n"
       "{\"call\": \"TutorialManager.CloseTutorial\", \"arg\": \"TutorialManager.tutorial1\", "
@@ -92,10 +92,13 @@ TEST(MainSceneNavigation, ClosedTutorialsStayClosedInTheNextRunWithTheSamePrefs)
   ASSERT_EQ(r1.exitCode, 0) << r1.err;
   ASSERT_EQ(r1.lines.size(), 4U) << r1.out;
   EXPECT_EQ(r1.lines[0]["watch"], json::parse(R"j({"TutorialManager.tutorial1.active": false,
-      "TutorialManager.tutorial3.active": false, "count(CloseButtonTutorial)": 1})j"));
+      "TutorialManager.tutorial3.active": false, "CloseButtonTutorial.tutorialPopup.active": true,
+      "count(CloseButtonTutorial)": 1})j"));
   EXPECT_EQ(r1.lines[1]["watch"]["TutorialManager.tutorial1.active"], true);
   EXPECT_EQ(r1.lines[2]["watch"]["TutorialManager.tutorial1.active"], false);
-  EXPECT_EQ(r1.lines[3]["watch"]["count(CloseButtonTutorial)"], 0);
+  EXPECT_EQ(r1.lines[2]["watch"]["CloseButtonTutorial.tutorialPopup.active"], true);
+  EXPECT_EQ(r1.lines[3]["watch"]["CloseButtonTutorial.tutorialPopup.active"], false);
+  EXPECT_EQ(r1.lines[3]["watch"]["count(CloseButtonTutorial)"], 1);
 
   // Home, then the steps and explore buttons: only the explore tutorial is still to be seen.
   const std::string second =
@@ -105,7 +108,7 @@ TEST(MainSceneNavigation, ClosedTutorialsStayClosedInTheNextRunWithTheSamePrefs)
                                 WriteTempFile("second.jsonl", second), "--watch", watch});
   ASSERT_EQ(r2.exitCode, 0) << r2.err;
   ASSERT_EQ(r2.lines.size(), 3U) << r2.out;
-  EXPECT_EQ(r2.lines[0]["watch"]["count(CloseButtonTutorial)"], 0);
+  EXPECT_EQ(r2.lines[0]["watch"]["CloseButtonTutorial.tutorialPopup.active"], false);
   EXPECT_EQ(r2.lines[1]["watch"]["TutorialManager.tutorial1.active"], false);
   EXPECT_EQ(r2.lines[2]["watch"]["TutorialManager.tutorial1.active"], false);
   EXPECT_EQ(r2.lines[2]["watch"]["TutorialManager.tutorial3.active"], true);

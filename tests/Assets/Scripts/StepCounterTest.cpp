@@ -10,6 +10,7 @@
 #include "Assets/Scripts/StepDataHandler.h"
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Log.h"
+#include "engine/core/PreferenceStore.h"
 #include "tests/Assets/Scripts/PedometerScene.h"
 
 namespace game {

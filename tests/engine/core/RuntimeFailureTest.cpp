@@ -15,6 +15,7 @@ namespace wp {
 namespace {
 
 using test::AddProbe;
+using test::Marker;
 using test::Probe;
 using Journal = std::vector<std::string>;
 
@@ -202,6 +203,43 @@ TEST(FailureModelFramesTest, AFailedStartStillLeavesItsUpdatesToRun) {
   EXPECT_EQ(late->starts, 1);
   EXPECT_EQ(late->updates, 2);
   EXPECT_EQ(w.Errors().size(), 2U);
+}
+
+TEST(FailureModelFaultLineTest, AMissingReferenceNamesTheEmptyAndDeadReferenceFields) {
+  World w;
+  const ObjectRef gone = w.rt.CreateObject("Gone");
+  const Ref<Marker> goneMarker = gone->AddComponent<Marker>();
+  w.faulty->targets = {w.bystander.object(), gone};
+  w.faulty->peer = goneMarker;
+  w.rt.scene().DestroyNow(gone.id());
+  w.faulty->onUpdate = [](Probe& self) { (void)self.target->name(); };
+  // A plain fault says nothing of references, however many are unset.
+  w.bystander->onUpdate = [](Probe&) { throw std::runtime_error("boom"); };
+  w.rt.StartPhase();
+
+  w.rt.Step(0.1F);
+
+  const auto errors = w.Errors();
+  ASSERT_EQ(errors.size(), 2U);
+  EXPECT_EQ(errors[0].text,
+            "Probe on 'Root/Faulty': frame step failed: reference to a scene object is not set "
+            "(empty: target; dead: targets[1], peer)");
+  EXPECT_EQ(errors[1].text, "Probe on 'Root/Faulty': frame step failed: boom");
+}
+
+TEST(FailureModelFaultLineTest, ABindingToARemovedTargetIsNamedByItsPlaceInTheList) {
+  World w;
+  const Ref<Probe> gone = w.rt.CreateObject("Gone")->AddComponent<Probe>();
+  w.rt.scene().DestroyNow(gone.object().id());
+  w.Bind(w.bystander);
+  w.Bind(gone);
+
+  w.button->Press();
+
+  ASSERT_EQ(w.Errors().size(), 1U);
+  EXPECT_EQ(w.Errors()[0].text,
+            "Button on 'Panel': click failed: reference to a component that was removed "
+            "(dead: onClick[1])");
 }
 
 TEST(FailureModelFramesTest, AFailedRoutineIsNotResumed) {

@@ -130,17 +130,23 @@ TEST_F(FieldCodecTest, AMismatchThrowsAndLeavesTheFieldAsItWas) {
   EXPECT_EQ(probe_->target, target_);
 }
 
-TEST(IsReferenceField, CoversObjectsComponentsAssetsSettingsAndTemplates) {
-  for (const FieldType type :
-       {FieldType::kObject, FieldType::kObjectList, FieldType::kComponent, FieldType::kSprite,
-        FieldType::kSpriteList, FieldType::kMaterial, FieldType::kMaterialList, FieldType::kClip,
-        FieldType::kSettings, FieldType::kTemplate}) {
-    EXPECT_TRUE(IsReferenceField(type)) << FieldTypeName(type);
-  }
-  for (const FieldType type :
-       {FieldType::kInt, FieldType::kFloat, FieldType::kBool, FieldType::kString, FieldType::kVec2,
-        FieldType::kVec3, FieldType::kColor, FieldType::kIntList}) {
-    EXPECT_FALSE(IsReferenceField(type)) << FieldTypeName(type);
+TEST(FieldKind, EachKindSaysWhetherItIsAReferenceAndWhetherItIsAList) {
+  using T = FieldType;
+  // type, reference, list
+  const std::vector<std::tuple<T, bool, bool>> cases = {
+      {T::kInt, false, false},        {T::kFloat, false, false},    {T::kBool, false, false},
+      {T::kString, false, false},     {T::kVec2, false, false},     {T::kVec3, false, false},
+      {T::kColor, false, false},      {T::kIntList, false, true},   {T::kObject, true, false},
+      {T::kObjectList, true, true},   {T::kComponent, true, false}, {T::kSprite, true, false},
+      {T::kSpriteList, true, true},   {T::kMaterial, true, false},  {T::kMaterialList, true, true},
+      {T::kClip, true, false},        {T::kSettings, true, false},  {T::kTemplate, true, false},
+      {T::kBindingList, false, true},
+  };
+  for (const auto& [type, reference, list] : cases) {
+    SCOPED_TRACE(std::string(FieldTypeName(type)));
+    EXPECT_EQ(KindOf(type).type, type) << "the table is out of FieldType's order";
+    EXPECT_EQ(KindOf(type).reference, reference);
+    EXPECT_EQ(KindOf(type).list, list);
   }
 }
 

@@ -42,6 +42,7 @@ const ClassInfo& Probe::StaticClass() {
                                     .Field("clip", &Probe::clip)
                                     .Field("config", &Probe::config)
                                     .Field("prefab", &Probe::prefab)
+                                    .Field("onPress", &Probe::onPress)
                                     .PrivateField("secret", &Probe::secret_)
                                     .Operation("Add", &Probe::Add)
                                     .Operation("Scale", &Probe::Scale)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Assets.h"
+#include "engine/core/ButtonBinding.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -48,6 +49,7 @@ class Probe final : public Component {
   ClipRef clip;
   SettingsRef<ProbeConfig> config;
   TemplateRef prefab;
+  std::vector<ButtonBinding> onPress;
 
   void Add(int amount) { count += amount; }
   void Scale(float factor) { rate *= factor; }

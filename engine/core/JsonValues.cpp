@@ -1,10 +1,11 @@
-#include "engine/scene/JsonValues.h"
+#include "engine/core/JsonValues.h"
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-#include "engine/scene/FieldCodec.h"
+#include "engine/core/Errors.h"
+#include "engine/core/NumberText.h"
 
 namespace wp {
 
@@ -88,6 +89,16 @@ Color JsonColor(const Json& value) {
     return {Number(value[0]), Number(value[1]), Number(value[2]), Number(value[3])};
   }
   throw FieldError("expected an array of 3 or 4 numbers");
+}
+
+nlohmann::json FloatJson(float value) {
+  if (!std::isfinite(value)) return nullptr;
+  constexpr float kExact = 9007199254740992.0F;  // 2^53: every whole double up to it is exact
+  if (value == std::trunc(value) && std::fabs(value) <= kExact) {
+    return static_cast<std::int64_t>(value);
+  }
+  // The double nearest the shortest float text, so that the JSON printer shows that text.
+  return std::stod(FormatFloat(value));
 }
 
 #define WP_JSON_VALUES(Json)                          \

@@ -31,4 +31,8 @@ template <class Json>
 template <class Json>
 [[nodiscard]] Color JsonColor(const Json& value);
 
+/// A float as JSON: a whole value prints as an integer (80), any other in the shortest text
+/// that reads back as the same single-precision value (0.1, not 0.10000000149011612).
+[[nodiscard]] nlohmann::json FloatJson(float value);
+
 }  // namespace wp

@@ -1,45 +1,43 @@
-#include "engine/scene/ButtonBindingReader.h"
+#include "engine/core/ButtonBindingReader.h"
 
-#include "engine/core/ClassRegistry.h"
+#include "engine/core/ClassInfo.h"
+#include "engine/core/FieldReadContext.h"
 #include "engine/core/GameObject.h"
-#include "engine/scene/JsonLocation.h"
-#include "engine/scene/JsonValues.h"
-#include "engine/scene/ObjectPath.h"
-#include "engine/scene/SceneDiagnostics.h"
+#include "engine/core/JsonValues.h"
 
 namespace wp {
 
 namespace {
 
-const nlohmann::ordered_json& Required(const nlohmann::ordered_json& data, const char* key) {
+const nlohmann::json& Required(const nlohmann::json& data, const char* key) {
   const auto it = data.find(key);
   if (it == data.end()) throw FieldError(std::string("missing \"") + key + "\"");
   return *it;
 }
 
+ObjectRef ObjectArg(const nlohmann::json& value, const FieldReadContext& context) {
+  if (value.is_null()) return {};
+  if (!value.is_string()) throw FieldError("expected an object path or null");
+  return context.Object(value.get<std::string>());
+}
+
 }  // namespace
 
-std::vector<ButtonBinding> ButtonBindingReader::Read(const nlohmann::ordered_json& onClick,
-                                                     const std::string& at) {
+std::vector<ButtonBinding> ButtonBindingReader::Read(const nlohmann::json& onClick) {
+  if (!onClick.is_array()) throw FieldError("expected an array of bindings");
   std::vector<ButtonBinding> bindings;
-  if (!onClick.is_array()) {
-    report_.Error(at, "expected an array of bindings");
-    return bindings;
-  }
   for (std::size_t i = 0; i < onClick.size(); ++i) {
-    const std::string bindingAt = JsonChild(at, i);
-    std::string where = bindingAt;
+    std::string where;
     try {
-      bindings.push_back(ReadOne(onClick[i], bindingAt, where));
+      bindings.push_back(ReadOne(onClick[i], where));
     } catch (const FieldError& e) {
-      report_.Error(where, e.what());
+      context_.ReportPart("/" + std::to_string(i) + where, e.what());
     }
   }
   return bindings;
 }
 
-ButtonBinding ButtonBindingReader::ReadOne(const nlohmann::ordered_json& data,
-                                           const std::string& at, std::string& where) {
+ButtonBinding ButtonBindingReader::ReadOne(const nlohmann::json& data, std::string& where) {
   if (!data.is_object())
     throw FieldError("expected {\"target\", \"component\", \"call\", \"arg\"}");
   for (const auto& [key, value] : data.items()) {
@@ -52,46 +50,47 @@ ButtonBinding ButtonBindingReader::ReadOne(const nlohmann::ordered_json& data,
   const auto& componentData = Required(data, "component");
   const auto& callData = Required(data, "call");
 
-  where = JsonChild(at, "target");
+  where = "/target";
   const std::string path = JsonString(targetData);
-  const ObjectRef target = FindObjectPath(path, context_);
+  const ObjectRef target = context_.Object(path);
 
-  where = JsonChild(at, "component");
+  where = "/component";
   const std::string className = JsonString(componentData);
-  const ClassInfo* cls = classes_.Find(className);
+  const ClassInfo* cls = context_.Class(className);
   if (cls == nullptr || !cls->IsComponent()) {
     throw FieldError("unknown component class '" + className + "'");
   }
   const Id component = target->FindComponentId(*cls);
   if (component.IsNull()) throw FieldError("object '" + path + "' has no " + className);
 
-  where = JsonChild(at, "call");
+  where = "/call";
   const std::string call = JsonString(callData);
   const OperationInfo* operation = cls->FindOperation(call);
   if (operation == nullptr) {
     throw FieldError("unknown operation '" + call + "' on " + className);
   }
 
+  const ComponentRefBase bound(target.scene(), component);
   const std::string named = className + "." + call;
   const auto arg = data.find("arg");
   if (arg == data.end()) {
-    where = at;
+    where.clear();
     if (operation->arg != ArgType::kNone) {
       throw FieldError(named + " takes " + std::string(ArgTypeName(operation->arg)) +
                        ": missing \"arg\"");
     }
-    return {ComponentRefBase(context_.scene, component), operation, std::monostate{}};
+    return {bound, operation, std::monostate{}};
   }
-  where = JsonChild(at, "arg");
+  where = "/arg";
   if (operation->arg == ArgType::kNone) throw FieldError(named + " takes no argument");
   try {
-    return {ComponentRefBase(context_.scene, component), operation, ReadArg(*arg, operation->arg)};
+    return {bound, operation, ReadArg(*arg, operation->arg)};
   } catch (const FieldError& e) {
     throw FieldError(named + ": " + e.what());
   }
 }
 
-OpArg ButtonBindingReader::ReadArg(const nlohmann::ordered_json& value, ArgType type) {
+OpArg ButtonBindingReader::ReadArg(const nlohmann::json& value, ArgType type) {
   switch (type) {
     case ArgType::kNone:
       return std::monostate{};
@@ -102,7 +101,7 @@ OpArg ButtonBindingReader::ReadArg(const nlohmann::ordered_json& value, ArgType 
     case ArgType::kString:
       return JsonString(value);
     case ArgType::kObject:
-      return JsonObjectPath(value, context_);
+      return ObjectArg(value, context_);
   }
   return std::monostate{};
 }
