@@ -6,7 +6,7 @@
 
 namespace wp {
 
-struct ReferenceContext;
+class ReferenceContext;
 
 /// The object at "Root/Child/Grandchild" from the top level; throws FieldError when there is
 /// none, or when the context has no scene (a settings file refers to nothing in one).

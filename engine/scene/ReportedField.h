@@ -8,7 +8,7 @@ namespace wp {
 
 class Reflected;
 class SceneDiagnostics;
-struct ReferenceContext;
+class ReferenceContext;
 
 /// Sets the field `key` of `instance` from its data, as scene and settings files give it under
 /// the location `at`. An unknown key is reported at `at`; a value that does not fit, at the
