@@ -26,8 +26,9 @@ class Component : public Reflected {
 
   /// The start routine; the default does nothing.
   virtual void Start() {}
-  /// The frame step; the default does nothing.
-  virtual void Update() {}
+  /// The frame step; the default does nothing, and tells the frame loop so: most components
+  /// have no frame step of their own, and the loop stops calling theirs.
+  virtual void Update() { idle_ = true; }
   /// The player tapped this component's object (on its collider); the default does nothing.
   virtual void OnTap() {}
 
@@ -62,6 +63,8 @@ class Component : public Reflected {
   /// The creation number: the frame loop's order.
   std::uint64_t sequence_ = 0;
   bool started_ = false;
+  /// Its class has no frame step of its own (the default one has run).
+  bool idle_ = false;
 };
 
 }  // namespace wp

@@ -76,13 +76,15 @@ void Runtime::RunStart(Component& c) {
 }
 
 void Runtime::RefreshLive() {
-  if (liveVersion_ == scene_->liveVersion()) return;
+  if (!idleFound_ && liveVersion_ == scene_->liveVersion()) return;
   liveVersion_ = scene_->liveVersion();
+  idleFound_ = false;
   live_.clear();
   startsDue_ = false;
   for (const Id id : scene_->componentOrder()) {
     Component* c = scene_->TryComponent(id);
-    if (!c->gameObject().activeInHierarchy()) continue;
+    // An idle component has started and has nothing to do each frame.
+    if (c->idle_ || !c->gameObject().activeInHierarchy()) continue;
     live_.push_back(c);
     startsDue_ = startsDue_ || !c->started_;
   }
@@ -133,6 +135,8 @@ void Runtime::RunUpdates(std::uint64_t before) {
       if (scene_->TryComponent(id) == nullptr || !c.gameObject().activeInHierarchy()) return;
     }
     Guarded(c, "frame step", [&c] { c.Update(); });
+    // Dropped from the list when the next frame begins.
+    idleFound_ = idleFound_ || c.idle_;
   });
 }
 

@@ -186,6 +186,8 @@ class Runtime {
   /// The components on live objects, in creation order, as of the scene's liveVersion.
   std::vector<Component*> live_;
   std::uint64_t liveVersion_ = ~std::uint64_t{0};
+  /// Some component turned out idle this frame: the list drops it at the next refresh.
+  bool idleFound_ = false;
   /// Whether some live component may still be waiting for its start.
   bool startsDue_ = true;
   /// A Ref<T> for each class T with a class-wide accessor.

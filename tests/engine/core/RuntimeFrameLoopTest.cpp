@@ -159,5 +159,27 @@ TEST_F(FrameLoopTest, AComponentMovedUnderAnInactiveObjectStopsAtOnce) {
   EXPECT_EQ(journal, (Journal{"Mover:update", "Mover:update", "Moved:update"}));
 }
 
+TEST_F(FrameLoopTest, ComponentsWithNoFrameStepOfTheirOwnLeaveTheOthersInOrder) {
+  // Markers have the default frame step; once the loop has seen that, it passes them by.
+  const ObjectRef idle = rt.CreateObject("Idle");
+  idle->AddComponent<test::Marker>();
+  Add("A");
+  const ObjectRef second = rt.CreateObject("Second");
+  second->AddComponent<test::Marker>();
+  const Ref<Probe> b = Add("B", second);
+  b->onUpdate = [&](Probe&) {
+    if (rt.frameCount() == 2) second->AddComponent<test::Marker>();
+  };
+  rt.StartPhase();
+  journal.clear();
+
+  rt.Step(0.1F);
+  rt.Step(0.1F);
+  rt.Step(0.1F);
+
+  EXPECT_EQ(journal,
+            (Journal{"A:update", "B:update", "A:update", "B:update", "A:update", "B:update"}));
+}
+
 }  // namespace
 }  // namespace wp
