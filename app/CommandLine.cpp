@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <iostream>
+#include <limits>
 
 #include <CLI/CLI.hpp>
 
@@ -11,19 +12,24 @@
 #include "app/Paths.h"
 #include "app/Play.h"
 #include "app/Simulator.h"
+#include "engine/core/Quoted.h"
 
 namespace wp::app {
 
 namespace {
 
-/// "yyyyMMdd" with a month 01..12 and a day 01..31.
+/// "yyyyMMdd" naming a day of the calendar.
 std::string CheckDate(const std::string& text) {
   const bool digits = text.size() == 8 && text.find_first_not_of("0123456789") == std::string::npos;
-  if (!digits) return "expected a date as YYYYMMDD, e.g. 20261223";
+  if (!digits) return "expected a date as YYYYMMDD, e.g. 20261223, got " + Quoted(text);
+  const int year = std::stoi(text.substr(0, 4));
   const int month = std::stoi(text.substr(4, 2));
   const int day = std::stoi(text.substr(6, 2));
-  if (month < 1 || month > 12 || day < 1 || day > 31) return "no such date: " + text;
-  return {};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool known = month >= 1 && month <= 12 && day >= 1 &&
+                     day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+  return known ? std::string() : "no such date: " + text;
 }
 
 void AddSessionOptions(CLI::App& cmd, SessionOptions& session, std::string& scene,
@@ -45,11 +51,15 @@ void FinishSession(SessionOptions& session, const std::string& scene, const std:
   if (!trace.empty()) session.accelTrace = trace;
 }
 
-/// A whole number from 0.
+/// A whole number from 0 that fits a frame count.
 std::string CheckCount(const std::string& text) {
-  const bool digits = !text.empty() && text.size() <= 9 &&
-                      text.find_first_not_of("0123456789") == std::string::npos;
-  return digits ? std::string() : "expected a whole number from 0, got '" + text + "'";
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const bool whole =
+      !text.empty() && ec == std::errc() && end == text.data() + text.size() && value >= 0;
+  return whole ? std::string()
+               : "expected a whole number from 0 to " +
+                     std::to_string(std::numeric_limits<int>::max()) + ", got " + Quoted(text);
 }
 
 /// A seed: any whole number from 0 that fits 64 bits.
@@ -58,7 +68,7 @@ std::string CheckSeed(const std::string& text) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   const bool whole = !text.empty() && ec == std::errc() && end == text.data() + text.size();
   return whole ? std::string()
-               : "expected a whole number from 0 to 18446744073709551615, got '" + text + "'";
+               : "expected a whole number from 0 to 18446744073709551615, got " + Quoted(text);
 }
 
 /// A finite number above 0.
@@ -69,7 +79,7 @@ std::string CheckPositive(const std::string& text) {
     if (used == text.size() && value > 0 && value < 1e9) return {};
   } catch (const std::exception&) {
   }
-  return "expected a number of seconds above 0, got '" + text + "'";
+  return "expected a number of seconds above 0, got " + Quoted(text);
 }
 
 }  // namespace

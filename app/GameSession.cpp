@@ -17,7 +17,11 @@ GameSession::GameSession(const SessionOptions& options)
   assets_ = std::make_unique<AssetLibrary>(options_.assetsRoot, rt.classes());
   rt.random().Seed(options_.seed);
   if (options_.today) rt.SetDate(std::make_unique<FixedDateService>(*options_.today));
-  if (options_.prefs) rt.SetPrefs(std::make_unique<PreferenceStore>(*options_.prefs, rt.log()));
+  // The autosave period is game time, so that a simulated run saves as a played one does.
+  if (options_.prefs) {
+    rt.SetPrefs(
+        std::make_unique<PreferenceStore>(*options_.prefs, rt.log(), [&rt] { return rt.time(); }));
+  }
   rt.SetCameras(MakeCameraService(options_.camera, rt.log()));
   if (options_.accelTrace) {
     rt.SetAccelerometer(

@@ -1,6 +1,10 @@
 #include "app/Script.h"
 
 #include <cmath>
+#include <limits>
+
+#include "engine/core/JsonText.h"
+#include "engine/core/Quoted.h"
 
 namespace wp::app {
 
@@ -27,7 +31,7 @@ class LineReader {
     if (!v.is_object()) Fail("\"touch\" takes an object with \"phase\", \"x\" and \"y\"");
     for (const auto& [key, _] : v.items()) {
       if (key != "phase" && key != "x" && key != "y")
-        Fail("unknown key '" + key + "' in \"touch\"");
+        Fail("unknown key " + Quoted(key) + " in \"touch\"");
     }
     if (!v.contains("phase") || !v["phase"].is_string()) Fail("\"touch\" needs a \"phase\"");
     Touch t;
@@ -43,11 +47,24 @@ class LineReader {
     } else if (phase == "cancelled") {
       t.phase = TouchPhase::kCancelled;
     } else {
-      Fail("unknown touch phase '" + phase + "' (began, moved, stationary, ended, cancelled)");
+      Fail("unknown touch phase " + Quoted(phase) +
+           " (began, moved, stationary, ended, cancelled)");
     }
     if (!v.contains("x") || !v.contains("y")) Fail("\"touch\" needs \"x\" and \"y\"");
     t.position = {Number(v["x"], "x"), Number(v["y"], "y")};
     return t;
+  }
+
+  /// "yyyyMMdd" with a month 01..12 and a day 01..31, as --today takes it.
+  std::string Date(const nlohmann::json& v) const {
+    std::string text = v.is_string() ? v.get<std::string>() : "";
+    const bool digits =
+        text.size() == 8 && text.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits) Fail("\"today\" takes a date as \"YYYYMMDD\", e.g. \"20261223\"");
+    const int month = std::stoi(text.substr(4, 2));
+    const int day = std::stoi(text.substr(6, 2));
+    if (month < 1 || month > 12 || day < 1 || day > 31) Fail("\"today\": no such date: " + text);
+    return text;
   }
 
   std::string Text(const nlohmann::json& v, const char* key) const {
@@ -69,10 +86,8 @@ std::vector<ScriptLine> ReadScript(std::istream& in, const std::string& name) {
     if (first == std::string::npos || text[first] == '#') continue;
     const LineReader reader(name, number);
     nlohmann::json object;
-    try {
-      object = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-      reader.Fail(std::string("not JSON: ") + e.what());
+    if (const auto fault = ParseJsonText(text, object)) {
+      reader.Fail("not JSON at column " + std::to_string(fault->offset + 1) + ": " + fault->what);
     }
     if (!object.is_object()) reader.Fail("a line must be a JSON object");
     ScriptLine line;
@@ -96,6 +111,8 @@ std::vector<ScriptLine> ReadScript(std::istream& in, const std::string& name) {
         line.click = reader.Text(value, "click");
       } else if (key == "tap") {
         line.tap = reader.Text(value, "tap");
+      } else if (key == "today") {
+        line.today = reader.Date(value);
       } else if (key == "frames") {
         if (!value.is_number_integer() || value.get<long long>() < 0 ||
             value.get<long long>() > 100000000) {
@@ -103,12 +120,14 @@ std::vector<ScriptLine> ReadScript(std::istream& in, const std::string& name) {
         }
         line.frames = value.get<int>();
       } else {
-        reader.Fail("unknown key '" + key + "'");
+        reader.Fail("unknown key " + Quoted(key));
       }
     }
     if (line.arg && !line.call) reader.Fail("\"arg\" goes with \"call\"");
     lines.push_back(std::move(line));
   }
+  // A read error ends getline as the end of the file would.
+  if (in.bad()) throw ScriptError(name + ": cannot read the script");
   return lines;
 }
 

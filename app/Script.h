@@ -29,6 +29,7 @@ struct ScriptLine {
   std::optional<nlohmann::json> arg;
   std::optional<std::string> click;
   std::optional<std::string> tap;
+  std::optional<std::string> today;  ///< "yyyyMMdd" from the next frame on
   std::optional<int> frames;
 };
 

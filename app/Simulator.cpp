@@ -1,13 +1,20 @@
 #include "app/Simulator.h"
 
-#include <fstream>
+#include <cstdint>
 #include <iostream>
+#include <limits>
+#include <memory>
+#include <optional>
 #include <sstream>
 
 #include "app/Script.h"
 #include "app/SimPrinter.h"
 #include "app/ValuePath.h"
+#include "engine/core/DateService.h"
+#include "engine/core/FileBytes.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/core/Quoted.h"
 #include "engine/platform/headless/TraceAccelerometer.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/SceneError.h"
@@ -25,9 +32,10 @@ class SimInputError : public std::runtime_error {
 
 std::vector<ScriptLine> LoadScript(const std::string& source, std::istream& stdinStream) {
   if (source == "-") return ReadScript(stdinStream, "<stdin>");
-  std::ifstream file(source);
-  if (!file) throw ScriptError(source + ": cannot open the script");
-  return ReadScript(file, source);
+  const FileBytes read = FileBytes::Read(source);
+  if (read.status != FileBytes::Status::kRead) throw ScriptError(source + ": " + read.failure);
+  std::istringstream text(read.bytes);
+  return ReadScript(text, source);
 }
 
 std::vector<std::string> SplitCommas(const std::string& text) {
@@ -41,8 +49,21 @@ std::vector<std::string> SplitCommas(const std::string& text) {
 
 class Run {
  public:
-  Run(const SimOptions& options, std::ostream& out)
-      : options_(options), session_(options.session), printer_(out) {}
+  Run(const SimOptions& options, std::ostream& out, std::ostream& err)
+      : options_(options), session_(options.session), printer_(out) {
+    // The log line goes out with the next frame's line, if there is one; the player must hear
+    // of a lost save even when the run is over.
+    session_.runtime().prefs().OnSaveFailed(
+        [&err](const std::string& message) { err << "wanderpet sim: " << message << '\n'; });
+  }
+
+  /// Whether the store holds the run's values at the end.
+  [[nodiscard]] bool SaveAtEnd() {
+    for (int attempt = 0; attempt < kFinalSaveAttempts; ++attempt) {
+      if (session_.runtime().prefs().Save()) return true;
+    }
+    return false;
+  }
 
   void Prepare(const std::vector<ScriptLine>& script) {
     session_.LoadScene();
@@ -71,7 +92,6 @@ class Run {
     Print();
     for (const ScriptLine& line : script) Apply(line);
     RunFrames(options_.frames);
-    rt.prefs().Save();
   }
 
  private:
@@ -80,25 +100,33 @@ class Run {
   }
 
   void ApplySet(const std::string& set) {
+    const std::string named = "--set " + Quoted(set);
     const auto eq = set.find('=');
-    if (eq == std::string::npos) throw SimInputError("--set " + set + ": expected PATH=JSON");
-    const ValuePath path = ValuePath::Parse(set.substr(0, eq), session_.runtime().classes());
-    nlohmann::json value;
-    try {
-      value = nlohmann::json::parse(set.substr(eq + 1));
-    } catch (const nlohmann::json::parse_error&) {
-      throw SimInputError("--set " + set + ": the value is not JSON");
+    if (eq == std::string::npos || eq == 0) {
+      throw SimInputError(named + ": expected PATH=JSON, e.g. GameLogic.orange=0.5");
     }
-    RequireInstance(path, "--set " + set + ": ");
+    std::optional<ValuePath> parsed;
+    try {
+      parsed = ValuePath::Parse(set.substr(0, eq), session_.runtime().classes());
+    } catch (const PathError& e) {
+      throw SimInputError(named + ": " + e.what());
+    }
+    const ValuePath& path = *parsed;
+    nlohmann::json value;
+    if (const auto fault = ParseJsonText(std::string_view(set).substr(eq + 1), value)) {
+      throw SimInputError(named + ": the value is not JSON (column " +
+                          std::to_string(eq + 2 + fault->offset) + ": " + fault->what + ")");
+    }
+    RequireInstance(path, named + ": ");
     const PathTarget target = path.Resolve(session_.runtime());
     if (target.kind != PathTarget::Kind::kField) {
-      throw SimInputError("--set " + set + ": " + path.text() + " names no field");
+      throw SimInputError(named + ": " + path.text() + " names no field");
     }
     try {
       ReadField(*target.field, *target.owner, value,
                 ReferenceContext{&session_.runtime().scene(), &session_.assets()});
     } catch (const FieldError& e) {
-      throw SimInputError("--set " + set + ": " + e.what());
+      throw SimInputError(named + ": " + e.what());
     }
   }
 
@@ -129,11 +157,15 @@ class Run {
   void CheckArg(const ScriptLine& line, const OperationInfo& op) const {
     const bool has = line.arg.has_value();
     const nlohmann::json& a = has ? *line.arg : nlohmann::json();
-    const bool fits = (op.arg == ArgType::kNone && !has) ||
-                      (op.arg == ArgType::kInt && has && a.is_number_integer()) ||
-                      (op.arg == ArgType::kFloat && has && a.is_number()) ||
-                      (op.arg == ArgType::kString && has && a.is_string()) ||
-                      (op.arg == ArgType::kObject && has && a.is_string());
+    const bool fits =
+        (op.arg == ArgType::kNone && !has) ||
+        (op.arg == ArgType::kInt && has && a.is_number_integer() &&
+         a.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+         a.get<std::int64_t>() <= std::numeric_limits<int>::max() &&
+         !(a.is_number_unsigned() && a.get<std::uint64_t>() > std::numeric_limits<int>::max())) ||
+        (op.arg == ArgType::kFloat && has && a.is_number()) ||
+        (op.arg == ArgType::kString && has && a.is_string()) ||
+        (op.arg == ArgType::kObject && has && a.is_string());
     if (!fits) {
       Fail(line, "\"call\": " + op.name + " takes " + std::string(ArgTypeName(op.arg)) +
                      (op.arg == ArgType::kObject ? " (a PATH)" : "") + " as \"arg\"");
@@ -188,6 +220,7 @@ class Run {
           rt.Tap(object->ref());
         }
       }
+      if (line.today) rt.SetDate(std::make_unique<FixedDateService>(*line.today));
     } catch (const PathError& e) {
       Fail(line, e.what());
     }
@@ -217,6 +250,8 @@ class Run {
 
   void Print() { printer_.Print(session_.runtime(), session_.log()); }
 
+  static constexpr int kFinalSaveAttempts = 3;
+
   const SimOptions& options_;
   GameSession session_;
   /// Kept for the whole run: the printer's cursors point at them.
@@ -239,9 +274,13 @@ int RunSim(const SimOptions& options, std::istream& stdinStream, std::ostream& o
     if (options.script) {
       script = LoadScript(*options.script, stdinStream);
     }
-    Run run(options, out);
+    Run run(options, out, err);
     run.Prepare(script);
     run.Execute(script);
+    if (!run.SaveAtEnd()) {
+      err << "wanderpet sim: the run's values could not be saved\n";
+      return 1;
+    }
     return 0;
   } catch (const SimInputError& e) {
     err << "wanderpet sim: " << e.what() << '\n';
@@ -253,6 +292,8 @@ int RunSim(const SimOptions& options, std::istream& stdinStream, std::ostream& o
     err << "wanderpet sim: " << e.what() << '\n';
   } catch (const TraceError& e) {
     err << "wanderpet sim: " << e.what() << '\n';
+  } catch (const PrefsFileError& e) {
+    err << "wanderpet sim: --prefs " << e.what() << '\n';
   }
   return 2;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Quoted.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SettingsObject.h"
@@ -79,7 +80,7 @@ class Walker {
         return out;
       }
       default:
-        Fail("'" + f.name + "' has no members");
+        Fail(Quoted(f.name) + " has no members");
     }
   }
 
@@ -98,13 +99,13 @@ class Walker {
       case Cursor::Kind::kComponent:
         if (const FieldInfo* f = c.cls->FindField(name)) return FieldOf(c.component, *f);
         if (IsObjectProperty(name)) return Property(c.object, name);
-        Fail("no field or object property '" + name + "' on " + c.cls->name);
+        Fail("no field or object property " + Quoted(name) + " on " + c.cls->name);
       case Cursor::Kind::kSettings:
         if (const FieldInfo* f = c.cls->FindField(name)) return FieldOf(c.owner, *f);
-        Fail("no field '" + name + "' on " + c.cls->name);
+        Fail("no field " + Quoted(name) + " on " + c.cls->name);
       case Cursor::Kind::kObject:
         if (IsObjectProperty(name)) return Property(c.object, name);
-        Fail("no object property '" + name + "'");
+        Fail("no object property " + Quoted(name));
       case Cursor::Kind::kField:
         if (name == "length" && c.field->kind().list) {
           return OfValue(live_ ? nlohmann::json(c.field->kind().size(*c.field, *c.owner))
@@ -119,7 +120,7 @@ class Walker {
         }
         Fail("an element of '" + c.field->name + "' has no members");
       case Cursor::Kind::kValue:
-        Fail("'" + name + "' follows a plain value");
+        Fail(Quoted(name) + " follows a plain value");
     }
     return c;
   }
@@ -187,7 +188,7 @@ ValuePath ValuePath::Parse(std::string_view text, const ClassRegistry& classes) 
     if (at >= text.size() || text[at] != ')') path.Fail("count( needs a closing )");
     ++at;
     path.head_ = classes.Find(cls);
-    if (path.head_ == nullptr) path.Fail("no class named '" + cls + "'");
+    if (path.head_ == nullptr) path.Fail("no class named " + Quoted(cls));
     if (at != text.size()) path.Fail("count(...) takes no further steps");
     return path;
   }
@@ -195,7 +196,7 @@ ValuePath ValuePath::Parse(std::string_view text, const ClassRegistry& classes) 
   const std::string cls = name();
   path.head_ = classes.Find(cls);
   if (path.head_ == nullptr || !path.head_->IsComponent())
-    path.Fail("no component class named '" + cls + "'");
+    path.Fail("no component class named " + Quoted(cls));
   if (at < text.size() && text[at] == '[') path.headIndex_ = index();
   while (at < text.size()) {
     if (text[at] == '.') {

@@ -16,3 +16,6 @@ CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug \
 cmake --build build-asan -j"$jobs"
 # GStreamer keeps its registry for the whole process; leak reports would be about that, not us.
 (cd build-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j"$jobs")
+
+# Every reader of outside input, fuzzed for a minute each (clang-14, its own build folder).
+FUZZ_JOBS="$jobs" bash scripts/fuzz.sh 60

@@ -18,6 +18,7 @@
 #include "Assets/Scripts/StepCounter.h"
 #include "Assets/Scripts/StepCounterConfig.h"
 #include "Assets/Scripts/StepDataHandler.h"
+#include "Assets/Scripts/StepWeekChart.h"
 #include "Assets/Scripts/TintScreen.h"
 #include "Assets/Scripts/Touch_Navigation.h"
 #include "Assets/Scripts/TrashBehavior.h"
@@ -47,6 +48,7 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(StepCounterConfig::StaticClass());
   registry.Add(StepCounter::StaticClass());
   registry.Add(StepDataHandler::StaticClass());
+  registry.Add(StepWeekChart::StaticClass());
   registry.Add(Button_Functions::StaticClass());
   registry.Add(AudioManager::StaticClass());
   registry.Add(Touch_Navigatio::StaticClass());

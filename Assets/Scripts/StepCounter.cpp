@@ -1,5 +1,6 @@
 #include "Assets/Scripts/StepCounter.h"
 
+#include <limits>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -10,6 +11,14 @@
 #include "engine/core/Runtime.h"
 
 namespace game {
+
+namespace {
+
+int CountedOne(int count) {
+  return count == std::numeric_limits<int>::max() ? count : count + 1;
+}
+
+}  // namespace
 
 const wp::ClassInfo& StepCounter::StaticClass() {
   static const wp::ClassInfo info =
@@ -37,11 +46,19 @@ void StepCounter::Start() {
   StepDataHandler::Instance(runtime())->CheckForNewDay();
 }
 
+namespace {
+
+/// Seconds of game time between two midnight tests: cheap, and a day's end is seen within it.
+constexpr float kDateCheckSeconds = 60;
+
+}  // namespace
+
 void StepCounter::Update() {
   if (!config.IsSet()) return;
   DetectSteps();
   CalculateDistance();
   StepDataHandler::Instance(runtime())->SaveDailySteps(gameLogic->Steps);
+  CheckForMidnight();
 
   const std::string steps = wp::FormatInt(gameLogic->Steps);
   const std::string distance = wp::FormatFloat(gameLogic->distanceWalked);
@@ -55,20 +72,53 @@ void StepCounter::Update() {
 }
 
 void StepCounter::DetectSteps() {
+  const std::string& detector = config->detector;
+  if (detector == "peak") {
+    DetectPeaks();
+    return;
+  }
+  if (detector != "change" && !warnedDetector) {
+    warnedDetector = true;
+    runtime().log().Warning("StepCounterConfig.detector: unknown detector '" + detector +
+                            "'; counting with \"change\".");
+  }
+  DetectChange();
+}
+
+void StepCounter::DetectChange() {
   acceleration = runtime().input().acceleration();
   const float change = glm::length(acceleration - prevAcceleration);
   // Raw consecutive readings, gravity included: a one-frame jolt counts on the way there and
   // on the way back.
-  if (change > config->threshold) {
-    GameLogic& hub = *gameLogic;
-    hub.Steps += 1;
-    hub.tempSteps += 1;
-    hub.GPoints += 1;
-    hub.green += 0.1F;
-    hub.tempDistance += 1;
-    runtime().log().Info("Step detected! Count: " + wp::FormatInt(hub.Steps));
-  }
+  if (change > config->threshold) BookStep();
   prevAcceleration = acceleration;
+}
+
+void StepCounter::DetectPeaks() {
+  const StepCounterConfig& settings = *config;
+  for (const wp::AccelReading& r : runtime().input().accelerationReadings()) {
+    for (int n = peaks.Add(r.time, glm::length(r.a), settings); n > 0; --n) BookStep();
+  }
+  acceleration = runtime().input().acceleration();
+  prevAcceleration = acceleration;
+}
+
+void StepCounter::BookStep() {
+  GameLogic& hub = *gameLogic;
+  // A count at its largest stays there: wrapping would save a negative day.
+  hub.Steps = CountedOne(hub.Steps);
+  hub.tempSteps = CountedOne(hub.tempSteps);
+  hub.GPoints = CountedOne(hub.GPoints);
+  hub.green += 0.1F;
+  hub.tempDistance = CountedOne(hub.tempDistance);
+  runtime().log().Info("Step detected! Count: " + wp::FormatInt(hub.Steps));
+}
+
+void StepCounter::CheckForMidnight() {
+  sinceDateCheck += runtime().deltaTime();
+  if (sinceDateCheck < kDateCheckSeconds) return;
+  sinceDateCheck = 0;
+  StepDataHandler::Instance(runtime())->CheckForMidnight();
 }
 
 void StepCounter::CalculateDistance() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Assets/Scripts/GameLogic.h"
+#include "Assets/Scripts/PeakStepDetector.h"
 #include "Assets/Scripts/StepCounterConfig.h"
 #include "engine/core/ClassWide.h"
 #include "engine/core/Component.h"
@@ -11,9 +12,11 @@
 
 namespace game {
 
-/// The pedometer: once a frame it compares the accelerometer with the previous frame's reading
-/// and books a step into the hub when they differ by more than the threshold. It keeps the
-/// distance walked, hands the day's count to the daily step store and shows both on labels.
+/// The pedometer: once a frame it detects steps and books them into the hub, with the settings'
+/// detector: "change" compares the accelerometer with the previous frame's reading and books a
+/// step when they differ by more than the threshold; "peak" counts walking steps from every
+/// reading since the previous frame. It keeps the distance walked, hands the day's count to
+/// the daily step store, has it test for midnight about once a minute, and shows both on labels.
 class StepCounter final : public wp::Component, public wp::ClassWide<StepCounter> {
   WP_REFLECTED_CLASS()
  public:
@@ -38,11 +41,18 @@ class StepCounter final : public wp::Component, public wp::ClassWide<StepCounter
 
  private:
   void DetectSteps();
+  void DetectChange();
+  void DetectPeaks();
+  void BookStep();
   void CalculateDistance() const;
+  void CheckForMidnight();
 
   // "Runtime Variables" (never part of the scene data)
   wp::Vec3 acceleration{0, 0, 0};      ///< this frame's reading, in g
   wp::Vec3 prevAcceleration{0, 0, 0};  ///< the previous frame's reading, in g
+  PeakStepDetector peaks;
+  float sinceDateCheck = 0;  ///< game seconds since the last midnight test
+  bool warnedDetector = false;
 };
 
 }  // namespace game

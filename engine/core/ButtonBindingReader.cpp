@@ -4,6 +4,7 @@
 #include "engine/core/FieldReadContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
+#include "engine/core/Quoted.h"
 
 namespace wp {
 
@@ -42,7 +43,7 @@ ButtonBinding ButtonBindingReader::ReadOne(const nlohmann::json& data, std::stri
     throw FieldError("expected {\"target\", \"component\", \"call\", \"arg\"}");
   for (const auto& [key, value] : data.items()) {
     if (key != "target" && key != "component" && key != "call" && key != "arg") {
-      throw FieldError("unknown key '" + key + "' in a binding");
+      throw FieldError("unknown key " + Quoted(key) + " in a binding");
     }
   }
 
@@ -58,16 +59,16 @@ ButtonBinding ButtonBindingReader::ReadOne(const nlohmann::json& data, std::stri
   const std::string className = JsonString(componentData);
   const ClassInfo* cls = context_.Class(className);
   if (cls == nullptr || !cls->IsComponent()) {
-    throw FieldError("unknown component class '" + className + "'");
+    throw FieldError("unknown component class " + Quoted(className));
   }
   const Id component = target->FindComponentId(*cls);
-  if (component.IsNull()) throw FieldError("object '" + path + "' has no " + className);
+  if (component.IsNull()) throw FieldError("object " + Quoted(path) + " has no " + className);
 
   where = "/call";
   const std::string call = JsonString(callData);
   const OperationInfo* operation = cls->FindOperation(call);
   if (operation == nullptr) {
-    throw FieldError("unknown operation '" + call + "' on " + className);
+    throw FieldError("unknown operation " + Quoted(call) + " on " + className);
   }
 
   const ComponentRefBase bound(target.scene(), component);

@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/core/FileBytes.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace wp {
@@ -78,43 +80,12 @@ Failure ReplaceFileDurably(const fs::path& file, std::string_view bytes) {
   return SyncFolder(folder);
 }
 
-enum class ReadResult { kRead, kMissing, kFailed };
-
-ReadResult ReadFile(const fs::path& file, std::string& bytes, std::string& failure) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return ReadResult::kMissing;
-    failure = ErrnoText("open");
-    return ReadResult::kFailed;
-  }
-  char buffer[4096];
-  ReadResult result = ReadResult::kRead;
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      failure = ErrnoText("read");
-      result = ReadResult::kFailed;
-      break;
-    }
-    bytes.append(buffer, static_cast<std::size_t>(got));
-  }
-  ::close(fd);
-  return result;
-}
-
 using Values = std::map<std::string, PreferenceStore::Value, std::less<>>;
 
 Failure ParseValues(const std::string& bytes, Values& values) {
   nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(bytes);
-  } catch (const nlohmann::json::parse_error& e) {
-    // Drop the library's "[json.exception...] " tag; the rest says where and what.
-    const std::string what = e.what();
-    const std::size_t tag = what.find("] ");
-    return tag == std::string::npos ? what : what.substr(tag + 2);
+  if (const auto fault = ParseJsonText(bytes, doc)) {
+    return fault->what + " at byte " + std::to_string(fault->offset);
   }
   if (!doc.is_object()) return std::string("not a JSON object");
   constexpr auto kMin = std::numeric_limits<int>::min();
@@ -151,6 +122,22 @@ fs::path FreeAsideName(const fs::path& file) {
     candidate = base + "-" + std::to_string(n);
   }
   return candidate;
+}
+
+// A save killed between mkstemp and rename leaves its temporary file; the rename is the
+// commit, so such a file never holds anything the store has not also kept, or lost, as a whole.
+void RemoveLeftoverTemporaries(const fs::path& file) {
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const std::string prefix = file.filename().string() + ".tmp-";
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+        it->is_regular_file(error)) {
+      std::error_code ignored;
+      fs::remove(it->path(), ignored);
+    }
+  }
 }
 
 }  // namespace
@@ -215,19 +202,26 @@ void PreferenceStore::MarkDirty() {
 }
 
 void PreferenceStore::Load() {
-  std::string bytes;
-  std::string failure;
-  switch (ReadFile(*file_, bytes, failure)) {
-    case ReadResult::kMissing:
+  // Only a regular file is ever set aside or replaced: a folder or a device named by mistake
+  // must never be moved.
+  std::error_code error;
+  const fs::file_status status = fs::status(*file_, error);
+  if (fs::exists(status) && !fs::is_regular_file(status)) {
+    throw PrefsFileError(file_->string() + ": not a regular file");
+  }
+  RemoveLeftoverTemporaries(*file_);
+  FileBytes read = FileBytes::Read(*file_);
+  switch (read.status) {
+    case FileBytes::Status::kMissing:
       return;
-    case ReadResult::kFailed:
-      SetAside(failure);
+    case FileBytes::Status::kFailed:
+      SetAside(read.failure);
       return;
-    case ReadResult::kRead:
+    case FileBytes::Status::kRead:
       break;
   }
   Values loaded;
-  if (const Failure parseFailure = ParseValues(bytes, loaded)) {
+  if (const Failure parseFailure = ParseValues(read.bytes, loaded)) {
     SetAside(*parseFailure);
     return;
   }
@@ -280,7 +274,9 @@ bool PreferenceStore::Save() {
   }
   if (!failure) failure = ReplaceFileDurably(*file_, Serialize());
   if (failure) {
-    log_->Warning("prefs: could not save " + file_->string() + ": " + *failure);
+    const std::string message = "prefs: could not save " + file_->string() + ": " + *failure;
+    log_->Warning(message);
+    if (onSaveFailed_) onSaveFailed_(message);
     // Start the wait over, so a broken disk is retried every few seconds, not every frame.
     dirtySince_ = clock_();
     return false;

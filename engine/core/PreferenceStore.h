@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -11,6 +12,13 @@
 namespace wp {
 
 class Log;
+
+/// A store path that names something other than a regular file (a folder, a device): refused,
+/// since setting it aside or replacing it would move or destroy something that is not ours.
+class PrefsFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 /// The game's persistent key/value store of integers and strings, kept in one JSON file (an
 /// object of key -> integer or string).
@@ -40,7 +48,10 @@ class PreferenceStore {
   /// is neither a 32-bit integer nor a string) is moved aside to
   /// `<file>.unreadable-YYYYMMDD-HHMMSS` (plus `-N` when that exists), a warning on `log` names
   /// both files, and the store starts empty. Should the move fail, the file is left in place and
-  /// saves fail until it can be moved. `clock` defaults to std::chrono::steady_clock.
+  /// saves fail until it can be moved. Temporary files that killed saves left beside it are
+  /// removed. Throws PrefsFileError when `file` exists and is not a regular file. `clock`
+  /// defaults to std::chrono::steady_clock; a game gives its own clock, so that the autosave
+  /// period is game time.
   PreferenceStore(std::filesystem::path file, const Log& log, Clock clock = {});
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -61,6 +72,11 @@ class PreferenceStore {
   /// Once a frame: saves when an unsaved change has waited kAutoSaveSeconds.
   void Tick();
 
+  /// Also told of every failed write, with the file and the reason (the log is told as well).
+  void OnSaveFailed(std::function<void(const std::string&)> report) {
+    onSaveFailed_ = std::move(report);
+  }
+
   [[nodiscard]] const std::optional<std::filesystem::path>& file() const { return file_; }
   /// Whether some change is not on disk yet.
   [[nodiscard]] bool dirty() const { return dirtySince_.has_value(); }
@@ -78,6 +94,7 @@ class PreferenceStore {
   std::optional<std::filesystem::path> file_;
   const Log* log_ = nullptr;
   Clock clock_;
+  std::function<void(const std::string&)> onSaveFailed_;
   /// When the oldest unsaved change was made, or when the last failed write was tried.
   std::optional<double> dirtySince_;
   /// The file on disk could not be read nor moved aside: writing would destroy it.

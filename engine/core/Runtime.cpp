@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "engine/core/CameraFeed.h"
 #include "engine/core/DateService.h"
@@ -65,8 +66,14 @@ RoutineId Runtime::StartRoutine(const Component& owner, Routine routine) {
   return StartRoutine(owner, std::make_unique<Routine>(std::move(routine)));
 }
 
-void Runtime::BeginFrame() {
-  if (accel_) input_.SetAcceleration(accel_->ReadingAt(time_));
+void Runtime::BeginFrame(double previousTime) {
+  if (accel_) {
+    input_.SetAcceleration(accel_->ReadingAt(time_));
+    accel_->AddReadings(previousTime, time_, input_);
+  } else if (input_.accelerationReadings().empty()) {
+    // A platform that only sets the current value (the script) gives one reading a frame.
+    input_.AddAccelerationReading(AccelReading{time_, input_.acceleration()});
+  }
   for (const auto& feed : feeds_) feed->Pull();
 }
 
@@ -141,24 +148,27 @@ void Runtime::RunUpdates(std::uint64_t before) {
 }
 
 void Runtime::StartPhase() {
-  BeginFrame();
+  BeginFrame(-std::numeric_limits<double>::infinity());
   // Starts may create components (class-wide accessors do) or switch objects on, also ones
   // the pass has gone by; those start in this phase too.
   for (int started = 1; started > 0;) started = RunStarts(scene_->nextSequence());
   RunRemovals();
+  input_.ClearAccelerationReadings();
 }
 
 void Runtime::Step(double dt) {
+  const double previousTime = time_;
   deltaTime_ = static_cast<float>(dt);
   time_ += dt;
   ++frame_;
-  BeginFrame();
+  BeginFrame(previousTime);
   // Components made during this frame wait for the next one.
   const std::uint64_t before = scene_->nextSequence();
   RunStarts(before);
   RunUpdates(before);
   StepRoutines();
   RunRemovals();
+  input_.ClearAccelerationReadings();
   prefs_->Tick();
 }
 
@@ -243,6 +253,9 @@ void Runtime::Tap(ObjectRef object) {
   // Only what the player can see can be tapped, as only a live button can be pressed.
   const GameObject* target = object.TryGet();
   if (target == nullptr || !target->activeInHierarchy()) return;
+  // What was made or switched on since the last frame starts before it takes input, as it
+  // would before its first frame.
+  RunStarts(scene_->nextSequence());
   const std::vector<Id> components = target->components();
   for (const Id id : components) {
     if (Component* c = scene_->TryComponent(id)) Guarded(*c, "tap", [c] { c->OnTap(); });

@@ -30,7 +30,8 @@ using RoutineId = std::uint64_t;
 /// The context the game runs in: it owns the scene, the services and the clock, and runs the
 /// frame loop. There is no global state; tests make their own Runtime.
 ///
-/// One frame (Step): the accelerometer source is sampled and camera feeds are pulled; every
+/// One frame (Step): the accelerometer source is sampled (the newest reading, and every reading
+/// since the previous frame) and camera feeds are pulled; every
 /// live component not yet started runs its Start; every live started component runs its
 /// Update, in creation order; the routines started before this frame take one step; then the
 /// removals due at the end of this frame happen. Whatever a start, frame step, operation,
@@ -154,7 +155,8 @@ class Runtime {
   /// Logs a fault caught by Guarded; a missing reference also names the unset references.
   void ReportFault(const Component& component, std::string_view entry, const char* what,
                    bool missingReference);
-  void BeginFrame();
+  /// Samples the accelerometer: the readings after `previousTime` up to now.
+  void BeginFrame(double previousTime);
   void RunStart(Component& c);
   /// Brings the list of live components up to date with the scene.
   void RefreshLive();

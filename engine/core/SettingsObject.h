@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Reflected.h"
 
@@ -11,6 +12,15 @@ namespace wp {
 /// reference: every holder sees a change made at run time. Nothing writes it back.
 class SettingsObject : public Reflected {
  public:
+  /// A value its type allows but its meaning does not: the field and why.
+  struct Fault {
+    std::string field;
+    std::string fault;
+  };
+
+  /// The values out of their meaning; reading a settings file refuses it with each one.
+  [[nodiscard]] virtual std::vector<Fault> Faults() const { return {}; }
+
   std::string name;  ///< the asset's name, e.g. "StepCounterConfig"
 };
 

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/core/ClassInfo.h"
+#include "engine/core/Quoted.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/SettingsFileReader.h"
 
@@ -17,7 +18,7 @@ std::filesystem::path InsideRoot(const std::string& path) {
   const bool leaves = std::any_of(relative.begin(), relative.end(),
                                   [](const std::filesystem::path& part) { return part == ".."; });
   if (path.empty() || relative.is_absolute() || leaves) {
-    throw FieldError("expected a path inside the assets folder, not '" + path + "'");
+    throw FieldError("expected a path inside the assets folder, not " + Quoted(path));
   }
   return relative.lexically_normal();
 }

@@ -12,7 +12,7 @@ namespace wp {
 void ComponentDataReader::Read(const PendingComponent& pending) {
   Component& component = *scene_.TryComponent(pending.component);
   const ClassInfo& cls = component.Class();
-  const ReferenceContext context{&scene_, &assets_, pending.inTemplate};
+  const ReferenceContext context{&scene_, &assets_, pending.inTemplate, &paths_};
   for (const auto& [key, value] : pending.fields->items()) {
     ReadReportedField(component, key, value, pending.location, context, report_);
   }

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/ObjectPathIndex.h"
+
 namespace wp {
 
 class AssetLibrary;
@@ -19,7 +21,7 @@ struct PendingComponent;
 class ComponentDataReader {
  public:
   ComponentDataReader(Scene& scene, AssetLibrary& assets, SceneDiagnostics& report)
-      : scene_(scene), assets_(assets), report_(report) {}
+      : scene_(scene), assets_(assets), report_(report), paths_(scene) {}
 
   void Read(const PendingComponent& pending);
 
@@ -29,6 +31,7 @@ class ComponentDataReader {
   Scene& scene_;
   AssetLibrary& assets_;
   SceneDiagnostics& report_;
+  const ObjectPathIndex paths_;
 };
 
 }  // namespace wp

@@ -14,6 +14,7 @@ namespace wp {
 class Reflected;
 class AssetLibrary;
 class Scene;
+class ObjectPathIndex;
 class SceneDiagnostics;
 
 /// Where the references of a field's JSON are looked up: the scene file's objects and the
@@ -22,13 +23,16 @@ class SceneDiagnostics;
 class ReferenceContext final : public FieldReadContext {
  public:
   ReferenceContext() = default;
-  ReferenceContext(Scene* sceneIn, AssetLibrary* assetsIn, bool templatesIn = false)
-      : scene(sceneIn), assets(assetsIn), templates(templatesIn) {}
+  ReferenceContext(Scene* sceneIn, AssetLibrary* assetsIn, bool templatesIn = false,
+                   const ObjectPathIndex* pathsIn = nullptr)
+      : scene(sceneIn), assets(assetsIn), templates(templatesIn), paths(pathsIn) {}
 
   Scene* scene = nullptr;  ///< object paths, and the components on those objects; none in settings
   AssetLibrary* assets = nullptr;  ///< sprites, clips and settings by path, materials and templates
   /// Object paths may also name template objects: set for references made inside a template.
   bool templates = false;
+  /// The scene's paths taken once, while a scene file is read; none: the scene is searched.
+  const ObjectPathIndex* paths = nullptr;
 
   /// Faults in parts of the field read next go to `report`, under the field's location `at`.
   void ReportPartsTo(SceneDiagnostics& report, std::string at) {

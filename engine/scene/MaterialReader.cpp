@@ -5,6 +5,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/JsonValues.h"
+#include "engine/core/Quoted.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/JsonLocation.h"
@@ -34,7 +35,7 @@ void ReadMaterials(const nlohmann::ordered_json& materials, AssetLibrary& assets
         } else if (key == "image") {
           material->image = assets.Sprite(JsonString(value));
         } else {
-          report.Error(materialAt, "unknown key '" + key + "' in a material");
+          report.Error(materialAt, "unknown key " + Quoted(key) + " in a material");
         }
       } catch (const FieldError& e) {
         report.Error(JsonChild(materialAt, key), e.what());

@@ -6,12 +6,15 @@
 
 #include "engine/core/Scene.h"
 #include "engine/scene/FieldCodec.h"
+#include "engine/scene/ObjectPathIndex.h"
 
 namespace wp {
 
 ObjectRef FindObjectPath(std::string_view path, const ReferenceContext& context) {
   if (context.scene == nullptr) throw FieldError("a settings file cannot refer to scene objects");
-  const ObjectRef found = context.scene->FindObject(path, context.templates);
+  const ObjectRef found = context.paths != nullptr
+                              ? context.paths->Find(path, context.templates)
+                              : context.scene->FindObject(path, context.templates);
   if (!found.IsValid()) throw FieldError("no object '" + std::string(path) + "'");
   return found;
 }

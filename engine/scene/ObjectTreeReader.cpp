@@ -3,6 +3,7 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
+#include "engine/core/Quoted.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/FieldCodec.h"
@@ -48,7 +49,7 @@ ObjectRef ObjectTreeReader::ReadObject(const nlohmann::ordered_json& data, const
   const std::string objectName = name->get<std::string>();
   if (!siblings.insert(objectName).second) {
     report_.Error(JsonChild(at, "name"),
-                  "duplicate name '" + objectName + "': paths to it would be ambiguous");
+                  "duplicate name " + Quoted(objectName) + ": paths to it would be ambiguous");
   }
 
   const ObjectRef object = scene_.CreateObject(objectName, parent);
@@ -82,7 +83,7 @@ void ObjectTreeReader::ReadKey(GameObject& object, const std::string& key,
     } else if (key == "components") {
       ReadComponents(object, value, keyAt, inTemplate);
     } else {
-      report_.Error(at, "unknown key '" + key + "'");
+      report_.Error(at, "unknown key " + Quoted(key));
     }
   } catch (const FieldError& e) {
     report_.Error(keyAt, key == "scale" ? "expected a number or an array of 3 numbers" : e.what());
@@ -102,7 +103,7 @@ void ObjectTreeReader::ReadRect(GameObject& object, const nlohmann::ordered_json
       } else if (key == "size") {
         rect.size = JsonVec2(part);
       } else {
-        report_.Error(at, "unknown key '" + key + "' in a rect");
+        report_.Error(at, "unknown key " + Quoted(key) + " in a rect");
       }
     } catch (const FieldError& e) {
       report_.Error(JsonChild(at, key), e.what());
@@ -117,7 +118,7 @@ void ObjectTreeReader::ReadComponents(GameObject& object, const nlohmann::ordere
   for (const auto& [className, fields] : value.items()) {
     const ClassInfo* cls = classes_.Find(className);
     if (cls == nullptr || !cls->IsComponent()) {
-      report_.Error(at, "unknown component class '" + className + "'");
+      report_.Error(at, "unknown component class " + Quoted(className));
       continue;
     }
     const std::string componentAt = JsonChild(at, className);

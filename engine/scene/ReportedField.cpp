@@ -1,6 +1,7 @@
 #include "engine/scene/ReportedField.h"
 
 #include "engine/core/ClassInfo.h"
+#include "engine/core/Quoted.h"
 #include "engine/core/Reflected.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/JsonLocation.h"
@@ -15,7 +16,7 @@ void ReadReportedField(Reflected& instance, const std::string& key,
   const ClassInfo& cls = instance.Class();
   const FieldInfo* field = cls.FindField(key);
   if (field == nullptr) {
-    report.Error(at, "unknown field '" + key + "' on " + cls.name);
+    report.Error(at, "unknown field " + Quoted(key) + " on " + cls.name);
     return;
   }
   try {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Quoted.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/ComponentDataReader.h"
@@ -29,7 +30,7 @@ SceneReport LoadSceneFile(Runtime& runtime, const std::filesystem::path& file,
   }
   for (const auto& [key, value] : doc.items()) {
     if (key != "materials" && key != "templates" && key != "objects") {
-      report.Error("", "unknown key '" + key + "'");
+      report.Error("", "unknown key " + Quoted(key));
     }
   }
 

@@ -3,6 +3,7 @@
 #include "engine/core/ClassInfo.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonValues.h"
+#include "engine/core/Quoted.h"
 #include "engine/core/SettingsObject.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/JsonFile.h"
@@ -44,7 +45,7 @@ std::shared_ptr<SettingsObject> ReadSettingsFile(const std::filesystem::path& fi
   const std::string className = cls->get<std::string>();
   if (className != expected.name) {
     if (classes.Find(className) == nullptr) {
-      report.Error("/class", "unknown settings class '" + className + "'");
+      report.Error("/class", "unknown settings class " + Quoted(className));
       Refuse(report.report());
     }
     throw FieldError("'" + file.string() + "' holds a " + className + ", not a " + expected.name);
@@ -65,6 +66,11 @@ std::shared_ptr<SettingsObject> ReadSettingsFile(const std::filesystem::path& fi
       continue;
     }
     ReadReportedField(*object, key, value, "", context, report);
+  }
+  if (!report.HasErrors()) {
+    for (const SettingsObject::Fault& fault : object->Faults()) {
+      report.Error(JsonChild("", fault.field), fault.fault);
+    }
   }
   if (report.HasErrors()) Refuse(report.report());
   return object;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,6 +66,32 @@ TEST(PedometerSim, TheDaysCountSurvivesARestartAndANewDayResetsIt) {
   EXPECT_EQ(nextDay.lines[0]["watch"]["GameLogic.Steps"], 0);
   EXPECT_EQ(nextDay.lines[0]["watch"]["GameLogic.distanceWalked"], 0);
   EXPECT_EQ(LogCount(nextDay, "New day, new steps! Counter reset."), 1);
+}
+
+TEST(PedometerSim, ARunPastMidnightClosesTheDayAndCountsOnInTheNewOne) {
+  const std::string prefs = (std::filesystem::path(wp::testing::MakeTempDir()) / "p.json").string();
+  std::string script;
+  for (int i = 0; i < 4; ++i) {
+    script += "{\"accel\": [0, 0, 0.5], \"frames\": 1}\n{\"accel\": [0, 0, -1], \"frames\": 1}\n";
+  }
+  script += "{\"today\": \"20261224\", \"frames\": 3600}\n";
+  script += "{\"accel\": [0, 0, 0.5], \"frames\": 1}\n{\"accel\": [0, 0, -1], \"frames\": 1}\n";
+  const SimResult run =
+      RunWanderpet({"sim", "--prefs", prefs, "--today", "20261223", "--script",
+                    WriteTempFile("midnight.jsonl", script), "--watch", "GameLogic.Steps"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(LogCount(run, "New day, new steps! Counter reset."), 1);
+  EXPECT_EQ(run.lines.back()["watch"]["GameLogic.Steps"], 2);
+
+  // The next launch, on the new day, goes on from the steps after midnight.
+  const SimResult next =
+      RunWanderpet({"sim", "--prefs", prefs, "--today", "20261224", "--watch", "GameLogic.Steps"});
+  ASSERT_EQ(next.exitCode, 0) << next.err;
+  EXPECT_EQ(next.lines[0]["watch"]["GameLogic.Steps"], 2);
+  std::ifstream stored(prefs);
+  const std::string text((std::istreambuf_iterator<char>(stored)),
+                         std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("20261223:8"), std::string::npos) << text;
 }
 
 struct Reading {

@@ -173,7 +173,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--seed", "18446744073709551616"},
                  "",
                  "--seed: expected a whole number"},
-        BadInput{"BadDate", {"--today", "20261301"}, "", "--today: no such date"}),
+        BadInput{"BadDate", {"--today", "20261301"}, "", "--today: no such date"},
+        BadInput{"ScriptBadDate",
+                 {},
+                 "{}\n{\"today\": \"2026-12-24\"}\n",
+                 ":2: \"today\" takes a date as \"YYYYMMDD\""}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 struct BadScene {

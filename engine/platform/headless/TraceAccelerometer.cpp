@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <fstream>
+#include <sstream>
 #include <string_view>
+
+#include "engine/core/FileBytes.h"
+#include "engine/core/Quoted.h"
 
 namespace wp {
 
@@ -41,9 +42,10 @@ bool ParseLine(std::string_view text, std::array<double, 4>& out) {
 }  // namespace
 
 TraceAccelerometer TraceAccelerometer::Load(const std::filesystem::path& file) {
-  std::ifstream in(file);
   const std::string name = file.string();
-  if (!in) throw TraceError(name + ": cannot open: " + std::strerror(errno));
+  const FileBytes read = FileBytes::Read(file);
+  if (read.status != FileBytes::Status::kRead) throw TraceError(name + ": " + read.failure);
+  std::istringstream in(read.bytes);
   std::string line;
   if (!std::getline(in, line) || Trim(line) != "t,x,y,z") {
     throw TraceError(name + ":1: the first line must be the header t,x,y,z");
@@ -55,7 +57,7 @@ TraceAccelerometer TraceAccelerometer::Load(const std::filesystem::path& file) {
     std::array<double, 4> v{};
     if (!ParseLine(text, v)) {
       throw TraceError(name + ":" + std::to_string(number) +
-                       ": expected four numbers t,x,y,z, got '" + std::string(text) + "'");
+                       ": expected four numbers t,x,y,z, got " + Quoted(text));
     }
     if (!readings.empty() && v[0] < readings.back().t) {
       throw TraceError(name + ":" + std::to_string(number) + ": time goes backwards");
@@ -71,6 +73,14 @@ Vec3 TraceAccelerometer::ReadingAt(double time) const {
   const auto after = std::upper_bound(readings_.begin(), readings_.end(), time,
                                       [](double t, const Reading& r) { return t < r.t; });
   return after == readings_.begin() ? readings_.front().a : std::prev(after)->a;
+}
+
+void TraceAccelerometer::AddReadings(double after, double upTo, Input& input) const {
+  auto it = std::upper_bound(readings_.begin(), readings_.end(), after,
+                             [](double t, const Reading& r) { return t < r.t; });
+  for (; it != readings_.end() && it->t <= upTo; ++it) {
+    input.AddAccelerationReading(AccelReading{it->t, it->a});
+  }
 }
 
 }  // namespace wp

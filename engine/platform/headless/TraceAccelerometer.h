@@ -17,7 +17,8 @@ class TraceError : public std::runtime_error {
 
 /// Accelerometer readings replayed from a recorded trace: CSV with the header `t,x,y,z`
 /// (seconds from the start, then g on each axis). A frame takes the last reading at or before
-/// its time; before the first reading it takes the first.
+/// its time; before the first reading it takes the first. Each reading is delivered once, with
+/// the first frame at or after its time.
 class TraceAccelerometer final : public AccelerometerSource {
  public:
   struct Reading {
@@ -30,6 +31,7 @@ class TraceAccelerometer final : public AccelerometerSource {
   explicit TraceAccelerometer(std::vector<Reading> readings) : readings_(std::move(readings)) {}
 
   [[nodiscard]] Vec3 ReadingAt(double time) const override;
+  void AddReadings(double after, double upTo, Input& input) const override;
   [[nodiscard]] const std::vector<Reading>& readings() const { return readings_; }
 
  private:

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "engine/core/DateService.h"
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceStore.h"
 #include "tests/Assets/Scripts/PedometerScene.h"
@@ -99,6 +101,58 @@ TEST(StepDataHandler, ADateInAnyOtherFormIsANewDay) {
     EXPECT_EQ(s.log.Count(kReset), 1);
     EXPECT_EQ(s.rt.prefs().GetString("LastRecordedDate"), "20261223");
   }
+}
+
+std::string StoredHistory(const std::filesystem::path& prefs) {
+  const wp::Log log;
+  const wp::PreferenceStore stored(prefs, log);
+  return stored.GetString("StepHistory", "(none)");
+}
+
+TEST(StepDataHandler, EachClosedDayIsKeptInTheHistory) {
+  const auto prefs = FreshStore();
+  Launch(prefs, "20261221", 12);
+  EXPECT_EQ(StoredHistory(prefs), "(none)");
+  Launch(prefs, "20261222", 20);
+  Launch(prefs, "20261222", 5);  // the same day goes on from 20
+  const LaunchStart third = Launch(prefs, "20261224", 0);
+  EXPECT_EQ(third.steps, 0);
+  EXPECT_EQ(StoredHistory(prefs), "20261221:12,20261222:25");
+}
+
+TEST(StepDataHandler, AnUnreadableHistoryIsIgnoredWithOneWarning) {
+  PedometerScene s;
+  s.rt.prefs().SetString("LastRecordedDate", "20261222");
+  s.rt.prefs().SetInt("DailySteps", 40);
+  s.rt.prefs().SetString("StepHistory", "20261220:7,yesterday");
+  s.rt.prefs().SetString("Tutorial", "done");
+  s.Start();
+  int warnings = 0;
+  for (const wp::LogEntry& e : s.log.entries())
+    warnings += e.level == wp::LogLevel::kWarning ? 1 : 0;
+  EXPECT_EQ(warnings, 1);
+  EXPECT_TRUE(s.log.Contains("StepHistory"));
+  EXPECT_EQ(s.log.Count(kReset), 1);
+  EXPECT_EQ(s.rt.prefs().GetString("StepHistory"), "20261222:40");
+  EXPECT_EQ(s.rt.prefs().GetString("Tutorial"), "done");
+}
+
+TEST(StepDataHandler, MidnightWhilePlayingClosesTheDayWithinAMinute) {
+  PedometerScene s;
+  s.rt.prefs().SetString("StepHistory", "20261222:300");
+  s.Start();
+  s.Walk(10);
+  s.rt.SetDate(std::make_unique<wp::FixedDateService>("20261224"));
+  s.Walk(2);  // still booked into the old day until the test comes round
+  for (int frame = 0; frame < 60 * 60 && s.log.Count(kReset) == 0; ++frame) s.Frame(s.kDown);
+  EXPECT_EQ(s.log.Count(kReset), 1);
+  EXPECT_EQ(s.hub->Steps, 0);
+  EXPECT_EQ(s.hub->distanceWalked, 0);
+  EXPECT_EQ(s.rt.prefs().GetString("StepHistory"), "20261222:300,20261223:12");
+  EXPECT_EQ(s.rt.prefs().GetString("LastRecordedDate"), "20261224");
+  s.Walk(3);
+  EXPECT_EQ(s.rt.prefs().GetInt("DailySteps"), 3);
+  EXPECT_EQ(s.log.Count(kLoaded), 1);  // the launch's own load, nothing since
 }
 
 TEST(StepDataHandler, IsMadeOnFirstUseWhenTheSceneHasNone) {

@@ -145,6 +145,8 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
       {"above int", R"({"n": 2147483648})"},
       {"below int", R"({"n": -2147483649})"},
       {"binary", std::string("\xff\x00\x01", 3)},
+      {"beyond double", R"({"n": 1e999})"},
+      {"too deep", std::string(200, '[') + std::string(200, ']')},
   };
   for (const UnreadableCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -169,6 +171,24 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
   }
 }
 
+TEST_F(PreferenceStoreTest, OnlyARegularFileIsEverTaken) {
+  EXPECT_THROW(PreferenceStore(dir_, log_), PrefsFileError);
+  EXPECT_THROW(PreferenceStore("/dev/null", log_), PrefsFileError);
+  EXPECT_TRUE(fs::is_directory(dir_));
+  EXPECT_TRUE(FilesStartingWith(dir_.filename().string() + ".unreadable-").empty());
+}
+
+TEST_F(PreferenceStoreTest, TemporariesOfKilledSavesAreRemovedAtTheNextStart) {
+  WriteBytes(file_, R"({"n": 3})");
+  WriteBytes(dir_ / "prefs.json.tmp-a1B2c3", R"({"n": 4})");
+  WriteBytes(dir_ / "prefs.json.tmp-Zz9Yy8", "");
+  WriteBytes(dir_ / "other.json.tmp-a1B2c3", "not ours");
+  const PreferenceStore store(file_, log_);
+  EXPECT_EQ(store.GetInt("n"), 3);
+  EXPECT_TRUE(FilesStartingWith("prefs.json.tmp-").empty());
+  EXPECT_EQ(FilesStartingWith("other.json.tmp-").size(), 1U);
+}
+
 TEST_F(PreferenceStoreTest, SecondUnreadableFileDoesNotOverwriteTheFirstMovedOne) {
   WriteBytes(file_, "first broken");
   { const PreferenceStore store(file_, log_); }
@@ -188,9 +208,12 @@ TEST_F(PreferenceStoreTest, FailedWriteIsReportedAndRetriedLater) {
   const fs::path file = blocker / "prefs.json";
   double now = 0;
   PreferenceStore store(file, log_, [&] { return now; });
+  std::vector<std::string> reported;
+  store.OnSaveFailed([&](const std::string& message) { reported.push_back(message); });
   store.SetInt("n", 1);
 
   EXPECT_FALSE(store.Save());
+  ASSERT_EQ(reported.size(), 1U);
   EXPECT_TRUE(store.dirty());
   ASSERT_EQ(collector_.entries().size(), 1U);
   const std::string& warning = collector_.entries()[0].text;

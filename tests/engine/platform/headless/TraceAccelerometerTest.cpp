@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 
+#include "engine/core/Runtime.h"
+#include "tests/engine/core/Probe.h"
 #include "tests/support/SimRunner.h"
 
 namespace wp {
@@ -21,6 +24,53 @@ TEST(TraceAccelerometer, EachTimeTakesTheLastReadingAtOrBeforeIt) {
   EXPECT_EQ(trace.ReadingAt(0.999), Vec3(1, 2, 3));
   EXPECT_EQ(trace.ReadingAt(1.0), Vec3(5, 6, 7));  // of two at the same time, the later
   EXPECT_EQ(trace.ReadingAt(60), Vec3(5, 6, 7));
+}
+
+TEST(TraceAccelerometer, EachFrameGetsEveryReadingSinceThePreviousOneOnce) {
+  // Readings every 10 ms from 3 ms on, frames every 25 ms: three or two readings a frame, none
+  // twice, none lost.
+  std::string csv = "t,x,y,z\n";
+  for (int i = 0; i < 20; ++i) {
+    csv += std::to_string(0.003 + i * 0.01) + ",0,0," + std::to_string(i) + "\n";
+  }
+  Runtime rt;
+  rt.SetAccelerometer(
+      std::make_unique<TraceAccelerometer>(TraceAccelerometer::Load(WriteTempFile("r.csv", csv))));
+  std::vector<float> seen;
+  std::vector<std::size_t> perFrame;
+  rt.StartPhase();
+  EXPECT_TRUE(rt.input().accelerationReadings().empty());
+  auto probe = test::AddProbe(rt.CreateObject("probe"), "probe", nullptr);
+  probe->onUpdate = [&](test::Probe&) {
+    const auto& readings = rt.input().accelerationReadings();
+    perFrame.push_back(readings.size());
+    for (const AccelReading& r : readings) seen.push_back(r.a.z);
+    // The newest reading is the frame's current one.
+    if (!readings.empty()) {
+      EXPECT_EQ(rt.input().acceleration(), readings.back().a);
+    }
+  };
+  for (int frame = 0; frame < 10; ++frame) rt.Step(0.025);
+  EXPECT_EQ(perFrame, (std::vector<std::size_t>{3, 2, 3, 2, 3, 2, 3, 2, 0, 0}));
+  std::vector<float> expected;
+  for (int i = 0; i < 20; ++i) expected.push_back(static_cast<float>(i));
+  EXPECT_EQ(seen, expected);
+}
+
+TEST(TraceAccelerometer, WithoutASourceEachFrameCarriesTheCurrentReading) {
+  Runtime rt;
+  std::vector<AccelReading> seen;
+  auto probe = test::AddProbe(rt.CreateObject("probe"), "probe", nullptr);
+  probe->onUpdate = [&](test::Probe&) {
+    for (const AccelReading& r : rt.input().accelerationReadings()) seen.push_back(r);
+  };
+  rt.StartPhase();
+  rt.input().SetAcceleration({0, 1, 0});
+  rt.Step(0.5);
+  rt.Step(0.5);
+  ASSERT_EQ(seen.size(), 2U);
+  EXPECT_EQ(seen[1].time, 1.0);
+  EXPECT_EQ(seen[1].a, Vec3(0, 1, 0));
 }
 
 struct BadTrace {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Assets/Scripts/CalendarDay.h"
+
+namespace game {
+
+/// The closed days' step totals, as kept under "StepHistory" in the preference store: one
+/// string of "yyyyMMdd:steps" entries joined by commas, oldest first, e.g.
+/// "20261221:5230,20261222:8120". It holds the kDays days up to the newest closed day; a day
+/// without an entry was never closed (the game did not run that day).
+class StepHistory {
+ public:
+  struct Entry {
+    CalendarDay day;
+    int steps;
+  };
+  static constexpr int kDays = 30;
+
+  /// The history in `text`; none when the text is not in the form above (an empty text is an
+  /// empty history).
+  [[nodiscard]] static std::optional<StepHistory> Parse(std::string_view text);
+  [[nodiscard]] std::string Format() const;
+
+  /// Keeps `steps` as the total of `day`, replacing an entry of that day, and drops the days
+  /// that have fallen out of the window.
+  void Close(CalendarDay day, int steps);
+  /// The total kept for `day`; 0 when there is none.
+  [[nodiscard]] int StepsOn(CalendarDay day) const;
+  [[nodiscard]] const std::vector<Entry>& entries() const { return entries_; }
+
+ private:
+  std::vector<Entry> entries_;  // by day, oldest first, one a day
+};
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Assets/Scripts/GameLogic.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+/// The steps screen's week: seven bars, the oldest day first and today last, each scaled to
+/// the week's best day, with the day's initial on a label beside it and today in its own
+/// colour. Past days come from the step history, today from the hub's Steps.
+class StepWeekChart final : public wp::Component {
+  WP_REFLECTED_CLASS()
+ public:
+  wp::Ref<GameLogic> gameLogic;          ///< today's Steps
+  std::vector<wp::ObjectRef> bars;       ///< seven objects with a Bar, oldest day first
+  std::vector<wp::ObjectRef> dayLabels;  ///< seven objects with a TextLabel, as the bars
+  wp::Color barColor{1, 0.55F, 0.1F, 1};
+  wp::Color todayColor{1, 0.9F, 0.3F, 1};
+  wp::Color labelColor{1, 1, 1, 1};
+
+  void Update() override;
+
+ private:
+  static constexpr int kDays = 7;
+  /// Reads the past six days of the history for the pedometer's day `today`.
+  void LoadWeek(const std::string& today);
+
+  std::string shownDay;               ///< the day the past days were read for
+  std::array<int, kDays - 1> past{};  ///< steps of the six days before it, oldest first
+  std::array<int, kDays> weekdays{};  ///< 0 Monday .. 6 Sunday of each bar
+};
+
+}  // namespace game

@@ -1,0 +1,162 @@
+#include "engine/core/JsonText.h"
+
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Quoted.h"
+
+namespace wp {
+
+namespace {
+
+/// The library's text less its tag, its own position (callers give theirs) and its prefix.
+std::string SyntaxFault(const std::string& what) {
+  const auto parsing = what.find("syntax error while parsing ");
+  if (parsing != std::string::npos) {
+    const auto dash = what.find(" - ", parsing);
+    if (dash != std::string::npos) return "syntax error: " + what.substr(dash + 3);
+  }
+  const auto colon = what.find(": ");
+  return "syntax error: " + (colon == std::string::npos ? what : what.substr(colon + 2));
+}
+
+/// The offset of the bracket that opens level kMaxJsonDepth + 1; only called once a text is
+/// known to nest too deep.
+std::size_t TooDeepOffset(std::string_view text) {
+  std::size_t depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth) return i;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return text.size();
+}
+
+template <class Json>
+class DomBuilder {
+ public:
+  using number_integer_t = typename Json::number_integer_t;
+  using number_unsigned_t = typename Json::number_unsigned_t;
+  using number_float_t = typename Json::number_float_t;
+  using string_t = typename Json::string_t;
+  using binary_t = typename Json::binary_t;
+
+  DomBuilder(std::string_view text, Json& root) : text_(text), root_(root) {}
+
+  bool null() { return Put(Json(nullptr)) != nullptr; }
+  bool boolean(bool v) { return Put(Json(v)) != nullptr; }
+  bool number_integer(number_integer_t v) { return Put(Json(v)) != nullptr; }
+  bool number_unsigned(number_unsigned_t v) { return Put(Json(v)) != nullptr; }
+  bool number_float(number_float_t v, const string_t& /*text*/) { return Put(Json(v)) != nullptr; }
+  bool string(string_t& v) { return Put(Json(std::move(v))) != nullptr; }
+  bool binary(binary_t& v) { return Put(Json::binary(std::move(v))) != nullptr; }
+  bool start_object(std::size_t /*size*/) { return Open(Json::object()); }
+  bool start_array(std::size_t /*size*/) { return Open(Json::array()); }
+  bool key(string_t& k) {
+    open_.back().key = std::move(k);
+    return true;
+  }
+  bool end_object() {
+    open_.pop_back();
+    return true;
+  }
+  bool end_array() {
+    open_.pop_back();
+    return true;
+  }
+  bool parse_error(std::size_t position, const std::string& lastToken,
+                   const nlohmann::detail::exception& ex) {
+    if (const auto* syntax = dynamic_cast<const nlohmann::detail::parse_error*>(&ex)) {
+      fault_ = JsonTextFault{syntax->byte == 0 ? 0 : syntax->byte - 1, SyntaxFault(ex.what())};
+    } else {
+      // The only other fault the reader raises: a number beyond double range.
+      const std::size_t end = position == 0 ? 0 : position - 1;
+      const std::size_t start = end >= lastToken.size() ? end + 1 - lastToken.size() : 0;
+      fault_ = JsonTextFault{start, "number out of range: " + Quoted(lastToken)};
+    }
+    return false;
+  }
+
+  [[nodiscard]] const std::optional<JsonTextFault>& fault() const { return fault_; }
+
+ private:
+  struct OpenContainer {
+    Json* value = nullptr;
+    string_t key;
+    /// Where each key of an ordered object is, so that a repeated key is found without a scan.
+    std::unordered_map<string_t, std::size_t> keys;
+  };
+
+  bool Open(Json container) {
+    if (open_.size() >= kMaxJsonDepth) {
+      fault_ = JsonTextFault{TooDeepOffset(text_),
+                             "nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels"};
+      return false;
+    }
+    Json* placed = Put(std::move(container));
+    open_.push_back(OpenContainer{placed, {}, {}});
+    return true;
+  }
+
+  Json* Put(Json value) {
+    if (open_.empty()) {
+      root_ = std::move(value);
+      return &root_;
+    }
+    OpenContainer& top = open_.back();
+    if (top.value->is_array()) {
+      auto& array = top.value->template get_ref<typename Json::array_t&>();
+      array.push_back(std::move(value));
+      return &array.back();
+    }
+    auto& object = top.value->template get_ref<typename Json::object_t&>();
+    if constexpr (std::is_same_v<Json, nlohmann::ordered_json>) {
+      auto& entries = static_cast<typename Json::object_t::Container&>(object);
+      const auto [it, added] = top.keys.try_emplace(top.key, entries.size());
+      if (!added) {
+        entries[it->second].second = std::move(value);
+        return &entries[it->second].second;
+      }
+      entries.emplace_back(std::move(top.key), std::move(value));
+      return &entries.back().second;
+    } else {
+      Json& slot = object[std::move(top.key)];
+      slot = std::move(value);
+      return &slot;
+    }
+  }
+
+  std::string_view text_;
+  Json& root_;
+  std::vector<OpenContainer> open_;
+  std::optional<JsonTextFault> fault_;
+};
+
+}  // namespace
+
+template <class Json>
+std::optional<JsonTextFault> ParseJsonText(std::string_view text, Json& out) {
+  DomBuilder<Json> builder(text, out);
+  if (Json::sax_parse(text, &builder)) return std::nullopt;
+  if (builder.fault()) return builder.fault();
+  return JsonTextFault{0, "syntax error"};
+}
+
+template std::optional<JsonTextFault> ParseJsonText(std::string_view, nlohmann::json&);
+template std::optional<JsonTextFault> ParseJsonText(std::string_view, nlohmann::ordered_json&);
+
+}  // namespace wp

@@ -1,0 +1,169 @@
+#include "fuzz/HostileReaders.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Assets/Scripts/GameClasses.h"
+#include "Assets/Scripts/StepCounterConfig.h"
+#include "app/CommandLine.h"
+#include "app/Script.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/PreferenceStore.h"
+#include "engine/platform/headless/TraceAccelerometer.h"
+#include "engine/scene/AssetLibrary.h"
+#include "engine/scene/FieldCodec.h"
+#include "engine/scene/SceneError.h"
+#include "engine/scene/SettingsFileReader.h"
+
+namespace wp::fuzz {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kAssets = fs::path(WANDERPET_SOURCE_DIR) / "Assets";
+
+/// A folder of this process's own, emptied before every input, so that what one input leaves
+/// (a store set aside, a temporary file) never changes how the next is read; removed at exit.
+class ScratchFolder {
+ public:
+  ScratchFolder()
+      : folder_(fs::temp_directory_path() / ("wanderpet-fuzz-" + std::to_string(getpid()))) {}
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  ~ScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  [[nodiscard]] const fs::path& Fresh() const {
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    return folder_;
+  }
+
+ private:
+  fs::path folder_;
+};
+
+fs::path FreshFolder() {
+  static const ScratchFolder scratch;
+  return scratch.Fresh();
+}
+
+fs::path WriteInput(std::string_view bytes, const std::string& name) {
+  fs::path file = FreshFolder() / name;
+  std::ofstream(file, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return file;
+}
+
+/// The command line in this process, as the player would type it; exit status 0, 1 (a save
+/// that failed) or 2 (bad input) are all answers, anything escaping is not.
+void RunCommand(const std::vector<std::string>& args, const std::string& input = "") {
+  std::vector<const char*> argv{"wanderpet"};
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = app::RunCommandLine(static_cast<int>(argv.size()), argv.data(), in, out, err);
+  if (status < 0 || status > 2) std::abort();
+}
+
+/// A scene that loads is also started and run for a few frames, as `sim` would.
+void ReadScene(std::string_view bytes) {
+  const fs::path file = WriteInput(bytes, "fuzz.scene.json");
+  RunCommand({"sim", "--scene", file.string(), "--frames", "3"});
+}
+
+void ReadSettings(std::string_view bytes) {
+  const fs::path file = WriteInput(bytes, "StepCounterConfig.json");
+  ClassRegistry classes;
+  game::RegisterGameClasses(classes);
+  AssetLibrary assets(kAssets, classes);
+  try {
+    (void)ReadSettingsFile(file, game::StepCounterConfig::StaticClass(), classes, assets);
+  } catch (const SceneError&) {
+  } catch (const FieldError&) {
+  }
+}
+
+/// Whatever the store makes of the file, what it then saves must read back as a store: a save
+/// the next start sets aside would lose the player's values.
+void ReadStore(std::string_view bytes) {
+  const fs::path file = WriteInput(bytes, "prefs.json");
+  const Log log;
+  {
+    PreferenceStore store(file, log, [] { return 0.0; });
+    store.SetInt("FuzzKey", store.GetInt("FuzzKey") == 1 ? 2 : 1);
+    if (!store.Save()) std::abort();
+  }
+  for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+    if (entry.path().filename().string().find(".unreadable-") != std::string::npos) {
+      fs::remove(entry.path());
+    }
+  }
+  const PreferenceStore again(file, log, [] { return 0.0; });
+  for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+    if (entry.path() != file) std::abort();
+  }
+}
+
+void ReadTrace(std::string_view bytes) {
+  const fs::path file = WriteInput(bytes, "fuzz.csv");
+  try {
+    const TraceAccelerometer trace = TraceAccelerometer::Load(file);
+    for (const double t : {-1.0, 0.0, 0.5, 1e9}) (void)trace.ReadingAt(t);
+  } catch (const TraceError&) {
+  }
+}
+
+/// A script is read alone first, to keep long runs out: the whole run on the main scene follows
+/// only when it asks for a few frames.
+void ReadScript(std::string_view bytes) {
+  const std::string text(bytes);
+  std::istringstream in(text);
+  long frames = 0;
+  try {
+    for (const app::ScriptLine& line : app::ReadScript(in, "fuzz.jsonl")) {
+      frames += line.frames.value_or(0);
+    }
+  } catch (const app::ScriptError&) {
+    return;
+  }
+  if (frames > 120) return;
+  RunCommand({"sim", "--script", "-", "--prefs", (FreshFolder() / "prefs.json").string()}, text);
+}
+
+/// An option's value cannot hold a NUL byte: it ends there.
+void ApplySet(std::string_view bytes) {
+  RunCommand({"sim", "--set", std::string(bytes.substr(0, bytes.find('\0'))), "--frames", "1"});
+}
+
+}  // namespace
+
+const std::vector<HostileReader>& HostileReaders() {
+  static const std::vector<HostileReader> readers = {
+      {"scene", ReadScene}, {"settings", ReadSettings}, {"store", ReadStore},
+      {"trace", ReadTrace}, {"script", ReadScript},     {"set", ApplySet},
+  };
+  return readers;
+}
+
+const HostileReader& FindHostileReader(std::string_view name) {
+  for (const HostileReader& reader : HostileReaders()) {
+    if (name == reader.name) return reader;
+  }
+  std::fprintf(stderr, "no hostile reader called %.*s\n", static_cast<int>(name.size()),
+               name.data());
+  std::abort();
+}
+
+}  // namespace wp::fuzz

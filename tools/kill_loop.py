@@ -1,0 +1,175 @@
+#!/usr/bin/env python3
+"""Kills `wanderpet sim --prefs FILE` walking a trace at random moments, many times on the same
+store, and checks after each kill that the store is whole (the old or the new values) and that
+no more steps were lost than those of the last two seconds of play.
+
+    python3 tools/kill_loop.py [--kills 500] [--binary build/wanderpet] [--trace FILE]
+
+Prints one summary line of JSON: kills, torn files, steps lost (max, median), the most steps
+that a kill could lose by the two-second rule, and the temporary files left and cleared.
+Exit status 1 when some kill broke a rule.
+"""
+
+import argparse
+import json
+import os
+import random
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+AUTOSAVE_SECONDS = 2.0
+# More than any walk takes in 1/60 s.
+STEPS_IN_ONE_FRAME = 2
+
+
+def read_store(path):
+    """The store's DailySteps, or None when the file is torn or not a store."""
+    try:
+        with open(path, "rb") as f:
+            data = json.loads(f.read())
+        steps = data["DailySteps"]
+        return steps if isinstance(steps, int) else None
+    except (OSError, ValueError, KeyError, TypeError):
+        return None
+
+
+def temporaries(folder):
+    return [n for n in os.listdir(folder) if ".tmp-" in n]
+
+
+def one_run(args, store, trace, wall_seconds):
+    """Runs the walk until killed after `wall_seconds` (or to its end); returns the printed
+    frames as (time, steps), the standard error, and whether the kill came before the end."""
+    proc = subprocess.Popen(
+        [args.binary, "sim", "--prefs", store, "--today", "20261223", "--accel-trace", trace,
+         "--frames", str(args.frames), "--watch", "GameLogic.Steps"],
+        stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    # Read as it comes, so that a full pipe never holds the run back.
+    chunks = []
+    reader = threading.Thread(target=lambda: chunks.extend(iter(lambda: proc.stdout.read(65536), b"")))
+    reader.start()
+    try:
+        proc.wait(timeout=wall_seconds)
+        killed = False
+    except subprocess.TimeoutExpired:
+        killed = True
+    proc.send_signal(signal.SIGKILL)
+    reader.join()
+    err = proc.stderr.read()
+    proc.wait()
+    frames = []
+    for line in b"".join(chunks).decode("utf-8", "replace").splitlines():
+        try:
+            value = json.loads(line)
+        except ValueError:
+            break  # the line the kill cut short
+        frames.append((value["time"], value["watch"]["GameLogic.Steps"]))
+    return frames, err.decode("utf-8", "replace"), killed
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--kills", type=int, default=500)
+    parser.add_argument("--binary", default=os.path.join(ROOT, "build", "wanderpet"))
+    parser.add_argument("--trace", default=os.path.join(ROOT, "tests", "data", "walk-front-pocket.csv"))
+    # The walk lasts about 200 s: 12,000 frames of 1/60 s.
+    parser.add_argument("--frames", type=int, default=12000)
+    parser.add_argument("--seed", type=int, default=11)
+    args = parser.parse_args()
+
+    rng = random.Random(args.seed)
+    folder = tempfile.mkdtemp(prefix="wanderpet-kill-loop-")
+    store = os.path.join(folder, "prefs.json")
+    # Kills fall anywhere in a whole run: from its start to a little past its end.
+    started = time.monotonic()
+    one_run(args, os.path.join(folder, "timing.json"), args.trace, 60)
+    most_wall_seconds = (time.monotonic() - started) * 1.1
+    os.remove(os.path.join(folder, "timing.json"))
+    finished_runs = 0
+    torn = broken = 0
+    lost = []
+    allowed_most = 0
+    temps_left_most = 0
+    temps_not_cleared = 0
+    problems = []
+    ahead_of_output = 0
+    kill = 0  # runs so far; a run that ends before its kill is checked too, but not counted
+    while kill - finished_runs < args.kills:
+        kill += 1
+        before = read_store(store) if os.path.exists(store) else 0
+        left = temporaries(folder)
+        temps_left_most = max(temps_left_most, len(left))
+        frames, err, killed = one_run(args, store, args.trace, rng.uniform(0.005, most_wall_seconds))
+        finished_runs += 0 if killed else 1
+        if any(name in temporaries(folder) for name in left):
+            temps_not_cleared += 1
+        if not os.path.exists(store) and before == 0:
+            continue  # killed before the first save of all: nothing to tear
+        after = read_store(store)
+        if after is None:
+            torn += 1
+            problems.append(f"kill {kill}: torn store")
+            # Go on from a fresh store so the remaining kills still count.
+            os.replace(store, store + f".torn-{kill}")
+            continue
+        if not frames:
+            # Killed before the start line: the store must be as it was.
+            if after != before:
+                broken += 1
+                problems.append(f"kill {kill}: store changed without a frame ({before}->{after})")
+            continue
+        end_time, end_steps = frames[-1]
+        # The store holds the run's start, or a later autosave; never more than was counted. An
+        # autosave runs inside a frame and the frame's line is printed after it, so a kill
+        # between the two leaves the store one frame (a step or so) ahead of the output.
+        if after > end_steps:
+            ahead_of_output += 1
+        if not (min(before, end_steps) <= after <= end_steps + STEPS_IN_ONE_FRAME):
+            broken += 1
+            problems.append(f"kill {kill}: store {after} outside {before}..{end_steps}")
+        # Steps of the last two seconds, plus the frame on which the autosave falls due.
+        frame_dt = frames[-1][0] - frames[-2][0] if len(frames) > 1 else 1 / 60
+        cutoff = end_time - AUTOSAVE_SECONDS - frame_dt
+        earlier = [s for t, s in frames if t <= cutoff]
+        allowed = end_steps - (earlier[-1] if earlier else frames[0][1])
+        allowed_most = max(allowed_most, allowed)
+        if killed:
+            lost.append(max(0, end_steps - after))
+        if end_steps - after > allowed:
+            broken += 1
+            problems.append(f"kill {kill}: lost {end_steps - after} steps, allowed {allowed}")
+
+    summary = {
+        "kills": kill - finished_runs,
+        "runs_finished_before_the_kill": finished_runs,
+        "wall_seconds_of_a_whole_run": round(most_wall_seconds / 1.1, 3),
+        "torn_files": torn,
+        "store_one_frame_ahead_of_the_output": ahead_of_output,
+        "rule_broken": broken,
+        "steps_lost_at_most": max(lost) if lost else 0,
+        "steps_lost_median": statistics.median(lost) if lost else 0,
+        "steps_of_last_two_seconds_at_most": allowed_most,
+        "final_daily_steps": read_store(store),
+        "temporaries_left_at_most": temps_left_most,
+        "temporaries_not_cleared": temps_not_cleared,
+    }
+    print(json.dumps(summary))
+    for p in problems[:20]:
+        print(p, file=sys.stderr)
+    failed = torn or broken or temps_not_cleared
+    if failed:
+        print(f"kill_loop: the store and what the kills left are in {folder}", file=sys.stderr)
+    else:
+        shutil.rmtree(folder, ignore_errors=True)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
