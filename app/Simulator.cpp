@@ -7,8 +7,8 @@
 #include <optional>
 #include <sstream>
 
-#include "app/JsonLine.h"
 #include "app/Script.h"
+#include "app/SimPrinter.h"
 #include "app/ValuePath.h"
 #include "engine/core/DateService.h"
 #include "engine/core/FileBytes.h"
@@ -71,7 +71,7 @@ std::vector<std::string> SplitCommas(const std::string& text) {
 class Run {
  public:
   Run(const SimOptions& options, std::ostream& out, std::ostream& err)
-      : options_(options), out_(out), session_(options.session) {
+      : options_(options), session_(options.session), printer_(out) {
     // The log line goes out with the next frame's line, if there is one; the player must hear
     // of a lost save even when the run is over.
     session_.runtime().prefs().OnSaveFailed(
@@ -103,7 +103,14 @@ class Run {
     Runtime& rt = session_.runtime();
     rt.SetDeltaTime(static_cast<float>(dt_));
     rt.StartPhase();
-    for (const ValuePath& path : watches_) RequireInstance(path, "--watch ");
+    // Resolved once the starts have run: they may create the instances watched.
+    for (const ValuePath& path : watches_) {
+      try {
+        printer_.Watch(path, rt);
+      } catch (const PathError& e) {
+        throw SimInputError(std::string("--watch ") + e.what());
+      }
+    }
     Print();
     for (const ScriptLine& line : script) Apply(line);
     RunFrames(options_.frames);
@@ -273,28 +280,7 @@ class Run {
     }
   }
 
-  void Print() {
-    Runtime& rt = session_.runtime();
-    nlohmann::ordered_json line;
-    line["frame"] = rt.frameCount();
-    line["time"] = FloatJson(static_cast<float>(rt.time()));
-    nlohmann::ordered_json watch = nlohmann::ordered_json::object();
-    for (const ValuePath& path : watches_) {
-      try {
-        watch[path.text()] = path.Evaluate(rt);
-      } catch (const PathError& e) {
-        throw SimInputError(std::string("--watch ") + e.what());
-      }
-    }
-    line["watch"] = watch;
-    nlohmann::ordered_json log = nlohmann::ordered_json::array();
-    for (const LogEntry& entry : session_.log().Take()) {
-      log.push_back({{"level", LogLevelName(entry.level)}, {"text", entry.text}});
-    }
-    line["log"] = log;
-    out_ << JsonLine(line) << '\n';
-    out_.flush();
-  }
+  void Print() { printer_.Print(session_.runtime(), session_.log()); }
 
   /// Everything the picture needs is tried before the first step, so a broken file stops the
   /// run at start rather than leaving a hole in the picture.
@@ -318,9 +304,10 @@ class Run {
   static constexpr int kFinalSaveAttempts = 3;
 
   const SimOptions& options_;
-  std::ostream& out_;
   GameSession session_;
+  /// Kept for the whole run: the printer's cursors point at them.
   std::vector<ValuePath> watches_;
+  SimPrinter printer_;
   std::optional<Touch> pendingTouch_;
   std::unique_ptr<sdl::OffscreenFrame> frame_;
   /// Kept exact, so that twelve frames of 1/60 s print a time of 0.2.

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Quoted.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SettingsObject.h"
 #include "engine/scene/FieldCodec.h"
 
@@ -223,33 +224,61 @@ void ValuePath::Check() {
   }
 }
 
+Component* ValuePath::Instance(Runtime& runtime, std::size_t index, std::size_t& count) const {
+  // Counted in place: a watched PATH is resolved every frame, and a list would cost a heap
+  // allocation each time.
+  const Scene& scene = runtime.scene();
+  Component* found = nullptr;
+  count = 0;
+  for (const Id id : scene.componentOrder()) {
+    Component* c = scene.TryComponent(id);
+    if (&c->Class() != head_ || c->gameObject().isTemplate()) continue;
+    if (count == index) found = c;
+    ++count;
+  }
+  return found;
+}
+
+void ValuePath::FailSeveral(std::size_t count) const {
+  Fail(std::to_string(count) + " " + head_->name + " in the scene; name one as " + head_->name +
+       "[i]");
+}
+
+Component* ValuePath::SingleInstance(Runtime& runtime) const {
+  std::size_t count = 0;
+  Component* head = Instance(runtime, 0, count);
+  if (count == 0) Fail("no " + head_->name + " in the scene");
+  if (count > 1) FailSeveral(count);
+  return head;
+}
+
 void ValuePath::RequireInstance(Runtime& runtime) const {
   if (count_ || headIndex_) return;
-  if (runtime.scene().Instances(*head_).empty()) Fail("no " + head_->name + " in the scene");
+  std::size_t count = 0;
+  (void)Instance(runtime, 0, count);
+  if (count == 0) Fail("no " + head_->name + " in the scene");
 }
 
 PathTarget ValuePath::Resolve(Runtime& runtime) const {
-  const std::vector<Component*> instances = runtime.scene().Instances(*head_);
-  PathTarget target;
+  std::size_t count = 0;
   if (count_) {
+    (void)Instance(runtime, 0, count);
+    PathTarget target;
     target.kind = PathTarget::Kind::kValue;
-    target.value = instances.size();
+    target.value = count;
     return target;
   }
-  Component* head = nullptr;
-  if (headIndex_) {
-    if (static_cast<std::size_t>(*headIndex_) >= instances.size()) return target;
-    head = instances[static_cast<std::size_t>(*headIndex_)];
-  } else {
-    // Gone during the run: null from then on, as for Name[i].
-    if (instances.empty()) return target;
-    if (instances.size() > 1) {
-      Fail(std::to_string(instances.size()) + " " + head_->name + " in the scene; name one as " +
-           head_->name + "[i]");
-    }
-    head = instances.front();
-  }
+  if (headIndex_)
+    return ResolveFrom(Instance(runtime, static_cast<std::size_t>(*headIndex_), count));
+  // Gone during the run: null from then on, as for Name[i].
+  Component* head = Instance(runtime, 0, count);
+  if (count > 1) FailSeveral(count);
+  return ResolveFrom(head);
+}
 
+PathTarget ValuePath::ResolveFrom(Component* head) const {
+  PathTarget target;
+  if (head == nullptr) return target;
   const Walker walk(text_, true);
   Cursor c = OfComponent(head, head_, true);
   for (const Step& step : steps_)
@@ -288,7 +317,10 @@ PathTarget ValuePath::Resolve(Runtime& runtime) const {
 }
 
 nlohmann::json ValuePath::Evaluate(Runtime& runtime) const {
-  const PathTarget t = Resolve(runtime);
+  return Print(Resolve(runtime));
+}
+
+nlohmann::json ValuePath::Print(const PathTarget& t) {
   switch (t.kind) {
     case PathTarget::Kind::kNull:
       return nullptr;
@@ -304,6 +336,18 @@ nlohmann::json ValuePath::Evaluate(Runtime& runtime) const {
       return t.value;
   }
   return nullptr;
+}
+
+PathCursor::PathCursor(const ValuePath& path, Runtime& runtime) : path_(&path), runtime_(&runtime) {
+  if (!path.count_ && !path.headIndex_) {
+    Component* head = path.SingleInstance(runtime);
+    head_ = ComponentRefBase(&runtime.scene(), head->id());
+  }
+}
+
+nlohmann::json PathCursor::Value() const {
+  if (path_->count_ || path_->headIndex_) return path_->Evaluate(*runtime_);
+  return ValuePath::Print(path_->ResolveFrom(head_.TryGet()));
 }
 
 Component* ValuePath::ResolveComponent(Runtime& runtime) const {

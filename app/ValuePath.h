@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ClassInfo.h"
+#include "engine/core/Ref.h"
 
 namespace wp {
 class ClassRegistry;
@@ -71,6 +72,18 @@ class ValuePath {
     int index = 0;
   };
 
+  friend class PathCursor;
+
+  /// The index-th instance of the head class (nullptr when there is none) and how many
+  /// there are.
+  Component* Instance(Runtime& runtime, std::size_t index, std::size_t& count) const;
+  /// The one instance a bare class names; throws PathError when there is none or several.
+  Component* SingleInstance(Runtime& runtime) const;
+  [[noreturn]] void FailSeveral(std::size_t count) const;
+  /// What the steps name, starting from the instance `head` (none: null).
+  [[nodiscard]] PathTarget ResolveFrom(Component* head) const;
+  static nlohmann::json Print(const PathTarget& target);
+
   /// Walks the steps with no runtime and notes the component class the path ends on.
   void Check();
   [[noreturn]] void Fail(const std::string& reason) const;
@@ -81,6 +94,24 @@ class ValuePath {
   std::optional<int> headIndex_;
   std::vector<Step> steps_;
   const ClassInfo* componentClass_ = nullptr;
+};
+
+/// A watched PATH, resolved once when the run starts: a bare class's single instance is found
+/// then and kept, so that printing it each frame walks only its steps. Once that instance is
+/// removed the PATH prints null.
+class PathCursor {
+ public:
+  /// Throws PathError as ValuePath::Resolve does for a bare class with no single instance.
+  PathCursor(const ValuePath& path, Runtime& runtime);
+
+  [[nodiscard]] const ValuePath& path() const { return *path_; }
+  /// The value now, printed as the simulator prints values.
+  [[nodiscard]] nlohmann::json Value() const;
+
+ private:
+  const ValuePath* path_;
+  Runtime* runtime_;
+  ComponentRefBase head_;
 };
 
 }  // namespace wp::app

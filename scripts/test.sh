@@ -10,7 +10,9 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DWANDERPET_SANITIZE=ON -DWANDERPET_BENCH=OFF
+# Built with clang, so that every change is also checked by a second compiler at no extra cost.
+CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug \
+  -DWANDERPET_SANITIZE=ON -DWANDERPET_BENCH=OFF
 cmake --build build-asan -j"$jobs"
 # GStreamer keeps its registry for the whole process; leak reports would be about that, not us.
 (cd build-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j"$jobs")

@@ -5,7 +5,7 @@
 namespace wp {
 
 GameObject& Component::gameObject() const {
-  return *scene_->TryObject(object_);
+  return *owner_;
 }
 
 ObjectRef Component::object() const {

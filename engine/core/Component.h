@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/GameObject.h"
@@ -25,8 +26,9 @@ class Component : public Reflected {
 
   /// The start routine; the default does nothing.
   virtual void Start() {}
-  /// The frame step; the default does nothing.
-  virtual void Update() {}
+  /// The frame step; the default does nothing, and tells the frame loop so: most components
+  /// have no frame step of their own, and the loop stops calling theirs.
+  virtual void Update() { idle_ = true; }
   /// The player tapped this component's object (on its collider); the default does nothing.
   virtual void OnTap() {}
   /// After its start, the object stopped being live, or became live again; seen at the next
@@ -60,9 +62,15 @@ class Component : public Reflected {
   Scene* scene_ = nullptr;
   Id id_{};
   Id object_{};
+  /// Its object, which outlives it: the frame loop asks it for liveness every frame.
+  GameObject* owner_ = nullptr;
+  /// The creation number: the frame loop's order.
+  std::uint64_t sequence_ = 0;
   bool started_ = false;
   /// Live at the last frame step that looked: what OnEnable and OnDisable are told against.
   bool live_ = false;
+  /// Its class has no frame step of its own (the default one has run).
+  bool idle_ = false;
 };
 
 }  // namespace wp

@@ -22,12 +22,20 @@ Runtime& GameObject::runtime() const {
   return scene_->runtime();
 }
 
-bool GameObject::activeInHierarchy() const {
+void GameObject::SetActive(bool active) {
+  active_ = active;
+  RefreshLive();
+}
+
+void GameObject::RefreshLive() {
   // Every parent counts: an object put under a template after marking carries no mark itself.
-  for (const GameObject* o = this; o != nullptr; o = scene_->TryObject(o->parent_)) {
-    if (!o->active_ || o->template_) return false;
-  }
-  return true;
+  const GameObject* p = scene_->TryObject(parent_);
+  const bool live = active_ && !template_ && (p == nullptr || p->live_);
+  // An unchanged flag leaves the subtree as it was, which is consistent with it already.
+  if (live == live_) return;
+  live_ = live;
+  scene_->LiveChanged();
+  for (const Id child : children_) scene_->TryObject(child)->RefreshLive();
 }
 
 ObjectRef GameObject::parent() const {
@@ -42,6 +50,7 @@ void GameObject::SetParent(ObjectRef parent) {
   } else {
     scene_->roots_.push_back(id_);
   }
+  RefreshLive();
 }
 
 std::string GameObject::Path() const {
@@ -60,15 +69,28 @@ glm::mat4 GameObject::LocalToWorld() const {
   return p == nullptr ? local : p->LocalToWorld() * local;
 }
 
+// A point goes through each object's scale, rotation and offset in turn: cheaper than building
+// the matrices, which the frame loop would do for every move of every layer.
+Vec3 GameObject::TransformPoint(Vec3 local) const {
+  const Vec3 inParent = localPosition_ + localRotation_ * (localScale_ * local);
+  const GameObject* p = scene_->TryObject(parent_);
+  return p == nullptr ? inParent : p->TransformPoint(inParent);
+}
+
+Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
+  const GameObject* p = scene_->TryObject(parent_);
+  const Vec3 inParent = p == nullptr ? world : p->InverseTransformPoint(world);
+  return (glm::inverse(localRotation_) * (inParent - localPosition_)) / localScale_;
+}
+
 Vec3 GameObject::position() const {
   const GameObject* p = scene_->TryObject(parent_);
-  return p == nullptr ? localPosition_ : Vec3(p->LocalToWorld() * glm::vec4(localPosition_, 1.0F));
+  return p == nullptr ? localPosition_ : p->TransformPoint(localPosition_);
 }
 
 void GameObject::SetPosition(Vec3 world) {
   const GameObject* p = scene_->TryObject(parent_);
-  localPosition_ =
-      p == nullptr ? world : Vec3(glm::inverse(p->LocalToWorld()) * glm::vec4(world, 1.0F));
+  localPosition_ = p == nullptr ? world : p->InverseTransformPoint(world);
 }
 
 Quat GameObject::rotation() const {

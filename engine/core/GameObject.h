@@ -33,9 +33,10 @@ class GameObject {
 
   /// The own active flag.
   [[nodiscard]] bool activeSelf() const { return active_; }
-  void SetActive(bool active) { active_ = active; }
+  void SetActive(bool active);
   /// The own flag and those of all parents; templates are never active in the hierarchy.
-  [[nodiscard]] bool activeInHierarchy() const;
+  /// Kept on the object, since the frame loop asks it of every component every frame.
+  [[nodiscard]] bool activeInHierarchy() const { return live_; }
   /// The game's general active query, used wherever gameplay asks whether an object "is
   /// active": the own flag alone, so that toggling an object works whatever its parents do.
   [[nodiscard]] bool IsActive() const { return activeSelf(); }
@@ -61,6 +62,9 @@ class GameObject {
   [[nodiscard]] Quat rotation() const;
   void SetRotation(Quat world);
   [[nodiscard]] glm::mat4 LocalToWorld() const;
+  /// A point given in this object's space, in world space; and back.
+  [[nodiscard]] Vec3 TransformPoint(Vec3 local) const;
+  [[nodiscard]] Vec3 InverseTransformPoint(Vec3 world) const;
 
   /// Layout of a UI element, when the object is one.
   std::optional<UiRect> rect;
@@ -83,11 +87,15 @@ class GameObject {
 
  private:
   friend class Scene;
+  /// Recomputes the kept flag from the own flags and the parent's, down the subtree.
+  void RefreshLive();
+
   Scene* scene_;
   Id id_;
   std::string name_;
   bool active_ = true;
   bool template_ = false;
+  bool live_ = true;
   Id parent_{};
   std::vector<Id> children_;
   std::vector<Id> components_;

@@ -17,8 +17,9 @@ std::string_view LogLevelName(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string text) const {
-  const LogEntry entry{level, std::move(text)};
-  for (const Sink& sink : sinks_) sink(entry);
+  LogEntry entry{level, std::move(text)};
+  for (std::size_t i = 0; i + 1 < sinks_.size(); ++i) sinks_[i](entry);
+  if (!sinks_.empty()) sinks_.back()(std::move(entry));
 }
 
 int LogCollector::Count(std::string_view text) const {

@@ -23,7 +23,8 @@ struct LogEntry {
 /// Lines go to every sink in the order the sinks were added.
 class Log {
  public:
-  using Sink = std::function<void(const LogEntry&)>;
+  /// Takes the line by value: the last sink gets it moved, so a line costs only its text.
+  using Sink = std::function<void(LogEntry)>;
 
   void AddSink(Sink sink) { sinks_.push_back(std::move(sink)); }
 
@@ -40,11 +41,13 @@ class Log {
 class LogCollector {
  public:
   [[nodiscard]] Log::Sink AsSink() {
-    return [this](const LogEntry& entry) { entries_.push_back(entry); };
+    return [this](LogEntry entry) { entries_.push_back(std::move(entry)); };
   }
   [[nodiscard]] const std::vector<LogEntry>& entries() const { return entries_; }
   /// Hands over the lines so far and starts afresh.
   std::vector<LogEntry> Take() { return std::exchange(entries_, {}); }
+  /// Forgets the lines so far and keeps the room they took, for the next ones.
+  void Clear() { entries_.clear(); }
   /// How many lines read exactly `text`.
   [[nodiscard]] int Count(std::string_view text) const;
   /// Whether some line contains `part`.

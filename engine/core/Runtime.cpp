@@ -84,55 +84,101 @@ void Runtime::BeginFrame(double previousTime) {
 
 void Runtime::RunStart(Component& c) {
   c.started_ = true;  // before the call: a start that throws is not run again
+  c.live_ = true;     // it starts live: its start stands for its first enable
   c.live_ = true;
   Guarded(c, "start", [&c] { c.Start(); });
 }
 
-int Runtime::RunStarts(const std::vector<Id>& order) {
-  int started = 0;
-  for (const Id id : order) {
+void Runtime::RefreshLive() {
+  if (!idleFound_ && liveVersion_ == scene_->liveVersion()) return;
+  liveVersion_ = scene_->liveVersion();
+  idleFound_ = false;
+  live_.clear();
+  startsDue_ = false;
+  for (const Id id : scene_->componentOrder()) {
     Component* c = scene_->TryComponent(id);
-    if (c == nullptr || c->started_ || !c->gameObject().activeInHierarchy()) continue;
+    // An idle component has started and has nothing to do each frame.
+    if (c->idle_ || !c->gameObject().activeInHierarchy()) continue;
+    live_.push_back(c);
+    startsDue_ = startsDue_ || !c->started_;
+  }
+}
+
+template <class Visit>
+void Runtime::ForEachLive(std::uint64_t before, Visit&& visit) {
+  RefreshLive();
+  for (std::size_t i = 0; i < live_.size() && live_[i]->sequence_ < before;) {
+    const std::uint64_t visited = live_[i]->sequence_;
+    visit(*live_[i]);
+    if (liveVersion_ == scene_->liveVersion()) {
+      ++i;
+      continue;
+    }
+    RefreshLive();
+    i = static_cast<std::size_t>(
+        std::upper_bound(live_.begin(), live_.end(), visited,
+                         [](std::uint64_t s, const Component* c) { return s < c->sequence_; }) -
+        live_.begin());
+  }
+}
+
+int Runtime::RunStarts(std::uint64_t before) {
+  RefreshLive();
+  if (!startsDue_) return 0;
+  const std::uint64_t version = liveVersion_;
+  int started = 0;
+  ForEachLive(before, [&](Component& c) {
+    if (c.started_) return;
     ++started;
-    RunStart(*c);
+    RunStart(c);
+  });
+  // A pass that changed nothing live has started everything; otherwise the next pass looks.
+  if (version == scene_->liveVersion() && before == scene_->nextSequence()) {
+    startsDue_ = false;
   }
   return started;
 }
 
-void Runtime::RunUpdates(const std::vector<Id>& order) {
-  for (const Id id : order) {
-    Component* c = scene_->TryComponent(id);
-    if (c == nullptr) continue;
-    if (!c->gameObject().activeInHierarchy()) {
-      if (c->started_ && c->live_) {
-        c->live_ = false;
-        Guarded(*c, "disable", [c] { c->OnDisable(); });
-      }
-      continue;
-    }
-    if (c->started_ && !c->live_) {
-      c->live_ = true;
+void Runtime::RunLivenessChanges() {
+  if (notifiedVersion_ == scene_->liveVersion()) return;
+  notifiedVersion_ = scene_->liveVersion();
+  // By index: an enable or disable may create components, which only append to the order.
+  const std::vector<Id>& order = scene_->componentOrder();
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    Component* c = scene_->TryComponent(order[i]);
+    if (c == nullptr || !c->started_) continue;
+    const bool live = c->gameObject().activeInHierarchy();
+    if (live == c->live_) continue;
+    c->live_ = live;
+    if (live) {
       Guarded(*c, "enable", [c] { c->OnEnable(); });
-      if (scene_->TryComponent(id) == nullptr || !c->gameObject().activeInHierarchy()) continue;
+    } else {
+      Guarded(*c, "disable", [c] { c->OnDisable(); });
     }
-    if (!c->started_) {
-      // Its object became live during this frame: start it before its first frame step.
-      RunStart(*c);
-      // The start may have switched its own object off.
-      if (scene_->TryComponent(id) == nullptr || !c->gameObject().activeInHierarchy()) continue;
-    }
-    Guarded(*c, "frame step", [c] { c->Update(); });
   }
+}
+
+void Runtime::RunUpdates(std::uint64_t before) {
+  RunLivenessChanges();
+  ForEachLive(before, [this](Component& c) {
+    if (!c.started_) {
+      // Its object became live during this frame: start it before its first frame step.
+      const Id id = c.id();
+      RunStart(c);
+      // The start may have switched its own object off.
+      if (scene_->TryComponent(id) == nullptr || !c.gameObject().activeInHierarchy()) return;
+    }
+    Guarded(c, "frame step", [&c] { c.Update(); });
+    // Dropped from the list when the next frame begins.
+    idleFound_ = idleFound_ || c.idle_;
+  });
 }
 
 void Runtime::StartPhase() {
   BeginFrame(-std::numeric_limits<double>::infinity());
   // Starts may create components (class-wide accessors do) or switch objects on, also ones
   // the pass has gone by; those start in this phase too.
-  for (int started = 1; started > 0;) {
-    const std::vector<Id> order = scene_->componentOrder();
-    started = RunStarts(order);
-  }
+  for (int started = 1; started > 0;) started = RunStarts(scene_->nextSequence());
   RunRemovals();
   input_.ClearAccelerationReadings();
 }
@@ -143,9 +189,10 @@ void Runtime::Step(double dt) {
   time_ += dt;
   ++frame_;
   BeginFrame(previousTime);
-  const std::vector<Id> order = scene_->componentOrder();
-  RunStarts(order);
-  RunUpdates(order);
+  // Components made during this frame wait for the next one.
+  const std::uint64_t before = scene_->nextSequence();
+  RunStarts(before);
+  RunUpdates(before);
   StepRoutines();
   RunRemovals();
   input_.ClearAccelerationReadings();
@@ -215,32 +262,27 @@ void Runtime::StepRoutines() {
 }
 
 void Runtime::RunRemovals() {
-  std::vector<ObjectRef> due;
-  auto it = std::stable_partition(
-      removals_.begin(), removals_.end(),
-      [this](const PendingRemoval& p) { return p.due > time_ + kTimeTolerance; });
-  for (auto d = it; d != removals_.end(); ++d) due.push_back(d->object);
-  removals_.erase(it, removals_.end());
-  for (const ObjectRef& object : due) scene_->DestroyNow(object.id());
+  // Split in place into the list kept for the run: a removal costs no heap allocation.
+  dueRemovals_.clear();
+  auto kept = removals_.begin();
+  for (const PendingRemoval& p : removals_) {
+    if (p.due > time_ + kTimeTolerance) {
+      *kept++ = p;
+    } else {
+      dueRemovals_.push_back(p.object);
+    }
+  }
+  removals_.erase(kept, removals_.end());
+  for (const ObjectRef& object : dueRemovals_) scene_->DestroyNow(object.id());
 }
 
-bool Runtime::Guarded(const Component& component, std::string_view entry,
-                      const std::function<void()>& call) {
-  try {
-    call();
-    return true;
-  } catch (const MissingReferenceError& fault) {
-    log_.Error(component.Class().name + " on '" + component.gameObject().Path() +
-               "': " + std::string(entry) + " failed: " + fault.what() +
-               UnsetReferences::Of(component).Note());
-  } catch (const std::exception& fault) {
-    log_.Error(component.Class().name + " on '" + component.gameObject().Path() +
-               "': " + std::string(entry) + " failed: " + fault.what());
-  } catch (...) {
-    log_.Error(component.Class().name + " on '" + component.gameObject().Path() +
-               "': " + std::string(entry) + " failed");
-  }
-  return false;
+void Runtime::ReportFault(const Component& component, std::string_view entry, const char* what,
+                          bool missingReference) {
+  std::string text = component.Class().name + " on '" + component.gameObject().Path() +
+                     "': " + std::string(entry) + " failed";
+  if (what != nullptr) text += std::string(": ") + what;
+  if (missingReference) text += UnsetReferences::Of(component).Note();
+  log_.Error(std::move(text));
 }
 
 bool Runtime::Invoke(Component& target, const OperationInfo& operation, const OpArg& arg) {
@@ -253,7 +295,7 @@ void Runtime::Tap(ObjectRef object) {
   if (target == nullptr || !target->activeInHierarchy()) return;
   // What was made or switched on since the last frame starts before it takes input, as it
   // would before its first frame.
-  RunStarts(scene_->componentOrder());
+  RunStarts(scene_->nextSequence());
   const std::vector<Id> components = target->components();
   for (const Id id : components) {
     if (Component* c = scene_->TryComponent(id)) Guarded(*c, "tap", [c] { c->OnTap(); });

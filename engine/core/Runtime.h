@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Forward.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -30,9 +32,10 @@ using RoutineId = std::uint64_t;
 ///
 /// One frame (Step): the accelerometer source is sampled (the newest reading, and every reading
 /// since the previous frame) and camera feeds are pulled; every
-/// live component not yet started runs its Start; every live started component runs its
-/// Update, in creation order, after its OnEnable when it was not live at its last frame step
-/// (a started component that is no longer live gets OnDisable instead, once); the routines started
+/// live component not yet started runs its Start; when what is live has changed, every started
+/// component whose object became live gets OnEnable and every one whose object stopped being
+/// live gets OnDisable, in creation order; every live started component runs its Update, in
+/// creation order; the routines started
 /// before this frame take one step; then the removals due at the end of this frame happen. Whatever
 /// a start, frame step, operation, listener, tap handler or routine step throws is caught, logged
 /// at error level naming the component and the entry point, and the loop goes on with the next
@@ -94,8 +97,20 @@ class Runtime {
 
   /// Runs one entry point of `component`; a throw is logged as "{class} on '{path}': {entry}
   /// failed: {what}" and swallowed. Returns whether the call completed.
-  bool Guarded(const Component& component, std::string_view entry,
-               const std::function<void()>& call);
+  template <class Call>
+  bool Guarded(const Component& component, std::string_view entry, Call&& call) {
+    try {
+      call();
+      return true;
+    } catch (const MissingReferenceError& fault) {
+      ReportFault(component, entry, fault.what(), true);
+    } catch (const std::exception& fault) {
+      ReportFault(component, entry, fault.what(), false);
+    } catch (...) {
+      ReportFault(component, entry, nullptr, false);
+    }
+    return false;
+  }
   /// Calls a public operation as a control's press would, inside Guarded.
   bool Invoke(Component& target, const OperationInfo& operation, const OpArg& arg);
   /// Delivers a tap to every component of a live `object` (their OnTap), each inside Guarded;
@@ -116,8 +131,8 @@ class Runtime {
   /// The first live component of class T in creation order; empty when there is none.
   template <class T>
   [[nodiscard]] Ref<T> FindComponent() {
-    const auto live = scene_->LiveComponents(T::StaticClass());
-    return live.empty() ? Ref<T>() : Ref<T>(scene_.get(), live.front()->id());
+    const Component* first = scene_->FirstLiveComponent(T::StaticClass());
+    return first == nullptr ? Ref<T>() : Ref<T>(scene_.get(), first->id());
   }
 
   /// The cache behind a class-wide accessor of class T (see ClassWide).
@@ -148,12 +163,24 @@ class Runtime {
     double due = 0;
   };
 
+  /// Logs a fault caught by Guarded; a missing reference also names the unset references.
+  void ReportFault(const Component& component, std::string_view entry, const char* what,
+                   bool missingReference);
   /// Samples the accelerometer: the readings after `previousTime` up to now.
   void BeginFrame(double previousTime);
   void RunStart(Component& c);
+  /// Brings the list of live components up to date with the scene.
+  void RefreshLive();
+  /// Visits the live components created before `before`, in creation order. A visit that
+  /// changes what is live goes on after the visited one in the new list, as a walk over every
+  /// component asking each whether it is live would.
+  template <class Visit>
+  void ForEachLive(std::uint64_t before, Visit&& visit);
   /// Returns how many components it started.
-  int RunStarts(const std::vector<Id>& order);
-  void RunUpdates(const std::vector<Id>& order);
+  int RunStarts(std::uint64_t before);
+  void RunUpdates(std::uint64_t before);
+  /// OnEnable and OnDisable for the started components whose liveness changed since last time.
+  void RunLivenessChanges();
   void StepRoutines();
   void RunRemovals();
 
@@ -171,6 +198,16 @@ class Runtime {
   std::vector<RunningRoutine> routines_;
   RoutineId nextRoutine_ = 1;
   std::vector<PendingRemoval> removals_;
+  std::vector<ObjectRef> dueRemovals_;
+  /// The components on live objects, in creation order, as of the scene's liveVersion.
+  std::vector<Component*> live_;
+  /// The scene's liveVersion when OnEnable and OnDisable were last handed out.
+  std::uint64_t notifiedVersion_ = 0;
+  std::uint64_t liveVersion_ = ~std::uint64_t{0};
+  /// Some component turned out idle this frame: the list drops it at the next refresh.
+  bool idleFound_ = false;
+  /// Whether some live component may still be waiting for its start.
+  bool startsDue_ = true;
   /// A Ref<T> for each class T with a class-wide accessor.
   std::unordered_map<std::type_index, std::any> classWide_;
   float deltaTime_ = 1.0F / 60.0F;

@@ -36,9 +36,12 @@ Id Scene::AddComponent(Id object, std::unique_ptr<Component> component) {
   component->scene_ = this;
   component->id_ = id;
   component->object_ = object;
+  component->owner_ = owner;
+  component->sequence_ = nextSequence_++;
   components_.Fill(id, std::move(component));
   owner->components_.push_back(id);
   order_.push_back(id);
+  LiveChanged();
   return id;
 }
 
@@ -47,12 +50,13 @@ void Scene::MarkTemplate(Id root) {
   if (object == nullptr) return;
   object->template_ = true;
   for (const Id child : object->children_) MarkTemplate(child);
+  object->RefreshLive();
 }
 
 void Scene::CopyInto(const GameObject& original, ObjectRef parent, CloneMap& map) {
   const ObjectRef copy = CreateObject(original.name(), parent);
   GameObject& made = *copy;
-  made.active_ = original.active_;
+  made.SetActive(original.active_);
   made.localPosition_ = original.localPosition_;
   made.localRotation_ = original.localRotation_;
   made.localScale_ = original.localScale_;
@@ -101,6 +105,7 @@ void Scene::DestroyNow(Id id) {
     components_.Release(cid);
     order_.erase(std::remove(order_.begin(), order_.end(), cid), order_.end());
   }
+  LiveChanged();
   objects_.Release(id);
 }
 
@@ -134,6 +139,14 @@ std::vector<Component*> Scene::LiveComponents(const ClassInfo& cls) const {
     }
   }
   return live;
+}
+
+Component* Scene::FirstLiveComponent(const ClassInfo& cls) const {
+  for (const Id id : order_) {
+    Component* c = TryComponent(id);
+    if (c != nullptr && &c->Class() == &cls && c->gameObject().activeInHierarchy()) return c;
+  }
+  return nullptr;
 }
 
 std::vector<Component*> Scene::Instances(const ClassInfo& cls) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,15 +54,23 @@ class Scene {
   [[nodiscard]] ObjectRef FindObject(std::string_view path, bool templates = false) const;
   /// Components of exactly this class whose objects are live, in creation order.
   [[nodiscard]] std::vector<Component*> LiveComponents(const ClassInfo& cls) const;
+  /// The first of those, or nullptr: found without building the list.
+  [[nodiscard]] Component* FirstLiveComponent(const ClassInfo& cls) const;
   /// Components of exactly this class outside templates, on active and inactive objects alike,
   /// in creation order: what a tool that watches the scene counts.
   [[nodiscard]] std::vector<Component*> Instances(const ClassInfo& cls) const;
   /// The number of objects that exist, templates included.
   [[nodiscard]] std::size_t objectCount() const;
+  /// Changes whenever a component comes or goes or an object goes live or stops being live:
+  /// the frame loop keeps its list of live components until this moves on.
+  [[nodiscard]] std::uint64_t liveVersion() const { return liveVersion_; }
+  /// The creation number the next component will get; every existing one has a lower one.
+  [[nodiscard]] std::uint64_t nextSequence() const { return nextSequence_; }
 
  private:
   friend class GameObject;
   void Detach(GameObject& object);
+  void LiveChanged() { ++liveVersion_; }
   void CopyInto(const GameObject& original, ObjectRef parent, CloneMap& map);
 
   Runtime* runtime_;
@@ -69,6 +78,8 @@ class Scene {
   Pool<Component> components_;
   std::vector<Id> roots_;
   std::vector<Id> order_;
+  std::uint64_t liveVersion_ = 0;
+  std::uint64_t nextSequence_ = 0;
 };
 
 }  // namespace wp

@@ -55,6 +55,20 @@ TEST(SimPath, ABareClassWithNoInstanceAtTheStartIsRefused) {
             "wanderpet sim: --watch TrashBehavior.lifeTime: no TrashBehavior in the scene\n");
 }
 
+TEST(SimPath, ABareClassWithSeveralInstancesAtTheStartIsRefused) {
+  // The second sits on an inactive object: an instance all the same.
+  const std::string scene = WriteTempFile("two.scene.json", R"({"objects": [
+    {"name": "Game", "components": {"GameLogic": {}}},
+    {"name": "A", "components": {"TrashBehavior": {}}},
+    {"name": "B", "active": false, "components": {"TrashBehavior": {}}}]})");
+  const auto r =
+      RunWanderpet({"sim", "--scene", scene, "--frames", "1", "--watch", "TrashBehavior.lifeTime"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.err,
+            "wanderpet sim: --watch TrashBehavior.lifeTime: 2 TrashBehavior in the scene; name one "
+            "as TrashBehavior[i]\n");
+}
+
 TEST(SimPath, AFaultFromAnEmptyReferenceNamesTheField) {
   const auto r = RunWanderpet({"sim", "--frames", "1", "--set", "GameLogic.greenBar=null"});
   ASSERT_EQ(r.exitCode, 0) << r.err;

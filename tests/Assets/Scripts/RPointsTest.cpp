@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/Assets/Scripts/ArTestScene.h"
 
 namespace game {
@@ -21,8 +23,9 @@ struct LabelScene : ArTestScene {
     points->Recycled = recycled;
     points->discovery = discovery;
     points->gameLogic = hub;
-    recycled->text = "-";
-    discovery->text = "-";
+    // Assigned as strings: GCC 12 at -O3 sees a false overlap in assigning the literal.
+    recycled->text = std::string("-");
+    discovery->text = std::string("-");
     rt.StartPhase();
   }
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Rotation.h"
@@ -68,6 +70,41 @@ TEST_F(TransformTest, SetParentKeepsTheLocalTransform) {
   ExpectNear(loose->position(), {10, 0, -2});
   EXPECT_EQ(loose->Path(), "Parent/Loose");
   EXPECT_EQ(rt.scene().roots().size(), 1U);
+}
+
+// The live flag is kept on each object; every change of an own flag or of a parent must reach
+// the whole subtree below it, and an own flag switched off must survive its parents' changes.
+TEST(ActiveInHierarchyTest, FollowsOwnFlagsAndParentsThroughEveryChange) {
+  Runtime rt;
+  const ObjectRef root = rt.CreateObject("Root");
+  const ObjectRef other = rt.CreateObject("Other");
+  const ObjectRef middle = rt.scene().CreateObject("Middle", root);
+  const ObjectRef leaf = rt.scene().CreateObject("Leaf", middle);
+  const ObjectRef off = rt.scene().CreateObject("Off", middle);
+  off->SetActive(false);
+  const auto live = [&] {
+    return std::vector<bool>{middle->activeInHierarchy(), leaf->activeInHierarchy(),
+                             off->activeInHierarchy()};
+  };
+  EXPECT_EQ(live(), (std::vector<bool>{true, true, false}));
+
+  root->SetActive(false);
+  EXPECT_EQ(live(), (std::vector<bool>{false, false, false}));
+  root->SetActive(true);
+  EXPECT_EQ(live(), (std::vector<bool>{true, true, false})) << "Off keeps its own flag";
+
+  other->SetActive(false);
+  middle->SetParent(other);
+  EXPECT_EQ(live(), (std::vector<bool>{false, false, false})) << "moved under an inactive one";
+  off->SetActive(true);
+  EXPECT_EQ(live(), (std::vector<bool>{false, false, false}));
+  middle->SetParent(ObjectRef());
+  EXPECT_EQ(live(), (std::vector<bool>{true, true, true})) << "moved out to the roots";
+
+  const ObjectRef made = rt.scene().CreateObject("Made", other);
+  EXPECT_FALSE(made->activeInHierarchy()) << "created under an inactive one";
+  other->SetActive(true);
+  EXPECT_TRUE(made->activeInHierarchy());
 }
 
 }  // namespace

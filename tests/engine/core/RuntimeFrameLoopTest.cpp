@@ -146,6 +146,47 @@ TEST_F(FrameLoopTest, StartPhaseAlsoStartsWhatStartsSwitchOn) {
   EXPECT_EQ(journal, (Journal{"Waker:start", "Sleeper:start"}));
 }
 
+TEST_F(FrameLoopTest, AComponentMovedUnderAnInactiveObjectStopsAtOnce) {
+  const Ref<Probe> mover = Add("Mover");
+  const Ref<Probe> moved = Add("Moved");
+  const ObjectRef asleep = rt.CreateObject("Asleep");
+  asleep->SetActive(false);
+  mover->onUpdate = [&](Probe&) {
+    if (rt.frameCount() == 2) moved.object()->SetParent(asleep);
+    if (rt.frameCount() == 3) asleep->SetActive(true);
+  };
+  rt.StartPhase();
+  rt.Step(0.1F);
+  journal.clear();
+
+  rt.Step(0.1F);
+  rt.Step(0.1F);
+
+  EXPECT_EQ(journal, (Journal{"Mover:update", "Mover:update", "Moved:update"}));
+}
+
+TEST_F(FrameLoopTest, ComponentsWithNoFrameStepOfTheirOwnLeaveTheOthersInOrder) {
+  // Markers have the default frame step; once the loop has seen that, it passes them by.
+  const ObjectRef idle = rt.CreateObject("Idle");
+  idle->AddComponent<test::Marker>();
+  Add("A");
+  const ObjectRef second = rt.CreateObject("Second");
+  second->AddComponent<test::Marker>();
+  const Ref<Probe> b = Add("B", second);
+  b->onUpdate = [&](Probe&) {
+    if (rt.frameCount() == 2) second->AddComponent<test::Marker>();
+  };
+  rt.StartPhase();
+  journal.clear();
+
+  rt.Step(0.1F);
+  rt.Step(0.1F);
+  rt.Step(0.1F);
+
+  EXPECT_EQ(journal,
+            (Journal{"A:update", "B:update", "A:update", "B:update", "A:update", "B:update"}));
+}
+
 }  // namespace
 }  // namespace wp
 
