@@ -15,11 +15,11 @@
 #include "app/Paths.h"
 #include "app/SimPrinter.h"
 #include "app/ValuePath.h"
-#include "tests/alloc/CountingAllocator.h"
+#include "tests/alloc/AllocationCounter.h"
 
 namespace {
 
-using wp::testing::AllocationCount;
+using wp::testing::AllocationCounter;
 
 /// Output that goes nowhere and keeps nothing, so that only the printer's own work counts.
 class Discard : public std::streambuf {
@@ -95,19 +95,20 @@ TEST_P(SteadyFrame, AllocatesNothingButItsLogLines) {
   int makingFrames = 0;
   for (int i = 0; i < 300; ++i) {
     const std::size_t objects = rt.scene().objectCount();
-    const std::uint64_t before = AllocationCount();
+    AllocationCounter::Start();
     rt.Step(1.0 / 60.0);
-    const std::uint64_t stepped = AllocationCount();
+    const auto stepped = static_cast<std::size_t>(AllocationCounter::Stop());
     const auto lines = session.log().entries().size();
     const bool made = rt.scene().objectCount() > objects;
+    AllocationCounter::Start();
     printer.Print(rt, session.log());
-    const std::uint64_t printed = AllocationCount();
+    const long printed = AllocationCounter::Stop();
     loggingFrames += lines > 0 ? 1 : 0;
     makingFrames += made ? 1 : 0;
     if (!made) {
-      EXPECT_LE(stepped - before, lines) << "frame " << rt.frameCount();
+      EXPECT_LE(stepped, lines) << "frame " << rt.frameCount();
     }
-    EXPECT_EQ(printed - stepped, 0U) << "frame " << rt.frameCount();
+    EXPECT_EQ(printed, 0) << "frame " << rt.frameCount();
   }
   // A walk logs its steps; the other states must really be steady, and only the AR view
   // makes objects.

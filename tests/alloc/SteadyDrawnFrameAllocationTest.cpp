@@ -7,14 +7,14 @@
 #include "app/Paths.h"
 #include "app/ScreenTour.h"
 #include "engine/platform/sdl/OffscreenFrame.h"
-#include "tests/support/AllocationCounter.h"
+#include "tests/alloc/AllocationCounter.h"
 
 namespace wp::sdl {
 namespace {
 
-class SteadyFrame : public ::testing::TestWithParam<std::string> {};
+class SteadyDrawnFrame : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(SteadyFrame, IsDrawnWithoutAHeapAllocation) {
+TEST_P(SteadyDrawnFrame, IsDrawnWithoutAHeapAllocation) {
   wp::testing::AllocationCounter::CountSdl();
   const auto session = app::ScreenTour::Visit(app::ScreenTour::Find(GetParam()));
   Runtime& rt = session->runtime();
@@ -38,7 +38,7 @@ std::vector<std::string> ScreenNames() {
   return names;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScreen, SteadyFrame, ::testing::ValuesIn(ScreenNames()),
+INSTANTIATE_TEST_SUITE_P(EveryScreen, SteadyDrawnFrame, ::testing::ValuesIn(ScreenNames()),
                          [](const auto& test) {
                            std::string name = test.param;
                            for (char& c : name) c = c == '-' ? '_' : c;

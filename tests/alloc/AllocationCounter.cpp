@@ -1,4 +1,4 @@
-#include "tests/support/AllocationCounter.h"
+#include "tests/alloc/AllocationCounter.h"
 
 #include <SDL.h>
 
