@@ -17,6 +17,17 @@ const site = path.resolve(process.argv[2] ?? path.join(here, '../../build-web'))
 const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
 // The desktop build, whose drawing of the home screen the page's is held against.
 const desktop = path.resolve(process.env.WANDERPET ?? path.join(here, '../../build/wanderpet'));
+
+function centresOf(paths) {
+  const probe = path.join(path.dirname(desktop), 'wanderpet_window_probe');
+  const run = spawnSync(probe, ['point', ...paths], {encoding: 'utf8', cwd: path.join(here, '../..')});
+  if (run.status !== 0) throw new Error(`${probe}: ${run.stderr || run.error}`);
+  return run.stdout.trim().split('\n').map((line) => {
+    const [x, y] = line.split(' ').map(Number);
+    return {x, y};
+  });
+}
+
 // What the tests saw, for a person to look at.
 const shots = path.join(site, 'screenshots');
 fs.mkdirSync(shots, {recursive: true});
@@ -24,12 +35,12 @@ fs.mkdirSync(shots, {recursive: true});
 // The page's budget.
 const kMaxGzippedBytes = 4 * 1024 * 1024;
 const kMaxFirstFrameMs = 2000;
-// The buttons on the way to the camera, centres on the scene's 1080 × 1920 screen.
-const kStart = {x: 540, y: 1260};
-const kWelcomeClose = {x: 540, y: 1220};
-const kArButton = {x: 540, y: 1810};
-const kArTutorialClose = {x: 540, y: 1380};
-const kArStart = {x: 540, y: 1220};
+// The buttons on the way to the camera, centres on the scene's 1080 × 1920 screen, asked of the
+// desktop build's probe so that the taps follow the layout.
+const [kStart, kWelcomeClose, kArButton, kArTutorialClose, kArStart] = centresOf([
+  'UI/Splash/StartButton', 'UI/Welcome/CloseButton', 'UI/Nav/ARButton',
+  'UI/Tutorials/AR_Tutorial/CloseButton', 'UI/ARScreen/ARStart',
+]);
 // The stretch of the recorded walk (tests/data) played through device motion, in seconds.
 const kWalkFrom = 30;
 const kWalkSeconds = 8;
@@ -295,10 +306,11 @@ try {
     await openCamera(page, log);
     await log.waitFor((t) => /^info: camera: live \d+x\d+$/.test(t), 'the live camera');
     // Chromium's fake camera is one flat green behind its moving shapes; the test pattern would
-    // show bars of different colours across the same points.
+    // show bars of different colours across the same points, which lie clear of the AR card and
+    // of the mascot.
     await eventually('the fake camera\'s picture', async () => {
       const shot = await page.screenshot({path: path.join(shots, 'ar.png')});
-      const colours = await pixelsOf(page, shot, [[0.2, 0.3], [0.8, 0.3], [0.2, 0.45], [0.8, 0.42]]);
+      const colours = await pixelsOf(page, shot, [[0.2, 0.55], [0.8, 0.55], [0.2, 0.45], [0.8, 0.42]]);
       for (const [r, g, b] of colours) {
         assert.ok(g > r + 40 && g > b + 30, `not the fake camera's green: ${colours.join(' | ')}`);
         assert.ok(Math.abs(g - colours[0][1]) < 24, `not one flat colour: ${colours.join(' | ')}`);
