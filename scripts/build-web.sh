@@ -93,6 +93,8 @@ build_library() {
     }
     mv "$(find "$deps/src/$source" -mindepth 1 -maxdepth 1 -type d | head -n 1)" "$deps/src/$source/tree"
   fi
+  # Configured afresh: a cache made with other options, or in another clone, misleads cmake.
+  rm -rf "$deps/build/$source"
   emcmake cmake -S "$deps/src/$source/tree" -B "$deps/build/$source" -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
     -DCMAKE_FIND_ROOT_PATH="$prefix" "$@" >"$deps/$source.log" 2>&1 &&
@@ -124,7 +126,7 @@ sdl2_image=(libsdl2-image -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL
 sdl2_ttf=(libsdl2-ttf -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF)
 sdl2_mixer=(libsdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF
   -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF
-  -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON)
+  -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON)
 
 mkdir -p "$deps"
 started=$(date +%s)

@@ -1,20 +1,27 @@
 #!/usr/bin/env python3
-"""Writes the game's sound clips to Assets/Audio as WAV files (16 kHz, 16-bit, mono).
+"""Writes the game's sound clips to Assets/Audio as Ogg Vorbis files (16 kHz, mono).
 
 Every clip is synthesised here, so the sounds are our own and the output is the same on every
 run: the two themes are eight-bar loops (melody, bass and a soft chord pad over a four-chord
-round), the effects short plucks and sweeps. Run it from the repository root after changing a
-clip:
+round), the effects short plucks and sweeps. Vorbis keeps the page small (the themes are a
+fifteenth of their WAV size); SDL_mixer plays it on the desktop and in the browser alike. The
+encoder is oggenc (Debian package vorbis-tools). Run it from the repository root after changing
+a clip, then tools/wire-sounds.py if a clip was added or renamed:
 
     python3 tools/make_sounds.py
 """
 
 import math
 import pathlib
+import shutil
 import struct
+import subprocess
+import tempfile
 import wave
 
 RATE = 16000
+# Vorbis quality (-1 to 10): 4 keeps the plucks' attack clean at about 17 kbit/s.
+QUALITY = 4
 OUT = pathlib.Path(__file__).resolve().parent.parent / "Assets" / "Audio"
 
 
@@ -108,35 +115,43 @@ AR = theme(
 PLUCK = (1.0, 0.35, 0.12)
 
 CLIPS = {
-    "main-theme.wav": MAIN,
-    "ar-theme.wav": AR,
-    "small-button.wav": voice(hz("G5"), 0.06, 0.45, PLUCK, attack=0.002, decay=0.02),
-    "medium-button.wav": voice(hz("E5"), 0.09, 0.5, PLUCK, attack=0.002, decay=0.03),
-    "bottom-button.wav": voice(hz("C5"), 0.12, 0.55, PLUCK, attack=0.002, decay=0.04)
+    "main-theme": MAIN,
+    "ar-theme": AR,
+    "small-button": voice(hz("G5"), 0.06, 0.45, PLUCK, attack=0.002, decay=0.02),
+    "medium-button": voice(hz("E5"), 0.09, 0.5, PLUCK, attack=0.002, decay=0.03),
+    "bottom-button": voice(hz("C5"), 0.12, 0.55, PLUCK, attack=0.002, decay=0.04)
     + voice(hz("G5"), 0.1, 0.3, PLUCK, attack=0.002, decay=0.03),
-    "skins-swap.wav": voice(hz("C5"), 0.22, 0.4, (1.0, 0.2), attack=0.005, freq_to=hz("C6")),
-    "open.wav": voice(hz("G4"), 0.14, 0.45, PLUCK, attack=0.005, decay=0.08, freq_to=hz("C5")),
-    "close.wav": voice(hz("C5"), 0.14, 0.45, PLUCK, attack=0.005, decay=0.08, freq_to=hz("G4")),
-    "trash-pickup.wav": voice(hz("E5"), 0.07, 0.5, PLUCK, attack=0.002, decay=0.04)
+    "skins-swap": voice(hz("C5"), 0.22, 0.4, (1.0, 0.2), attack=0.005, freq_to=hz("C6")),
+    "open": voice(hz("G4"), 0.14, 0.45, PLUCK, attack=0.005, decay=0.08, freq_to=hz("C5")),
+    "close": voice(hz("C5"), 0.14, 0.45, PLUCK, attack=0.005, decay=0.08, freq_to=hz("G4")),
+    "trash-pickup": voice(hz("E5"), 0.07, 0.5, PLUCK, attack=0.002, decay=0.04)
     + voice(hz("B5"), 0.16, 0.5, PLUCK, attack=0.002, decay=0.06),
-    "qwack.wav": voice(hz("D4"), 0.14, 0.6, (1.0, 0.6, 0.4, 0.3), attack=0.01,
+    "qwack": voice(hz("D4"), 0.14, 0.6, (1.0, 0.6, 0.4, 0.3), attack=0.01,
                        freq_to=hz("A3"))
     + voice(hz("F4"), 0.12, 0.55, (1.0, 0.6, 0.4, 0.3), attack=0.01, freq_to=hz("C4")),
 }
 
 
 def write(name, samples):
+    """Writes clip `name` (no ending) as NAME.ogg, through a WAV file for the encoder."""
     OUT.mkdir(parents=True, exist_ok=True)
     peak = max(1.0, max(abs(s) for s in samples))  # never clip: scale down what would
     frames = b"".join(struct.pack("<h", int(32767 * 0.9 * s / peak)) for s in samples)
-    with wave.open(str(OUT / name), "wb") as clip:
-        clip.setnchannels(1)
-        clip.setsampwidth(2)
-        clip.setframerate(RATE)
-        clip.writeframes(frames)
+    with tempfile.TemporaryDirectory() as folder:
+        source = pathlib.Path(folder) / f"{name}.wav"
+        with wave.open(str(source), "wb") as clip:
+            clip.setnchannels(1)
+            clip.setsampwidth(2)
+            clip.setframerate(RATE)
+            clip.writeframes(frames)
+        # A fixed stream serial, so the same clip gives the same bytes.
+        subprocess.run(["oggenc", "--quiet", "-q", str(QUALITY), "--serial", "1",
+                        "-o", str(OUT / f"{name}.ogg"), str(source)], check=True)
 
 
 if __name__ == "__main__":
+    if shutil.which("oggenc") is None:
+        raise SystemExit("make_sounds: needs oggenc, from the Debian package vorbis-tools")
     for clip_name, clip_samples in CLIPS.items():
         write(clip_name, clip_samples)
-        print(f"{OUT / clip_name}: {len(clip_samples) / RATE:.2f} s")
+        print(f"{OUT / clip_name}.ogg: {len(clip_samples) / RATE:.2f} s")

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Wires every sound of the main scene: one effect player a clip under Audio/SFX, a Play binding
-on each button by what the button does, the AR theme on the AR screen, the pickup sound on the
-trash template. Run it again after the screens change: it replaces what it wired before and
-leaves the rest of the scene as it was.
+"""Wires every sound of the main scene: the clips that tools/make_sounds.py writes into the
+AudioManager, one effect player a clip under Audio/SFX, a Play binding on each button by what the
+button does, the AR theme on the AR screen, the pickup sound on the trash template. Run it again
+after the screens or the clips change: it replaces what it wired before and leaves the rest of
+the scene as it was.
 
     python3 tools/wire-sounds.py [Assets/Scenes/Main.scene.json]
 """
@@ -10,7 +11,22 @@ import json
 import sys
 from pathlib import Path
 
-SCENE = Path(__file__).resolve().parent.parent / "Assets/Scenes/Main.scene.json"
+ROOT = Path(__file__).resolve().parent.parent
+SCENE = ROOT / "Assets/Scenes/Main.scene.json"
+
+# AudioManager clip field -> the clip tools/make_sounds.py writes, under Assets/.
+CLIPS = {
+    "mainTheme": "Audio/main-theme.ogg",
+    "arTheme": "Audio/ar-theme.ogg",
+    "SmallButtons": "Audio/small-button.ogg",
+    "MediumButtons": "Audio/medium-button.ogg",
+    "BottomButtons": "Audio/bottom-button.ogg",
+    "skinsSwap": "Audio/skins-swap.ogg",
+    "open": "Audio/open.ogg",
+    "close": "Audio/close.ogg",
+    "trashPickup": "Audio/trash-pickup.ogg",
+    "qwack": "Audio/qwack.ogg",
+}
 
 # Effect player name -> (AudioManager clip field, volume).
 EFFECTS = {
@@ -97,6 +113,10 @@ def main():
     objects = scene["objects"]
     audio = find(objects, "Audio")
     clips = audio["components"]["AudioManager"]
+    for field, clip in CLIPS.items():
+        if not (ROOT / "Assets" / clip).is_file():
+            raise SystemExit(f"wire-sounds: no {clip} under Assets/: run tools/make_sounds.py")
+        clips[field] = clip
 
     music = find(objects, "Audio/Music")["components"]["AudioSource"]
     music.update({"clip": clips["mainTheme"], "loop": True, "playOnStart": True})

@@ -29,8 +29,8 @@ class MixerSoundServiceTest : public ::testing::Test {
 
   Log log;
   std::unique_ptr<SoundService> sound;
-  const AudioClip main{"main-theme", "Audio/main-theme.wav"};
-  const AudioClip ar{"ar-theme", "Audio/ar-theme.wav"};
+  const AudioClip main{"main-theme", "Audio/main-theme.ogg"};
+  const AudioClip ar{"ar-theme", "Audio/ar-theme.ogg"};
 };
 
 TEST_F(MixerSoundServiceTest, TheArThemeGivesWayToTheMainThemeAgain) {
@@ -47,8 +47,8 @@ TEST_F(MixerSoundServiceTest, TheArThemeGivesWayToTheMainThemeAgain) {
 }
 
 TEST_F(MixerSoundServiceTest, EffectsMixAndStopByTheirPlayer) {
-  const AudioClip click{"small-button", "Audio/small-button.wav"};
-  const AudioClip pickup{"trash-pickup", "Audio/trash-pickup.wav"};
+  const AudioClip click{"small-button", "Audio/small-button.ogg"};
+  const AudioClip pickup{"trash-pickup", "Audio/trash-pickup.ogg"};
   sound->Play(1, click, SoundKind::kEffect, 1, true);
   sound->Play(2, pickup, SoundKind::kEffect, 1, true);
   EXPECT_EQ(Mix_Playing(-1), 2);
