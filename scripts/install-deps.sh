@@ -12,7 +12,7 @@ packages=(
   nlohmann-json3-dev libglm-dev libcli11-dev libfmt-dev libfast-float-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool
-  emscripten dpkg-dev chromium
+  emscripten dpkg-dev chromium python3-fonttools
 )
 
 missing=()

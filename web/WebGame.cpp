@@ -9,6 +9,9 @@
 
 #include "engine/core/PreferenceStore.h"
 #include "engine/platform/sdl/MixerSoundService.h"
+#include "engine/platform/web/BrowserCameraFeed.h"
+#include "engine/platform/web/PageAudio.h"
+#include "engine/platform/web/ScreenWakeLock.h"
 
 namespace wp::web {
 
@@ -22,12 +25,14 @@ void WriteToConsole(const LogEntry& entry) {
 
 }  // namespace
 
-WebGame::WebGame() : storage_(kSaveFolder) {}
+WebGame::WebGame()
+    : tab_([this] { HandOver(); }, [this] { return !storage_ || storage_->idle(); }) {}
 
 void WebGame::Frame() {
-  if (failed_) return;
+  if (failed_ || handedOver_ || !tab_.playing()) return;
   if (!session_) {
-    if (!storage_.loaded()) return;
+    if (!storage_) storage_.emplace(kSaveFolder);
+    if (!storage_->loaded()) return;
     try {
       Start();
     } catch (const std::exception& e) {
@@ -67,6 +72,7 @@ void WebGame::Start() {
   // The page's clock starts with its navigation: this is the wait the player had.
   rt.log().Info("First frame drawn " + std::to_string(std::lround(emscripten_get_now())) +
                 " ms after the page was asked for");
+  ScreenWakeLock::Take();
   clock_.Restart();
 }
 
@@ -80,7 +86,7 @@ void WebGame::Step() {
   touch_->EndFrame();
   // The store wrote its file this frame: write it through to IndexedDB.
   const bool dirty = rt.prefs().dirty();
-  if (wasDirty_ && !dirty) storage_.Flush();
+  if (wasDirty_ && !dirty) storage_->Flush();
   wasDirty_ = dirty;
   ReportWatches();
   (void)session_->log().Take();  // the lines went to the console
@@ -115,14 +121,26 @@ void WebGame::ReportWatches() {
 }
 
 void WebGame::Hide() {
-  session_->runtime().Pause();  // saves the store
+  session_->runtime().Pause();  // saves the store, holds the sound
   wasDirty_ = false;
-  storage_.Flush();
+  storage_->Flush();
+  PageAudio::Suspend();
+  ScreenWakeLock::Release();
+  // The camera stops itself: its page listens too.
 }
 
 void WebGame::Show() {
+  if (handedOver_) return;
   session_->runtime().Resume();
+  PageAudio::Resume();
+  ScreenWakeLock::Take();
   clock_.Restart();
+}
+
+void WebGame::HandOver() {
+  if (session_ && !handedOver_) Hide();
+  handedOver_ = true;
+  BrowserCameraFeed::StopTracks();
 }
 
 }  // namespace wp::web

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,14 @@
 #include "engine/platform/web/BrowserStorage.h"
 #include "engine/platform/web/DeviceMotion.h"
 #include "engine/platform/web/PageLifecycle.h"
+#include "engine/platform/web/SingleTab.h"
 
 namespace wp::web {
 
 /// The game in the page, with the window's drawing, touch and sound: one Frame() per animation
-/// frame of the browser. The first frames wait for the saved game to come out of IndexedDB; then
-/// the scene loads and runs.
+/// frame of the browser. The first frames wait for this tab to be the one that plays and for the
+/// saved game to come out of IndexedDB; then the scene loads and runs. Hidden, the page pauses
+/// the game, its sound and camera, saves, and lets the screen dim; shown, it goes on.
 class WebGame {
  public:
   /// Where the page's files sit: the packed assets, and the folder kept in IndexedDB.
@@ -44,8 +47,11 @@ class WebGame {
   void ReportWatches();
   void Hide();
   void Show();
+  /// Another tab is to play: stops here for good, with everything saved.
+  void HandOver();
 
-  BrowserStorage storage_;
+  SingleTab tab_;
+  std::optional<BrowserStorage> storage_;  ///< opened once this tab plays
   DeviceMotion motion_;
   std::unique_ptr<app::GameSession> session_;
   std::unique_ptr<sdl::GameWindow> window_;
@@ -57,6 +63,7 @@ class WebGame {
   app::FrameClock clock_;
   bool wasDirty_ = false;
   bool failed_ = false;
+  bool handedOver_ = false;
 };
 
 }  // namespace wp::web

@@ -15,6 +15,19 @@ struct Sprite {
   std::string path;  ///< relative to Assets/
 };
 
+/// Pixels that a platform keeps where they arrive (a browser's video element) instead of copying
+/// them into a Texture's `rgba` every frame.
+class TextureSource {
+ public:
+  TextureSource() = default;
+  TextureSource(const TextureSource&) = delete;
+  TextureSource& operator=(const TextureSource&) = delete;
+  virtual ~TextureSource() = default;
+  /// Writes the newest image, RGBA of the texture's width and height, into the GPU texture that
+  /// the drawer has bound.
+  virtual void WriteIntoBoundTexture() const = 0;
+};
+
 /// RGBA pixels, row by row; a camera feed writes its frames into one.
 struct Texture {
   std::string name;
@@ -22,6 +35,11 @@ struct Texture {
   int height = 0;
   std::vector<std::uint8_t> rgba;
   std::uint64_t serial = 0;  ///< grows with every new image, so a drawer knows when to upload
+  /// Where the pixels are while they do not pass through `rgba`; null for most textures.
+  const TextureSource* source = nullptr;
+  /// Whether the last frame drawn showed the texture, as its drawer says: a camera runs only
+  /// while its image is seen.
+  bool onScreen = false;
 };
 
 /// A look shared by every renderer that uses it, unless one takes its own copy.

@@ -101,9 +101,10 @@ TEST(ScreensDrawn, ABarsFilledLengthFollowsItsValue) {
   EXPECT_EQ(filledLength(0), 0);
 }
 
-TEST(ScreensDrawn, TheArViewShowsTheCameraPatternAndHomeDoesNot) {
+TEST(ScreensDrawn, TheArViewShowsTheMiddleOfTheCameraPatternAndHomeDoesNot) {
   // The test pattern's bars, as the screen's tint leaves them, along a row between the AR card
-  // and the pet, where the camera view is in sight.
+  // and the pet, where the camera view is in sight. The 4:3 pattern fills the portrait view
+  // with its proportions kept, so only its middle bars are in it: stretched, all would be.
   constexpr std::array<std::array<Uint8, 3>, 7> kBars{{{255, 255, 255},
                                                        {255, 255, 0},
                                                        {0, 255, 255},
@@ -123,7 +124,9 @@ TEST(ScreensDrawn, TheArViewShowsTheCameraPatternAndHomeDoesNot) {
     }
     return seen;
   };
-  EXPECT_GE(barsSeen("ar"), 6);
+  const int ar = barsSeen("ar");
+  EXPECT_GE(ar, 3);
+  EXPECT_LE(ar, 4);
   EXPECT_LE(barsSeen("home"), 1);
 }
 

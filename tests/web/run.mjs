@@ -1,16 +1,19 @@
 // Plays the browser build in headless chromium: the page and its budget, a tap and a swipe, the
-// home screen against the desktop's, the camera (given and refused), a recorded walk as device
-// motion, and the saved game across a reload.
+// home screen against the desktop's, the camera (given, refused, asked for only when shown, and
+// stopped when not), a recorded walk as device motion, the saved game across a reload, the screen
+// kept awake, offline play and a new build, two tabs, and storage that is full, blocked or
+// missing.
 // Usage: node run.mjs [BUILD_FOLDER] (default ../../build-web); CHROMIUM and WANDERPET (the desktop
-// build) may name other programs.
+// build) may name other programs, and ONLY a pattern of the checks to run (the main page's checks
+// each start where the one before left it).
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import http from 'node:http';
 import {spawnSync} from 'node:child_process';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
+import {serve} from '../../scripts/serve-web.mjs';
 
 const here = path.dirname(new URL(import.meta.url).pathname);
 const site = path.resolve(process.argv[2] ?? path.join(here, '../../build-web'));
@@ -32,14 +35,14 @@ function centresOf(paths) {
 const shots = path.join(site, 'screenshots');
 fs.mkdirSync(shots, {recursive: true});
 
-// The page's budget.
-const kMaxGzippedBytes = 4 * 1024 * 1024;
+// The page's budget: what a first visit downloads, gzipped.
+const kMaxGzippedBytes = 1.5 * 1024 * 1024;
 const kMaxFirstFrameMs = 2000;
 // The buttons on the way to the camera, centres on the scene's 1080 × 1920 screen, asked of the
 // desktop build's probe so that the taps follow the layout.
-const [kStart, kWelcomeClose, kArButton, kArTutorialClose, kArStart] = centresOf([
+const [kStart, kWelcomeClose, kArButton, kArTutorialClose, kArStart, kArExit] = centresOf([
   'UI/Splash/StartButton', 'UI/Welcome/CloseButton', 'UI/Nav/ARButton',
-  'UI/Tutorials/AR_Tutorial/CloseButton', 'UI/ARScreen/ARStart',
+  'UI/Tutorials/AR_Tutorial/CloseButton', 'UI/ARScreen/ARStart', 'UI/ARScreen/ARExit',
 ]);
 // The stretch of the recorded walk (tests/data) played through device motion, in seconds.
 const kWalkFrom = 30;
@@ -48,26 +51,6 @@ const kWalkSeconds = 8;
 const kMaxHomeDifference = 6;
 const kFirstFrame = /^info: First frame drawn (\d+) ms after the page was asked for$/;
 const kSplash = 'Button_Functions.SplashscreenExit.activeInHierarchy';
-
-const types = {
-  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream', '.svg': 'image/svg+xml', '.png': 'image/png',
-  '.webmanifest': 'application/manifest+json',
-};
-
-function serve(folder) {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = path.join(folder, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, {'Content-Type': types[path.extname(file)] ?? 'application/octet-stream'});
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 /** The console lines of a page, with a way to wait for one. */
 class Console {
@@ -137,12 +120,12 @@ async function pixelsOf(page, png, fractions) {
   }, Buffer.from(png).toString('base64'), fractions);
 }
 
-/** kWalkSeconds of a recorded walk, times from 0: [t, x, y, z] in g. */
-function recordedWalk() {
+/** `seconds` of a recorded walk from `from` s on, times from 0: [t, x, y, z] in g. */
+function recordedWalk(from = kWalkFrom, seconds = kWalkSeconds) {
   const lines = fs.readFileSync(path.join(here, '../data/walk-front-pocket.csv'), 'utf8').trim().split('\n');
   const readings = lines.slice(1).map((line) => line.split(',').map(Number));
-  const walk = readings.filter(([t]) => t >= kWalkFrom && t < kWalkFrom + kWalkSeconds);
-  return walk.map(([t, x, y, z]) => [t - kWalkFrom, x, y, z]);
+  const walk = readings.filter(([t]) => t >= from && t < from + seconds);
+  return walk.map(([t, x, y, z]) => [t - from, x, y, z]);
 }
 
 /** What the game's change detector counts when its frames saw the first `seen[i]` readings: a
@@ -176,13 +159,14 @@ async function eventually(what, body, timeoutMs = 8000) {
   }
 }
 
-/** From the home screen or any main screen: the AR screen, its tutorial closed, the camera on. */
-async function openCamera(page, log) {
+/** From the home screen or any main screen: the AR screen, its tutorial closed, the camera on
+ * unless `start` is false. */
+async function openCamera(page, log, start = true) {
   const from = log.mark();
   await tap(page, kArButton);
   await valuesWhere(log, (v) => v['GameLogic.gameState'] === 2, 'the AR screen', from);
   await new Promise((resolve) => setTimeout(resolve, 700));  // the tutorial fades in
-  for (const button of [kArTutorialClose, kArStart]) await tap(page, button);
+  for (const button of start ? [kArTutorialClose, kArStart] : [kArTutorialClose]) await tap(page, button);
 }
 
 async function tap(page, point) {
@@ -201,8 +185,113 @@ async function drag(page, from, to) {
   await page.mouse.up();
 }
 
+/** Keeps every camera request of the page and the tracks it got, on window.wpCameraAsked. */
+async function spyOnCamera(page) {
+  await page.evaluateOnNewDocument(() => {
+    const asked = [];
+    window.wpCameraAsked = asked;
+    const devices = navigator.mediaDevices;
+    const real = devices.getUserMedia.bind(devices);
+    devices.getUserMedia = (constraints) => {
+      const request = {tracks: []};
+      asked.push(request);
+      return real(constraints).then((stream) => {
+        request.tracks = stream.getTracks();
+        return stream;
+      });
+    };
+  });
+}
+
+/** The state of each camera track the page was given, request by request. */
+function cameraTracks(page) {
+  return page.evaluate(() => window.wpCameraAsked.map((r) => r.tracks.map((t) => t.readyState)));
+}
+
+/** The fake camera's disc, whose middle is the view's: its radius across and down, in screen
+ * pixels, from where its light green starts on the middle row and where it ends on the middle
+ * column (the card hides its top). */
+async function discRadii(page, png) {
+  const row = Array.from({length: 270}, (_, i) => [i / 540, 0.5]);
+  const column = Array.from({length: 480}, (_, i) => [0.5, 0.5 + i / 960]);
+  const light = ([r, g, b]) => g > 170 && r < 130 && b < 130;
+  const colours = await pixelsOf(page, png, [...row, ...column]);
+  const across = 270 - colours.slice(0, 270).findIndex(light);
+  const down = colours.slice(270).findLastIndex(light);
+  return {across, down};
+}
+
+/** Plays `seconds` of the recorded walk (tests/data) from `from` s as device-motion events, each
+ * at its own time as a phone's browser would send them (in m/s²); resolves to how many readings
+ * had come at each animation frame, so that what the game saw frame by frame is known. */
+function sendWalk(page, from = kWalkFrom, seconds = kWalkSeconds) {
+  return page.evaluate((readings) => new Promise((resolve) => {
+    const started = performance.now();
+    const frames = [];
+    let at = 0;
+    const frame = () => {
+      frames.push(at);
+      if (at < readings.length || frames.length < 3) requestAnimationFrame(frame);
+      else resolve(frames);
+    };
+    requestAnimationFrame(frame);
+    const timer = setInterval(() => {
+      const t = (performance.now() - started) / 1000;
+      while (at < readings.length && readings[at][0] <= t) {
+        const [, x, y, z] = readings[at++];
+        window.dispatchEvent(new DeviceMotionEvent('devicemotion', {
+          accelerationIncludingGravity: {x: x * 9.80665, y: y * 9.80665, z: z * 9.80665}, interval: 10}));
+      }
+      if (at === readings.length) clearInterval(timer);
+    }, 5);
+  }), recordedWalk(from, seconds));
+}
+
+/** A page of its own in `context`, its console kept; `prepare` runs before every load. */
+async function newGamePage(context, prepare = null) {
+  const page = await context.newPage();
+  await page.setViewport({width: 540, height: 960});
+  if (prepare) await page.evaluateOnNewDocument(prepare);
+  return {page, log: new Console(page)};
+}
+
+/** Loads the game at `address` and plays past the splash and the welcome. */
+async function startGame({page, log}, address = url) {
+  const from = log.mark();
+  await page.goto(address, {waitUntil: 'load'});
+  await log.waitFor((t) => kFirstFrame.test(t), 'the first frame', from);
+  await tap(page, kStart);
+  await valuesWhere(log, (v) => v[kSplash] === false, 'the splash hidden', from);
+  await tap(page, kWelcomeClose);
+}
+
+/** Walks a few seconds and waits until the steps are written to IndexedDB; the steps then. */
+async function walkAndSave({page, log}, from = 10) {
+  const before = valuesAt(log)['GameLogic.Steps'];
+  const mark = log.mark();
+  await sendWalk(page, from, 3);
+  await valuesWhere(log, (v) => v['GameLogic.Steps'] > before, 'a step', mark);
+  const counted = log.mark();
+  await log.waitFor((t) => t === 'storage: saved', 'the steps written to IndexedDB', counted);
+  return valuesAt(log)['GameLogic.Steps'];
+}
+
+/** The steps the game shows right after its next load. */
+async function stepsAfterLoad({page, log}, load) {
+  const from = log.mark();
+  await load();
+  const line = await log.waitFor((t) => t.startsWith('info: watch: GameLogic.Steps = '), 'the steps', from);
+  return JSON.parse(kWatch.exec(line)[2]);
+}
+
+/** The page's one line of notice, or null while it shows none. */
+function noticeOf(page) {
+  return page.$eval('#notice', (n) => (n.hidden ? null : n.textContent));
+}
+
 const results = [];
 async function check(name, body) {
+  if (process.env.ONLY && !new RegExp(process.env.ONLY).test(name)) return;
   const started = Date.now();
   try {
     await body();
@@ -229,19 +318,30 @@ try {
   const page = await browser.newPage();
   await page.setViewport({width: 540, height: 960});
   const log = new Console(page);
+  await spyOnCamera(page);
 
-  await check('the page fits its budget', async () => {
-    let total = 0;
-    for (const name of fs.readdirSync(site)) {
-      const file = path.join(site, name);
-      if (fs.statSync(file).isFile() && name in {'index.html': 1, 'index.js': 1, 'index.wasm': 1, 'index.data': 1,
-                                                 'manifest.webmanifest': 1, 'icon.svg': 1,
-                                                 'icon-180.png': 1, 'icon-192.png': 1, 'icon-512.png': 1}) {
-        total += zlib.gzipSync(fs.readFileSync(file), {level: 9}).length;
+  await check('a first visit downloads at most 1.5 MB, gzipped', async () => {
+    // What the service worker keeps is what a first visit downloads, as the server sends it to a
+    // browser that takes gzip (brotli, which phones take, is smaller still).
+    const worker = fs.readFileSync(path.join(site, 'sw.js'), 'utf8');
+    const files = ['sw.js', ...JSON.parse(/const FILES = (\[.*\]);/.exec(worker)[1])];
+    const sizes = {gzip: 0, br: 0};
+    for (const encoding of Object.keys(sizes)) {
+      for (const file of files) {
+        const response = await fetch(new URL(file, url), {headers: {'Accept-Encoding': encoding}});
+        assert.equal(response.status, 200, file);
+        sizes[encoding] += Number(response.headers.get('content-length'));
       }
     }
-    console.log(`     ${(total / 1048576).toFixed(2)} MB gzipped`);
-    assert.ok(total <= kMaxGzippedBytes, `${total} bytes gzipped`);
+    console.log(`     ${(sizes.gzip / 1048576).toFixed(2)} MB gzipped, ${(sizes.br / 1048576).toFixed(2)} MB brotli`);
+    assert.ok(sizes.gzip <= kMaxGzippedBytes, `${sizes.gzip} bytes gzipped`);
+    // The types a browser insists on, and what a phone may keep.
+    const wasm = await fetch(new URL(files.find((f) => f.startsWith('index.wasm')), url));
+    assert.equal(wasm.headers.get('content-type'), 'application/wasm');
+    assert.match(wasm.headers.get('cache-control'), /immutable/);
+    for (const file of ['sw.js', 'index.html']) {
+      assert.equal((await fetch(new URL(file, url))).headers.get('cache-control'), 'no-cache', file);
+    }
   });
 
   await check('the page loads and shows the splash, first frame within 2 s', async () => {
@@ -259,6 +359,10 @@ try {
       assert.equal((await fetch(icon)).status, 200, icon);
     }
     await page.screenshot({path: path.join(shots, 'splash.png')});
+  });
+
+  await check('the screen is kept awake while the game shows', async () => {
+    await log.waitFor((t) => t === 'wake lock: taken', 'the wake lock');
   });
 
   await check('a tap starts the game', async () => {
@@ -302,20 +406,57 @@ try {
     await valuesWhere(log, (v) => v['GameLogic.gameState'] === 3, 'the explore screen', from);
   });
 
-  await check('the fake camera shows in the AR view', async () => {
-    await openCamera(page, log);
-    await log.waitFor((t) => /^info: camera: live \d+x\d+$/.test(t), 'the live camera');
-    // Chromium's fake camera is one flat green behind its moving shapes; the test pattern would
-    // show bars of different colours across the same points, which lie clear of the AR card and
-    // of the mascot.
-    await eventually('the fake camera\'s picture', async () => {
+  await check('no camera is asked for before "Start camera"', async () => {
+    assert.deepEqual(await cameraTracks(page), [], 'asked on the splash, home or explore screen');
+    await openCamera(page, log, false);
+    assert.deepEqual(await cameraTracks(page), [], 'asked on the AR screen before its button');
+    const from = log.mark();
+    await tap(page, kArStart);
+    await log.waitFor((t) => /^info: camera: live \d+x\d+$/.test(t), 'the live camera', from);
+    assert.deepEqual(await cameraTracks(page), [['live']]);
+  });
+
+  await check('the camera fills the view with its proportions kept', async () => {
+    // Chromium's fake camera shows a disc (a turning wedge cut from it) in the middle of its
+    // 4:3 picture; stretched over the 9:16 view it would be twice as tall as wide. The wedge
+    // and the trash may hide an edge for a moment.
+    await eventually('a round disc', async () => {
       const shot = await page.screenshot({path: path.join(shots, 'ar.png')});
-      const colours = await pixelsOf(page, shot, [[0.2, 0.55], [0.8, 0.55], [0.2, 0.45], [0.8, 0.42]]);
-      for (const [r, g, b] of colours) {
-        assert.ok(g > r + 40 && g > b + 30, `not the fake camera's green: ${colours.join(' | ')}`);
-        assert.ok(Math.abs(g - colours[0][1]) < 24, `not one flat colour: ${colours.join(' | ')}`);
-      }
+      const {across, down} = await discRadii(page, shot);
+      assert.ok(across > 100 && Math.abs(down / across - 1) < 0.08, `the disc ${across} px across, ${down} down`);
     });
+  });
+
+  await check('the camera stops while the page is hidden, and comes back', async () => {
+    const from = log.mark();
+    const other = await browser.newPage();
+    await other.bringToFront();  // the game's tab is hidden now
+    await log.waitFor((t) => t === 'camera: stopped', 'the camera stopped', from);
+    assert.deepEqual((await cameraTracks(page)).flat(), ['ended']);
+    await log.waitFor((t) => t === 'wake lock: released', 'the wake lock let go', from);
+    const back = log.mark();
+    await page.bringToFront();
+    await other.close();
+    await log.waitFor((t) => /^info: camera: live/.test(t), 'the camera back', back);
+    await log.waitFor((t) => t === 'wake lock: taken', 'the wake lock taken again', back);
+    assert.deepEqual(await cameraTracks(page), [['ended'], ['live']]);
+  });
+
+  await check('every camera track ends when the view goes off, and when the screen leaves AR', async () => {
+    let from = log.mark();
+    await tap(page, kArExit);
+    await log.waitFor((t) => t === 'camera: stopped', 'the camera stopped by its button', from);
+    assert.ok((await cameraTracks(page)).flat().every((t) => t === 'ended'));
+    from = log.mark();
+    await tap(page, kArStart);
+    await log.waitFor((t) => /^info: camera: live/.test(t), 'the camera again', from);
+    from = log.mark();
+    await drag(page, {x: 0.8, y: 0.4}, {x: 0.2, y: 0.4});
+    await valuesWhere(log, (v) => v['GameLogic.gameState'] !== 2, 'another screen', from);
+    await log.waitFor((t) => t === 'camera: stopped', 'the camera stopped off the AR screen', from);
+    const tracks = (await cameraTracks(page)).flat();
+    assert.equal(tracks.length, 3);
+    assert.ok(tracks.every((t) => t === 'ended'), tracks.join());
   });
 
   let walked = 0;
@@ -323,28 +464,7 @@ try {
     const walk = recordedWalk();
     const before = valuesAt(log)['GameLogic.Steps'];
     const from = log.mark();
-    // Each reading at its own time, as the phone's browser would send it, in m/s². Each frame
-    // notes how many had come, so the readings the game saw frame by frame are known.
-    const seen = await page.evaluate((readings) => new Promise((resolve) => {
-      const started = performance.now();
-      const frames = [];
-      let at = 0;
-      const frame = () => {
-        frames.push(at);
-        if (at < readings.length || frames.length < 3) requestAnimationFrame(frame);
-        else resolve(frames);
-      };
-      requestAnimationFrame(frame);
-      const timer = setInterval(() => {
-        const t = (performance.now() - started) / 1000;
-        while (at < readings.length && readings[at][0] <= t) {
-          const [, x, y, z] = readings[at++];
-          window.dispatchEvent(new DeviceMotionEvent('devicemotion', {
-            accelerationIncludingGravity: {x: x * 9.80665, y: y * 9.80665, z: z * 9.80665}, interval: 10}));
-        }
-        if (at === readings.length) clearInterval(timer);
-      }, 5);
-    }), walk);
+    const seen = await sendWalk(page);
     const expected = stepsByTheRule(walk, seen);
     await valuesWhere(log, (v) => v['GameLogic.Steps'] > before, 'a step', from);
     await new Promise((resolve) => setTimeout(resolve, 300));
@@ -407,6 +527,166 @@ try {
       await context.close();
     }
   });
+  /** Runs `body` with a fresh visitor: a browser context of its own, closed after. */
+  const visitor = async (body) => {
+    const context = await browser.createBrowserContext();
+    try {
+      return await body(context);
+    } finally {
+      await context.close();
+    }
+  };
+  const elsewhereOf = (page) => page.$eval('#elsewhere', (box) => (box.hidden ? null : box.textContent));
+
+  await check('an installed copy plays offline, and a new build replaces it whole', async () => {
+    // A copy of the build on a server of its own, which goes away and comes back with another build.
+    const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'wanderpet-site-'));
+    for (const name of fs.readdirSync(site)) {
+      if (fs.statSync(path.join(site, name)).isFile()) fs.copyFileSync(path.join(site, name), path.join(copy, name));
+    }
+    let own = await serve(copy);
+    const port = own.address().port;
+    const address = `http://127.0.0.1:${port}/`;
+    const stop = () => new Promise((resolve) => {
+      own.close(resolve);
+      own.closeAllConnections();
+    });
+    try {
+      await visitor(async (context) => {
+        const game = await newGamePage(context);
+        let from = game.log.mark();
+        await game.page.goto(address, {waitUntil: 'load'});
+        await game.log.waitFor((t) => t === 'offline: ready', 'the service worker ready', from);
+        await stop();
+        await startGame(game, address);
+        const build = await game.page.evaluate(() => wpBuild);
+
+        // The next build: another manifest, sealed anew, on the same address.
+        fs.appendFileSync(path.join(copy, 'manifest.webmanifest'), '\n');
+        const seal = spawnSync('node', [path.join(here, '../../web/seal-build.mjs'), copy], {encoding: 'utf8'});
+        assert.equal(seal.status, 0, seal.stderr);
+        own = await serve(copy, {port});
+        from = game.log.mark();
+        await game.page.reload({waitUntil: 'load'});
+        await game.log.waitFor((t) => kFirstFrame.test(t), 'the first frame of the new build', from);
+        const loaded = await game.page.evaluate(() => ({
+          build: wpBuild,
+          asked: performance.getEntriesByType('resource').map((r) => r.name).filter((n) => n.includes('?v=')),
+        }));
+        assert.notEqual(loaded.build, build);
+        assert.equal(loaded.asked.length, 3, loaded.asked.join(' '));
+        for (const name of loaded.asked) assert.ok(name.endsWith(`?v=${loaded.build}`), `${name} of another build`);
+        // Its worker takes over and keeps only the new build.
+        await game.log.waitFor((t) => t === `offline: build ${loaded.build} kept`, 'the new worker', from, 60000);
+        assert.deepEqual(await game.page.evaluate(() => caches.keys()), [`wanderpet-${loaded.build}`]);
+      });
+    } finally {
+      await stop();
+      fs.rmSync(copy, {recursive: true, force: true});
+    }
+  });
+
+  await check('a second tab waits, takes over when asked, and nothing is lost', async () => {
+    await visitor(async (context) => {
+      const first = await newGamePage(context);
+      await startGame(first);
+      const saved = await walkAndSave(first);
+      // The second tab in a window of its own, so both show at once.
+      const {targetId} = await (await browser.target().createCDPSession()).send('Target.createTarget', {
+        url: 'about:blank', newWindow: true, browserContextId: context.id});
+      const second = await (await browser.waitForTarget((t) => t._targetId === targetId)).page();
+      await second.setViewport({width: 540, height: 960});
+      const secondLog = new Console(second);
+      const other = {page: second, log: secondLog};
+      await second.goto(url, {waitUntil: 'load'});
+      await secondLog.waitFor((t) => t === 'tab: the game is open in another tab', 'the second tab waiting');
+      assert.match(await elsewhereOf(second), /open in another tab/);
+      // The first plays on, its newest steps not yet written when the second asks.
+      const mark = first.log.mark();
+      await sendWalk(first.page, 20, 2);
+      await valuesWhere(first.log, (v) => v['GameLogic.Steps'] > saved, 'more steps', mark);
+      const newest = valuesAt(first.log)['GameLogic.Steps'];
+      const steps = await stepsAfterLoad(other, () => second.click('#elsewhere button'));
+      await first.log.waitFor((t) => t === 'tab: the game went to another tab', 'the first tab letting go');
+      assert.match(await elsewhereOf(first.page), /now open in another tab/);
+      assert.ok(steps >= newest, `${steps} steps in the second tab, ${newest} in the first`);
+      await secondLog.waitFor((t) => kFirstFrame.test(t), 'the second tab\'s first frame');
+      // And back: the first starts again from what the second saved.
+      const later = await walkAndSave(other);
+      const back = await stepsAfterLoad(first, () => first.page.click('#elsewhere button'));
+      await secondLog.waitFor((t) => t === 'tab: the game went to another tab', 'the second tab letting go');
+      assert.ok(back >= later, `${back} steps back in the first tab, ${later} saved by the second`);
+    });
+  });
+
+  await check('a full storage is told, tried again, and loses nothing', async () => {
+    await visitor(async (context) => {
+      // A full storage as the browser shows it: every write's transaction aborts with
+      // QuotaExceededError at its commit. (Chromium's own quota override reaches only an origin
+      // that has not written yet.)
+      const game = await newGamePage(context, () => {
+        window.wpStorageFull = false;
+        const transaction = IDBDatabase.prototype.transaction;
+        IDBDatabase.prototype.transaction = function(names, mode, ...rest) {
+          const t = transaction.call(this, names, mode, ...rest);
+          if (mode === 'readwrite' && window.wpStorageFull) {
+            Object.defineProperty(t, 'error', {value: new DOMException('Quota exceeded', 'QuotaExceededError')});
+            queueMicrotask(() => t.abort());
+          }
+          return t;
+        };
+      });
+      await startGame(game);
+      await walkAndSave(game);
+      await game.page.evaluate(() => (window.wpStorageFull = true));
+      const from = game.log.mark();
+      await sendWalk(game.page, 40, 3);
+      await game.log.waitFor((t) => t === 'storage: cannot write the saved game: QuotaExceededError',
+                             'the failed write', from);
+      assert.match(await noticeOf(game.page), /full/);
+      const newest = valuesAt(game.log)['GameLogic.Steps'];
+      const freed = game.log.mark();
+      await game.page.evaluate(() => (window.wpStorageFull = false));
+      await game.log.waitFor((t) => t === 'storage: saved again', 'the write tried again', freed);
+      assert.equal(await noticeOf(game.page), null);
+      assert.equal(await stepsAfterLoad(game, () => game.page.reload({waitUntil: 'load'})), newest);
+    });
+  });
+
+  // What a browser does when it keeps no storage for the page: IndexedDB refusing it (site data
+  // blocked), or no IndexedDB at all.
+  const storageFaults = [
+    ['blocked storage', /blocks this site/, () => {
+      IDBFactory.prototype.open = function() {
+        const request = {error: new DOMException('The user denied permission to access the database.', 'UnknownError')};
+        setTimeout(() => request.onerror?.({preventDefault() {}}));
+        return request;
+      };
+    }],
+    ['no IndexedDB', /keeps no saved games/, () => {
+      Object.defineProperty(window, 'indexedDB', {value: undefined});
+    }],
+  ];
+  for (const [fault, told, prepare] of storageFaults) {
+    await check(`${fault}: the game plays, says its progress is not kept, and the saved game stays`, async () => {
+      await visitor(async (context) => {
+        const saver = await newGamePage(context);
+        await startGame(saver);
+        const saved = await walkAndSave(saver);
+        await saver.page.close();
+        const game = await newGamePage(context, prepare);
+        const from = game.log.mark();
+        await startGame(game);
+        assert.match(await noticeOf(game.page), told);
+        await sendWalk(game.page, 50, 2);
+        await valuesWhere(game.log, (v) => v['GameLogic.Steps'] > 0, 'steps counted', from);
+        await game.page.close();
+        const after = await newGamePage(context);
+        assert.equal(await stepsAfterLoad(after, () => after.page.goto(url, {waitUntil: 'load'})), saved);
+      });
+    });
+  }
+
   const faults = log.lines.filter((l) => /^(error:|pageerror:)/.test(l.text));
   await check('no errors on the console', async () => {
     assert.deepEqual(faults.map((l) => l.text), []);

@@ -10,8 +10,10 @@
 
 namespace wp::sdl {
 
-/// Streaming textures for pixel images that change, such as a camera feed: each is uploaded
-/// only when its serial shows a new image.
+/// Textures for pixel images that change, such as a camera feed: each is uploaded only when its
+/// serial shows a new image, from its `rgba` or, for an image whose pixels the platform keeps
+/// (a TextureSource), straight from there into the GPU texture. It also tells each image whether
+/// the frame showed it (Texture::onScreen).
 class FeedTextures {
  public:
   explicit FeedTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -19,9 +21,11 @@ class FeedTextures {
   FeedTextures& operator=(const FeedTextures&) = delete;
   ~FeedTextures();
 
-  /// The texture showing `image`'s newest pixels; nullptr while it has none.
+  /// The texture showing `image`'s newest pixels; nullptr while it has none. The image counts
+  /// as shown this frame either way.
   SDL_Texture* Get(const std::shared_ptr<Texture>& image);
-  /// Releases the textures of images that no longer exist.
+  /// Marks the images this frame did not show as off screen, and releases the textures of
+  /// images that no longer exist.
   void EndFrame();
 
  private:
@@ -31,7 +35,13 @@ class FeedTextures {
     int width = 0;
     int height = 0;
     std::uint64_t serial = 0;
+    bool fromSource = false;  ///< the texture takes the image's TextureSource
+    bool shown = false;       ///< asked for in this frame
   };
+
+  /// Makes the entry's texture fit the image, as it comes (from its source or its rgba).
+  void Fit(Entry& e, const Texture& image, bool fromSource);
+  static void CopyPixels(SDL_Texture* texture, const Texture& image);
 
   SDL_Renderer* renderer_;
   std::vector<Entry> entries_;

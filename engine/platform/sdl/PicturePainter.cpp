@@ -29,21 +29,23 @@ void PicturePainter::Fill(const PixelGrid& grid, const SDL_Rect& pixels, SDL_Col
   SDL_RenderFillRectF(renderer_, &rect);
 }
 
-void PicturePainter::Scale(SDL_Texture* texture, int width, int height, const PixelGrid& grid,
+void PicturePainter::Scale(SDL_Texture* texture, const SDL_FRect& part, const PixelGrid& grid,
                            const SDL_Rect& pixels) {
   SDL_Rect seen;
   if (pixels.w <= 0 || pixels.h <= 0 ||
       SDL_IntersectRect(&pixels, &grid.screen, &seen) == SDL_FALSE) {
     return;
   }
-  const double perX = static_cast<double>(width) / pixels.w;
-  const double perY = static_cast<double>(height) / pixels.h;
-  const int left = static_cast<int>(std::floor((seen.x - pixels.x) * perX));
-  const int top = static_cast<int>(std::floor((seen.y - pixels.y) * perY));
+  const double perX = static_cast<double>(part.w) / pixels.w;
+  const double perY = static_cast<double>(part.h) / pixels.h;
+  const int left = static_cast<int>(std::floor(part.x + (seen.x - pixels.x) * perX));
+  const int top = static_cast<int>(std::floor(part.y + (seen.y - pixels.y) * perY));
   const int right =
-      std::min(width, static_cast<int>(std::ceil((seen.x + seen.w - pixels.x) * perX)));
+      std::min(static_cast<int>(std::ceil(part.x + part.w)),
+               static_cast<int>(std::ceil(part.x + (seen.x + seen.w - pixels.x) * perX)));
   const int bottom =
-      std::min(height, static_cast<int>(std::ceil((seen.y + seen.h - pixels.y) * perY)));
+      std::min(static_cast<int>(std::ceil(part.y + part.h)),
+               static_cast<int>(std::ceil(part.y + (seen.y + seen.h - pixels.y) * perY)));
   const SDL_Rect source{left, top, std::max(1, right - left), std::max(1, bottom - top)};
   const SDL_FRect rect = grid.Logical(seen);
   SDL_RenderCopyF(renderer_, texture, &source, &rect);
@@ -64,7 +66,9 @@ void PicturePainter::Draw(const ImageCache::Picture& picture, const PixelGrid& g
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
   if (picture.width != pixels.w || picture.height != pixels.h) {
-    Scale(texture, picture.width, picture.height, grid, pixels);
+    const SDL_FRect whole{0, 0, static_cast<float>(picture.width),
+                          static_cast<float>(picture.height)};
+    Scale(texture, whole, grid, pixels);
     return;
   }
   SDL_Texture* opaque = tint.a == 255 ? picture.opaqueTexture : nullptr;

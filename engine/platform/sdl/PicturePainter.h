@@ -17,10 +17,10 @@ class PicturePainter {
 
   void Draw(const ImageCache::Picture& picture, const PixelGrid& grid, const SDL_Rect& pixels,
             SDL_Color tint, const void* owner = nullptr);
-  /// The whole of `texture` (`width` × `height` texels) scaled onto `pixels`. Only the part on
-  /// the screen is handed to SDL, whose software renderer would otherwise scale the whole into
-  /// a scratch surface of its own every time.
-  void Scale(SDL_Texture* texture, int width, int height, const PixelGrid& grid,
+  /// The texels `part` of `texture` scaled onto `pixels`. Only what lands on the screen is
+  /// handed to SDL, whose software renderer would otherwise scale the whole into a scratch
+  /// surface of its own every time.
+  void Scale(SDL_Texture* texture, const SDL_FRect& part, const PixelGrid& grid,
              const SDL_Rect& pixels);
   /// A rectangle filled with `colour`, blended when it is translucent: a large one as a layer
   /// of that colour faded by its alpha, which SDL blends several times faster than a fill.

@@ -52,8 +52,8 @@ Vec2 QuadPainter::PixelSize(const Corners& c, float outputScale) {
 }
 
 void QuadPainter::Draw(const WorldView& view, const glm::mat4& toWorld, Vec2 size, const Corners& c,
-                       SDL_Texture* texture, SDL_Color colour, bool blend, float scale,
-                       Vec2 offset) {
+                       SDL_Texture* texture, SDL_Color colour, bool blend, float scale, Vec2 offset,
+                       const SDL_FRect& uv) {
   const SDL_BlendMode mode = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
   if (IsSquare(c) && scale == 1 && offset == Vec2(0, 0)) {
     const SDL_FRect rect{c[0].x, c[0].y, c[1].x - c[0].x, c[3].y - c[0].y};
@@ -61,7 +61,15 @@ void QuadPainter::Draw(const WorldView& view, const glm::mat4& toWorld, Vec2 siz
       SDL_SetTextureBlendMode(texture, mode);
       SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
       SDL_SetTextureAlphaMod(texture, colour.a);
-      SDL_RenderCopyF(renderer_, texture, nullptr, &rect);
+      int width = 0;
+      int height = 0;
+      SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+      const auto texels = [](float fraction, int extent) {
+        return static_cast<int>(std::lround(fraction * static_cast<float>(extent)));
+      };
+      const SDL_Rect part{texels(uv.x, width), texels(uv.y, height), texels(uv.w, width),
+                          texels(uv.h, height)};
+      SDL_RenderCopyF(renderer_, texture, &part, &rect);
     } else {
       SDL_SetRenderDrawBlendMode(renderer_, mode);
       SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
@@ -84,8 +92,9 @@ void QuadPainter::Draw(const WorldView& view, const glm::mat4& toWorld, Vec2 siz
       const float u = static_cast<float>(i) / static_cast<float>(n);
       const float v = static_cast<float>(j) / static_cast<float>(n);
       const Vec3 p = view.Project(Corner(toWorld, {(u - 0.5F) * size.x, (0.5F - v) * size.y}));
-      vertices_.push_back(
-          SDL_Vertex{{p.x * scale - offset.x, p.y * scale - offset.y}, colour, {u, v}});
+      vertices_.push_back(SDL_Vertex{{p.x * scale - offset.x, p.y * scale - offset.y},
+                                     colour,
+                                     {uv.x + u * uv.w, uv.y + v * uv.h}});
     }
   }
   for (int j = 0; j < n; ++j) {

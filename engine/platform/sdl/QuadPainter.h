@@ -33,13 +33,16 @@ class QuadPainter {
   /// The quad's drawn size in output pixels: its longer opposite edges.
   [[nodiscard]] static Vec2 PixelSize(const Corners& corners, float outputScale);
 
-  /// Draws the quad with `texture` (whole, tinted by `colour`) or, without one, filled with
-  /// `colour`; blended or copied as `blend` says.
-  /// `scale` and `offset` move the grid's points (p × scale − offset), to draw into a texture
-  /// of output pixels rather than onto the logical screen.
+  /// The whole of a texture, as a fraction of its width and height.
+  static constexpr SDL_FRect kWhole{0, 0, 1, 1};
+
+  /// Draws the quad with `texture` (its part `uv`, in fractions of its width and height,
+  /// tinted by `colour`) or, without one, filled with `colour`; blended or copied as `blend`
+  /// says. `scale` and `offset` move the grid's points (p × scale − offset), to draw into a
+  /// texture of output pixels rather than onto the logical screen.
   void Draw(const WorldView& view, const glm::mat4& toWorld, Vec2 size, const Corners& corners,
             SDL_Texture* texture, SDL_Color colour, bool blend, float scale = 1,
-            Vec2 offset = {0, 0});
+            Vec2 offset = {0, 0}, const SDL_FRect& uv = kWhole);
 
  private:
   SDL_Renderer* renderer_;

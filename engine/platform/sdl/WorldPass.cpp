@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/sdl/CoverCrop.h"
 #include "engine/platform/sdl/SdlColor.h"
 
 namespace wp::sdl {
@@ -202,16 +203,23 @@ void WorldPass::DrawItem(const WorldView& view, const Item& item, const PixelGri
   const Vec2 size = item.sprite != nullptr ? item.sprite->size : item.renderer->size;
   const bool translucent = item.colour.a < 255;
   const bool square = QuadPainter::IsSquare(item.corners);
-  if (item.feed != nullptr && square) {
-    SDL_SetTextureBlendMode(item.feed, translucent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(item.feed, item.colour.r, item.colour.g, item.colour.b);
-    SDL_SetTextureAlphaMod(item.feed, item.colour.a);
+  if (item.feed != nullptr) {
+    // A camera image fills its quad with its own proportions: cropped, never stretched.
     int width = 0;
     int height = 0;
     SDL_QueryTexture(item.feed, nullptr, nullptr, &width, &height);
-    pictures_.Scale(item.feed, width, height, grid, SnapQuad(grid, item.corners));
-  } else if (item.feed != nullptr) {
-    quads_.Draw(view, toWorld, size, item.corners, item.feed, item.colour, translucent);
+    const SDL_FRect part = CoverCrop(width, height, size);
+    if (square) {
+      SDL_SetTextureBlendMode(item.feed, translucent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+      SDL_SetTextureColorMod(item.feed, item.colour.r, item.colour.g, item.colour.b);
+      SDL_SetTextureAlphaMod(item.feed, item.colour.a);
+      pictures_.Scale(item.feed, part, grid, SnapQuad(grid, item.corners));
+    } else {
+      const auto w = static_cast<float>(width);
+      const auto h = static_cast<float>(height);
+      quads_.Draw(view, toWorld, size, item.corners, item.feed, item.colour, translucent, 1, {0, 0},
+                  SDL_FRect{part.x / w, part.y / h, part.w / w, part.h / h});
+    }
   } else if (item.picture == nullptr && square) {
     pictures_.Fill(grid, SnapQuad(grid, item.corners), item.colour, &o);
   } else if (item.picture == nullptr) {

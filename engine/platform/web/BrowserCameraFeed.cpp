@@ -7,23 +7,53 @@
 namespace {
 
 // clang-format off
-// State on Module.wpCamera: 'asking', 'live' or 'failed', the video and a canvas to read it from.
-EM_JS(void, wp_camera_open, (int maxWidth), {
-  var cam = {state: 'asking', video: null, canvas: null, time: -1, maxWidth: maxWidth};
+// The page's one camera on Module.wpCamera: its state ('closed', 'asking', 'live', 'failed'),
+// the stream and the video element that plays it. Hiding the page stops it at once, since the
+// game's frames stop then too.
+EM_JS(void, wp_camera_prepare, (), {
+  if (Module.wpCamera) return;
+  var cam = {state: 'closed', stream: null, video: null, time: -1};
   Module.wpCamera = cam;
+  cam.stop = function() {
+    if (cam.state === 'asking') cam.state = 'closed';  // the stream is stopped when it comes
+    if (cam.state !== 'live') return;
+    cam.stream.getTracks().forEach(function(track) { track.stop(); });
+    cam.video.srcObject = null;
+    cam.stream = null;
+    cam.state = 'closed';
+    console.log('camera: stopped');
+  };
+  document.addEventListener('visibilitychange', function() {
+    if (document.visibilityState === 'hidden') cam.stop();
+  });
+});
+
+EM_JS(void, wp_camera_open, (), {
+  var cam = Module.wpCamera;
+  if (cam.state !== 'closed' || document.visibilityState !== 'visible') return;
   if (!navigator.mediaDevices || !navigator.mediaDevices.getUserMedia) {
     cam.state = 'failed';
     console.log('camera: none in this browser');
     return;
   }
+  cam.state = 'asking';
   navigator.mediaDevices.getUserMedia({video: {facingMode: 'environment'}, audio: false})
       .then(function(stream) {
-        var video = document.createElement('video');
-        video.muted = true;
-        video.playsInline = true;
-        video.srcObject = stream;
-        cam.video = video;
-        return video.play().then(function() { cam.state = 'live'; });
+        if (cam.state !== 'asking') {  // no longer wanted while the browser asked
+          stream.getTracks().forEach(function(track) { track.stop(); });
+          return;
+        }
+        if (!cam.video) {
+          cam.video = document.createElement('video');
+          cam.video.muted = true;
+          cam.video.playsInline = true;
+        }
+        cam.stream = stream;
+        cam.video.srcObject = stream;
+        cam.time = -1;
+        return cam.video.play().then(function() {
+          if (cam.stream === stream) cam.state = 'live';
+        });
       })
       .catch(function(error) {
         cam.state = 'failed';
@@ -31,35 +61,34 @@ EM_JS(void, wp_camera_open, (int maxWidth), {
       });
 });
 
+EM_JS(void, wp_camera_stop, (), { if (Module.wpCamera) Module.wpCamera.stop(); });
+
+// 0 closed, 1 asking, 2 live, 3 failed.
 EM_JS(int, wp_camera_state, (), {
-  var cam = Module.wpCamera;
-  return !cam ? 0 : cam.state === 'live' ? 1 : cam.state === 'failed' ? 2 : 0;
+  var state = Module.wpCamera.state;
+  return state === 'asking' ? 1 : state === 'live' ? 2 : state === 'failed' ? 3 : 0;
 });
 
-// The size of a new frame to copy (0 when none has come since the last copy).
-EM_JS(int, wp_camera_frame_size, (int* size), {
+// The size of a frame that came since the last call (0 when none has).
+EM_JS(int, wp_camera_new_frame, (int* size), {
   var cam = Module.wpCamera;
-  var video = cam && cam.video;
-  if (!video || video.readyState < 2 || !video.videoWidth || video.currentTime === cam.time)
+  var video = cam.video;
+  if (cam.state !== 'live' || video.readyState < 2 || !video.videoWidth ||
+      video.currentTime === cam.time) {
     return 0;
-  var scale = Math.min(1, cam.maxWidth / video.videoWidth);
-  HEAP32[size >> 2] = Math.max(1, Math.round(video.videoWidth * scale));
-  HEAP32[(size >> 2) + 1] = Math.max(1, Math.round(video.videoHeight * scale));
+  }
+  cam.time = video.currentTime;
+  HEAP32[size >> 2] = video.videoWidth;
+  HEAP32[(size >> 2) + 1] = video.videoHeight;
   return 1;
 });
 
-EM_JS(void, wp_camera_copy, (unsigned char* rgba, int width, int height), {
-  var cam = Module.wpCamera;
-  if (!cam.canvas) cam.canvas = document.createElement('canvas');
-  var canvas = cam.canvas;
-  if (canvas.width !== width || canvas.height !== height) {
-    canvas.width = width;
-    canvas.height = height;
+// WebGL takes a video element as it is: the browser copies the frame on the GPU.
+EM_JS(void, wp_camera_write_into_bound_texture, (), {
+  var video = Module.wpCamera.video;
+  if (video && video.readyState >= 2) {
+    GLctx.texSubImage2D(GLctx.TEXTURE_2D, 0, 0, 0, GLctx.RGBA, GLctx.UNSIGNED_BYTE, video);
   }
-  var context = canvas.getContext('2d', {willReadFrequently: true});
-  context.drawImage(cam.video, 0, 0, width, height);
-  HEAPU8.set(context.getImageData(0, 0, width, height).data, rgba);
-  cam.time = cam.video.currentTime;
 });
 // clang-format on
 
@@ -67,46 +96,56 @@ EM_JS(void, wp_camera_copy, (unsigned char* rgba, int width, int height), {
 
 namespace wp {
 
-void BrowserCameraFeed::Play() {
-  if (playing_) return;
-  playing_ = true;
-  testPattern_.Play();
-  wp_camera_open(kMaxWidth);
-}
-
 void BrowserCameraFeed::Pull() {
   if (!playing_) return;
+  wp_camera_prepare();
+  Texture& image = *texture();
+  if (image.onScreen) {
+    wp_camera_open();
+  } else {
+    wp_camera_stop();
+  }
   const int state = wp_camera_state();
-  if (state == 2 && !reportedFailure_) {
+  if (state == 3 && !reportedFailure_) {
     reportedFailure_ = true;
     log_->Warning("camera: none, showing the test pattern");
   }
-  if (state != 1) {
+  if (state == 3 || (state == 1 && !live_)) {
     PullTestPattern();
     return;
   }
+  if (state != 2) announced_ = false;
   int size[2] = {0, 0};
-  if (wp_camera_frame_size(size) == 0) return;
-  Texture& image = *texture();
-  if (!live_ || image.width != size[0] || image.height != size[1]) {
+  if (state != 2 || wp_camera_new_frame(size) == 0) return;
+  if (!announced_ || image.width != size[0] || image.height != size[1]) {
     log_->Info("camera: live " + std::to_string(size[0]) + "x" + std::to_string(size[1]));
   }
   live_ = true;
+  announced_ = true;
   image.width = size[0];
   image.height = size[1];
-  image.rgba.resize(static_cast<std::size_t>(size[0]) * static_cast<std::size_t>(size[1]) * 4);
-  wp_camera_copy(image.rgba.data(), size[0], size[1]);
+  image.source = &video_;
   ++image.serial;
 }
 
 void BrowserCameraFeed::PullTestPattern() {
+  if (!testPattern_.isPlaying()) testPattern_.Play();
   testPattern_.Pull();
   const Texture& pattern = *testPattern_.texture();
   Texture& image = *texture();
   image.width = pattern.width;
   image.height = pattern.height;
   image.rgba = pattern.rgba;
+  image.source = nullptr;
   ++image.serial;
+}
+
+void BrowserCameraFeed::StopTracks() {
+  wp_camera_stop();
+}
+
+void BrowserCameraFeed::VideoSource::WriteIntoBoundTexture() const {
+  wp_camera_write_into_bound_texture();
 }
 
 }  // namespace wp

@@ -7,38 +7,151 @@
 namespace {
 
 // clang-format off
-EM_JS(void, wp_storage_mount, (const char* folder), {
-  var path = UTF8ToString(folder);
-  Module.wpStorage = {loaded: false, busy: false, again: false};
+// Module.wpStorage.state: 'reading', then 'kept' (writes go to IndexedDB) or 'unkept' (none
+// can: no IndexedDB, or what it holds could not be read). Module.wpNotice is the page's line.
+EM_JS(void, wp_storage_open, (const char* name), {
+  var folder = UTF8ToString(name);
+  var kStore = 'FILE_DATA';
+  var storage = {state: 'reading', db: null, busy: false, again: false, failures: 0, retry: null};
+  Module.wpStorage = storage;
+  var notice = function(text) {
+    if (Module.wpNotice) Module.wpNotice('storage', text);
+    if (text) console.log('notice: ' + text);
+  };
+  var reason = function(error) {
+    return error && error.name ? error.name : String(error);
+  };
   try {
-    FS.mkdir(path);
+    FS.mkdir(folder);
   } catch (e) {
   }
-  FS.mount(IDBFS, {}, path);
-  FS.syncfs(true, function(error) {
-    if (error) console.log('storage: cannot read the saved game: ' + error);
-    Module.wpStorage.loaded = true;
-  });
+  var unkept = function(text, error) {
+    storage.state = 'unkept';
+    console.log('storage: ' + (error ? 'cannot read the saved game: ' + reason(error) : 'no IndexedDB'));
+    notice(text);
+  };
+  var open = function(done, failed) {
+    if (storage.db) return done(storage.db);
+    var request;
+    try {
+      request = indexedDB.open(folder, 21);
+    } catch (e) {
+      return failed(e);
+    }
+    request.onupgradeneeded = function() {
+      var db = request.result;
+      if (!db.objectStoreNames.contains(kStore)) {
+        db.createObjectStore(kStore).createIndex('timestamp', 'timestamp', {unique: false});
+      }
+    };
+    request.onsuccess = function() {
+      storage.db = request.result;
+      storage.db.onclose = function() { storage.db = null; };  // the browser let it go
+      done(storage.db);
+    };
+    request.onerror = function(e) {
+      e.preventDefault();
+      failed(request.error);
+    };
+  };
+  var blocked = 'The browser blocks this site\u2019s storage: your progress will not be kept.';
+  var read = function(db) {
+    var transaction;
+    try {
+      transaction = db.transaction(kStore, 'readonly');
+    } catch (e) {
+      return unkept(blocked, e);
+    }
+    var files = [];
+    var cursor = transaction.objectStore(kStore).openCursor();
+    cursor.onsuccess = function() {
+      var at = cursor.result;
+      if (!at) return;
+      if (typeof at.key === 'string' && at.key.indexOf(folder + '/') === 0 && at.value.contents) {
+        files.push([at.key, at.value.contents]);
+      }
+      at.continue();
+    };
+    transaction.oncomplete = function() {
+      files.forEach(function(file) { FS.writeFile(file[0], file[1]); });
+      storage.state = 'kept';
+    };
+    transaction.onabort = function() { unkept(blocked, transaction.error); };
+  };
+  if (typeof indexedDB === 'undefined' || !indexedDB) {
+    unkept('This browser keeps no saved games here: your progress will not be kept.');
+  } else {
+    open(read, function(error) { unkept(blocked, error); });
+  }
+
+  // One write of every file in the folder, in one transaction: all of it lands or none does.
+  storage.write = function() {
+    storage.retry = null;
+    if (storage.state !== 'kept' || Module.wpPlaying === false) return;
+    if (storage.busy) {
+      storage.again = true;
+      return;
+    }
+    storage.busy = true;
+    storage.again = false;
+    var ended = false;  // a transaction that threw may abort as well: one end a try
+    var failed = function(error) {
+      if (ended) return;
+      ended = true;
+      storage.busy = false;
+      storage.failures++;
+      console.log('storage: cannot write the saved game: ' + reason(error));
+      notice(reason(error) === 'QuotaExceededError'
+          ? 'Your progress is not being saved: this device\u2019s storage is full. Trying again\u2026'
+          : 'Your progress is not being saved: the browser refused it. Trying again\u2026');
+      // Soon at first, then every ten seconds; a newer flush is folded into the next try.
+      var delay = Math.min(10000, 500 * Math.pow(2, storage.failures));
+      storage.retry = setTimeout(storage.write, delay);
+    };
+    open(function(db) {
+      var transaction;
+      try {
+        transaction = db.transaction(kStore, 'readwrite');
+        var store = transaction.objectStore(kStore);
+        FS.readdir(folder).forEach(function(name) {
+          var path = folder + '/' + name;
+          var stat = FS.stat(path);
+          if (!FS.isFile(stat.mode) || name.indexOf('.tmp-') >= 0) return;
+          store.put({timestamp: stat.mtime, mode: stat.mode, contents: FS.readFile(path)}, path);
+        });
+      } catch (e) {
+        storage.db = null;  // a connection that refuses transactions is opened anew
+        return failed(e);
+      }
+      transaction.oncomplete = function() {
+        if (ended) return;
+        ended = true;
+        storage.busy = false;
+        console.debug('storage: saved');
+        if (storage.failures > 0) {
+          storage.failures = 0;
+          console.log('storage: saved again');
+          notice("");
+        }
+        if (storage.again) storage.write();
+      };
+      transaction.onerror = function(e) { e.preventDefault(); };
+      transaction.onabort = function() { failed(transaction.error); };
+    }, failed);
+  };
 });
 
-EM_JS(int, wp_storage_loaded, (), { return Module.wpStorage && Module.wpStorage.loaded ? 1 : 0; });
+EM_JS(int, wp_storage_loaded, (), { return Module.wpStorage.state !== 'reading' ? 1 : 0; });
 
 EM_JS(void, wp_storage_flush, (), {
   var storage = Module.wpStorage;
-  if (storage.busy) {
-    storage.again = true;
-    return;
-  }
-  var run = function() {
-    storage.busy = true;
-    storage.again = false;
-    FS.syncfs(false, function(error) {
-      storage.busy = false;
-      if (error) console.log('storage: cannot write the saved game: ' + error);
-      if (storage.again) run();
-    });
-  };
-  run();
+  if (storage.retry) return;  // the try to come writes the newest files
+  storage.write();
+});
+
+EM_JS(int, wp_storage_idle, (), {
+  var storage = Module.wpStorage;
+  return !storage.busy && !storage.again && !storage.retry ? 1 : 0;
 });
 // clang-format on
 
@@ -47,7 +160,7 @@ EM_JS(void, wp_storage_flush, (), {
 namespace wp {
 
 BrowserStorage::BrowserStorage(std::string folder) : folder_(std::move(folder)) {
-  wp_storage_mount(folder_.c_str());
+  wp_storage_open(folder_.c_str());
 }
 
 bool BrowserStorage::loaded() const {
@@ -56,6 +169,10 @@ bool BrowserStorage::loaded() const {
 
 void BrowserStorage::Flush() {
   wp_storage_flush();
+}
+
+bool BrowserStorage::idle() const {
+  return wp_storage_idle() != 0;
 }
 
 }  // namespace wp

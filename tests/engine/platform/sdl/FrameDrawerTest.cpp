@@ -168,6 +168,45 @@ TEST(FrameDrawerTest, AStreamedImageShowsItsNewestFrame) {
   ExpectColour(s.Draw(200, 960), 0, 255, 0);
 }
 
+TEST(FrameDrawerTest, AStreamedImageFillsItsQuadCroppedNotStretched) {
+  // Four columns, red, green, blue and white, in a square quad: the middle half is shown, each
+  // column as wide as tall would be.
+  DrawScene s;
+  s.WorldCamera();
+  const ObjectRef view = s.rt.CreateObject("View");
+  const Ref<Renderer> renderer = view->AddComponent<Renderer>();
+  renderer->size = {4, 4};
+  auto image = std::make_shared<Texture>();
+  image->width = 4;
+  image->height = 2;
+  for (int row = 0; row < 2; ++row) {
+    image->rgba.insert(image->rgba.end(),
+                       {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
+  }
+  image->serial = 1;
+  renderer->material().mainTexture = image;
+  // The quad is 4 × 1920 / 11.547 = 665 pixels square about the middle of the screen.
+  ExpectColour(s.Draw(540 - 200, 960), 0, 255, 0);
+  ExpectColour(s.At(540 + 200, 960), 0, 0, 255);
+  ExpectColour(s.At(540 - 320, 960 + 320), 0, 255, 0);
+}
+
+TEST(FrameDrawerTest, AStreamedImageIsOnScreenWhileAFrameDrawsIt) {
+  DrawScene s;
+  s.WorldCamera();
+  const ObjectRef view = s.rt.CreateObject("View");
+  const Ref<Renderer> renderer = view->AddComponent<Renderer>();
+  renderer->size = {4, 4};
+  auto image = std::make_shared<Texture>();
+  renderer->material().mainTexture = image;
+  EXPECT_FALSE(image->onScreen);
+  s.frame.Draw(s.rt);
+  EXPECT_TRUE(image->onScreen) << "shown, though it has no picture yet";
+  view->SetActive(false);
+  s.frame.Draw(s.rt);
+  EXPECT_FALSE(image->onScreen);
+}
+
 TEST(FrameDrawerTest, ATurnedSpriteKeepsItsPerspective) {
   DrawScene s;
   s.Svg("halves.svg",

@@ -1,0 +1,50 @@
+#include "engine/platform/web/ScreenWakeLock.h"
+
+#include <emscripten.h>
+
+namespace {
+
+// clang-format off
+EM_JS(void, wp_wake_lock_take, (), {
+  var wake = Module.wpWakeLock || (Module.wpWakeLock = {sentinel: null, asking: false, told: false});
+  if (wake.sentinel || wake.asking || document.visibilityState !== 'visible') return;
+  if (!navigator.wakeLock) {
+    if (!wake.told) console.log('wake lock: none in this browser');
+    wake.told = true;
+    return;
+  }
+  wake.asking = true;
+  navigator.wakeLock.request('screen').then(function(sentinel) {
+    wake.asking = false;
+    wake.sentinel = sentinel;
+    console.log('wake lock: taken');
+    sentinel.addEventListener('release', function() {
+      if (wake.sentinel === sentinel) wake.sentinel = null;
+      console.log('wake lock: released');
+    });
+  }, function(error) {
+    wake.asking = false;
+    if (!wake.told) console.log('wake lock: refused: ' + (error && error.name ? error.name : error));
+    wake.told = true;
+  });
+});
+
+EM_JS(void, wp_wake_lock_release, (), {
+  var wake = Module.wpWakeLock;
+  if (wake && wake.sentinel) wake.sentinel.release();
+});
+// clang-format on
+
+}  // namespace
+
+namespace wp {
+
+void ScreenWakeLock::Take() {
+  wp_wake_lock_take();
+}
+
+void ScreenWakeLock::Release() {
+  wp_wake_lock_release();
+}
+
+}  // namespace wp
