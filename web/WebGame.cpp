@@ -73,6 +73,7 @@ void WebGame::Start() {
   rt.log().Info("First frame drawn " + std::to_string(std::lround(emscripten_get_now())) +
                 " ms after the page was asked for");
   ScreenWakeLock::Take();
+  PageLifecycle::AnnounceShown();
   clock_.Restart();
 }
 
@@ -134,6 +135,7 @@ void WebGame::Show() {
   session_->runtime().Resume();
   PageAudio::Resume();
   ScreenWakeLock::Take();
+  PageLifecycle::AnnounceShown();
   clock_.Restart();
 }
 

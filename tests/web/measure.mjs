@@ -38,7 +38,7 @@ const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'wanderpet-measure-'));
 const args = ['--headless=new', '--use-fake-device-for-media-stream', '--use-fake-ui-for-media-stream',
               '--autoplay-policy=no-user-gesture-required', '--enable-unsafe-swiftshader'];
 if (process.getuid?.() === 0) args.push('--no-sandbox');
-const browser = await puppeteer.launch({executablePath: chromium(), args, userDataDir: profile});
+const browser = await puppeteer.launch({executablePath: chromium(), args, userDataDir: profile, dumpio: !!process.env.DUMPIO});
 
 function chromium() {
   return process.env.CHROMIUM ?? '/usr/bin/chromium';
@@ -111,8 +111,28 @@ try {
                 `(${(churn / 1048576).toFixed(2)} objects, ${(buffers / 1048576).toFixed(2)} array buffers)`);
   };
 
+  // The first frame of five first visits, each in a context of its own; the median.
+  const firsts = [];
+  // Made before any visit: puppeteer loses its way making one once a visit's service worker
+  // has come and gone.
+  const visits = [];
+  for (let i = 0; i < 5; ++i) visits.push(await browser.createBrowserContext());
+  for (const context of visits) {
+    const visit = await context.newPage();
+    await visit.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+    const drawn = new Promise((resolve) => visit.on('console', (m) => {
+      const found = /^info: First frame drawn (\d+) ms/.exec(m.text());
+      if (found) resolve(Number(found[1]));
+    }));
+    await visit.goto(url, {waitUntil: 'load'});
+    firsts.push(await drawn);
+    await visit.close();
+  }
+  for (const context of visits) await context.close();
+  firsts.sort((a, b) => a - b);
+
   await page.goto(url, {waitUntil: 'load'});
-  const first = await waitLine(/^info: First frame drawn (\d+) ms/);
+  await waitLine(/^info: First frame drawn (\d+) ms/);
   await sleep(3000);  // the service worker, if any, fills its cache
   let gzipped = 0;
   for (const name of fs.readdirSync(site)) {
@@ -121,7 +141,7 @@ try {
     }
   }
   console.log(`files gzipped ${(gzipped / 1048576).toFixed(2)} MB, first load over the wire ` +
-              `${(wire / 1048576).toFixed(2)} MB, ${first.replace('info: ', '')}`);
+              `${(wire / 1048576).toFixed(2)} MB, first frame ${firsts[2]} ms (of ${firsts.join(', ')})`);
 
   await measureScreen('splash (still)');
   await tap(kStart);

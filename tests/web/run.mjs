@@ -577,7 +577,7 @@ try {
         assert.equal(loaded.asked.length, 3, loaded.asked.join(' '));
         for (const name of loaded.asked) assert.ok(name.endsWith(`?v=${loaded.build}`), `${name} of another build`);
         // Its worker takes over and keeps only the new build.
-        await game.log.waitFor((t) => t === `offline: build ${loaded.build} kept`, 'the new worker', from, 60000);
+        await game.log.waitFor((t) => t === `offline: build ${loaded.build} kept`, 'the new worker', from);
         assert.deepEqual(await game.page.evaluate(() => caches.keys()), [`wanderpet-${loaded.build}`]);
       });
     } finally {
@@ -649,6 +649,13 @@ try {
       await game.page.evaluate(() => (window.wpStorageFull = false));
       await game.log.waitFor((t) => t === 'storage: saved again', 'the write tried again', freed);
       assert.equal(await noticeOf(game.page), null);
+      // That write may hold steps the store had on file then: the newest go when the page is
+      // hidden, as when the player leaves.
+      const hidden = game.log.mark();
+      const other = await context.newPage();
+      await game.log.waitFor((t) => t === 'storage: saved', 'the store written when hidden', hidden);
+      await other.close();
+      await game.page.bringToFront();
       assert.equal(await stepsAfterLoad(game, () => game.page.reload({waitUntil: 'load'})), newest);
     });
   });

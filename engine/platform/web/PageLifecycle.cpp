@@ -26,6 +26,10 @@ EM_JS(void, wp_lifecycle_listen, (), {
   document.addEventListener('visibilitychange', report);
   window.addEventListener('pagehide', function() { Module._wp_lifecycle_hidden(); });
 });
+
+EM_JS(void, wp_lifecycle_announce_shown, (), {
+  window.dispatchEvent(new Event('wanderpet:shown'));
+});
 // clang-format on
 
 }  // namespace
@@ -47,6 +51,10 @@ PageLifecycle::PageLifecycle(std::function<void()> hidden, std::function<void()>
 
 PageLifecycle::~PageLifecycle() {
   Current() = {};
+}
+
+void PageLifecycle::AnnounceShown() {
+  wp_lifecycle_announce_shown();
 }
 
 }  // namespace wp

@@ -13,6 +13,10 @@ class PageLifecycle {
   PageLifecycle(const PageLifecycle&) = delete;
   PageLifecycle& operator=(const PageLifecycle&) = delete;
   ~PageLifecycle();
+
+  /// Tells the page that the game shows (the event "wanderpet:shown"), for what may wait until
+  /// then.
+  static void AnnounceShown();
 };
 
 }  // namespace wp
