@@ -427,18 +427,21 @@ try {
     });
   });
 
-  await check('the camera stops while the page is hidden, and comes back', async () => {
+  await check('hidden, the page stops the camera, sound and wake lock and saves; shown, all come back', async () => {
     const from = log.mark();
     const other = await browser.newPage();
     await other.bringToFront();  // the game's tab is hidden now
     await log.waitFor((t) => t === 'camera: stopped', 'the camera stopped', from);
     assert.deepEqual((await cameraTracks(page)).flat(), ['ended']);
     await log.waitFor((t) => t === 'wake lock: released', 'the wake lock let go', from);
+    await log.waitFor((t) => t === 'sound: suspended', 'the sound suspended', from);
+    await log.waitFor((t) => t === 'storage: saved', 'the store written through', from);
     const back = log.mark();
     await page.bringToFront();
     await other.close();
     await log.waitFor((t) => /^info: camera: live/.test(t), 'the camera back', back);
     await log.waitFor((t) => t === 'wake lock: taken', 'the wake lock taken again', back);
+    await log.waitFor((t) => t === 'sound: resumed', 'the sound back', back);
     assert.deepEqual(await cameraTracks(page), [['ended'], ['live']]);
   });
 
