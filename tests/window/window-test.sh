@@ -4,8 +4,9 @@
 #   window-test.sh CASE WANDERPET PROBE
 #
 # CASE is one of: click (the steps button changes the screen), swipe (a mouse swipe pages),
-# walk (holding W counts steps), sigterm and sigint (the signal saves the store and ends the
-# game cleanly), resize
+# drift (a press on Steps that drifts 3 px is still a press, no swipe), ar-drift (so is one on
+# the AR screen's camera button, which stays on AR), walk (holding W counts steps), sigterm and
+# sigint (the signal saves the store and ends the game cleanly), resize
 # (a landscape window keeps the portrait screen letterboxed).
 set -euo pipefail
 
@@ -51,7 +52,7 @@ cat >"$work/prefs.json" <<'EOF'
 EOF
 
 "$wanderpet" play --prefs "$work/prefs.json" --camera test \
-  --watch GameLogic.gameState,GameLogic.Steps 2>"$work/err" &
+  --watch GameLogic.gameState,GameLogic.Steps,GameLogic.arToggle 2>"$work/err" &
 game_pid=$!
 
 # Waits up to 10 s for a line of the game's log matching an extended regex.
@@ -88,6 +89,20 @@ click_on() {  # a UI object's path
   read -r lx ly < <("$probe" point "$1")
   click_at "$lx" "$ly"
 }
+# A press on a UI object that drifts DX DY window pixels in three moves before its release.
+drift_on() {  # PATH DX DY
+  read -r lx ly < <("$probe" point "$1")
+  read -r px py < <(to_window "$lx" "$ly")
+  xdotool mousemove --window "$window" "$px" "$py" mousedown 1
+  for i in 1 2 3; do
+    xdotool mousemove --window "$window" $((px + $2 * i / 3)) $((py + $3 * i / 3))
+  done
+  xdotool mouseup 1
+}
+# The last value the game's log gave a watched PATH.
+last_watch() {
+  grep -E "^info: watch: $1 = " "$work/err" | tail -n 1 | sed 's/^.* = //'
+}
 geometry
 
 # Past the splash to the home screen.
@@ -98,6 +113,19 @@ case $case_name in
   click)
     click_on UI/Nav/StepsButton
     wait_for '^info: watch: GameLogic.gameState = 1$'
+    ;;
+  drift)
+    drift_on UI/Nav/StepsButton -3 1
+    wait_for '^info: watch: GameLogic.gameState = 1$'
+    # A swipe would have paged in the frame the press landed in, so its line would be here.
+    [ "$(last_watch GameLogic.gameState)" = 1 ] || fail "the press paged on"
+    ;;
+  ar-drift)
+    click_on UI/Nav/ARButton
+    wait_for '^info: watch: GameLogic.gameState = 2$'
+    drift_on UI/ARScreen/ARStart 3 -2
+    wait_for '^info: watch: GameLogic.arToggle = true$'
+    [ "$(last_watch GameLogic.gameState)" = 2 ] || fail "the press left the AR screen"
     ;;
   swipe)
     read -r x0 y0 < <(to_window 900 1100)
