@@ -9,7 +9,6 @@
 
 #include <SDL.h>
 
-#include "Assets/Scripts/Button_Functions.h"
 #include "app/FrameClock.h"
 #include "app/Paths.h"
 #include "app/RepeatedFaultFilter.h"
@@ -25,6 +24,7 @@
 #include "engine/platform/sdl/SensorAccelerometer.h"
 #include "engine/platform/sdl/TouchInput.h"
 #include "engine/scene/SceneError.h"
+#include "engine/widgets/BackAction.h"
 
 namespace wp::app {
 
@@ -167,20 +167,14 @@ class PlayLoop {
         touch_.QueueSwipe(false);
         break;
       case SDLK_ESCAPE:
-        GoBack();
+      case SDLK_AC_BACK:  // a phone's Back
+        BackAction::Press(rt_);
         break;
       case SDLK_F12:
         screenshotWanted_ = true;
         break;
       default:
         break;
-    }
-  }
-
-  void GoBack() {
-    const Ref<game::Button_Functions> buttons = rt_.FindComponent<game::Button_Functions>();
-    if (game::Button_Functions* b = buttons.TryGetT()) {
-      rt_.Guarded(*b, "BackButton", [b] { b->BackButton(); });
     }
   }
 

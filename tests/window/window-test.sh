@@ -5,7 +5,8 @@
 #
 # CASE is one of: click (the steps button changes the screen), swipe (a mouse swipe pages),
 # drift (a press on Steps that drifts 3 px is still a press, no swipe), ar-drift (so is one on
-# the AR screen's camera button, which stays on AR), walk (holding W counts steps), sigterm and
+# the AR screen's camera button, which stays on AR), back (Escape closes the open panel, then
+# goes back a screen), walk (holding W counts steps), sigterm and
 # sigint (the signal saves the store and ends the game cleanly), resize
 # (a landscape window keeps the portrait screen letterboxed).
 set -euo pipefail
@@ -52,7 +53,8 @@ cat >"$work/prefs.json" <<'EOF'
 EOF
 
 "$wanderpet" play --prefs "$work/prefs.json" --camera test \
-  --watch GameLogic.gameState,GameLogic.Steps,GameLogic.arToggle 2>"$work/err" &
+  --watch GameLogic.gameState,GameLogic.Steps,GameLogic.arToggle \
+  --watch Button_Functions.infoScreen.active 2>"$work/err" &
 game_pid=$!
 
 # Waits up to 10 s for a line of the game's log matching an extended regex.
@@ -126,6 +128,17 @@ case $case_name in
     drift_on UI/ARScreen/ARStart 3 -2
     wait_for '^info: watch: GameLogic.arToggle = true$'
     [ "$(last_watch GameLogic.gameState)" = 2 ] || fail "the press left the AR screen"
+    ;;
+  back)
+    click_on UI/Nav/StepsButton
+    wait_for '^info: watch: GameLogic.gameState = 1$'
+    click_on UI/Menu/InfoButton
+    wait_for '^info: watch: Button_Functions.infoScreen.active = true$'
+    xdotool key --window "$window" Escape
+    wait_for '^info: watch: Button_Functions.infoScreen.active = false$'
+    [ "$(last_watch GameLogic.gameState)" = 1 ] || fail "closing Info did not return to steps"
+    xdotool key --window "$window" Escape
+    wait_for '^info: watch: GameLogic.gameState = 0$'
     ;;
   swipe)
     read -r x0 y0 < <(to_window 900 1100)
