@@ -9,6 +9,7 @@
 
 #include "engine/core/PreferenceStore.h"
 #include "engine/platform/sdl/MixerSoundService.h"
+#include "engine/widgets/BackAction.h"
 
 namespace wp::web {
 
@@ -61,6 +62,7 @@ void WebGame::Start() {
   drawer_ = std::make_unique<sdl::FrameDrawer>(window_->renderer(), options.assetsRoot);
   touch_ = std::make_unique<sdl::TouchInput>(rt);
   lifecycle_ = std::make_unique<PageLifecycle>([this] { Hide(); }, [this] { Show(); });
+  back_ = std::make_unique<BrowserBack>();
   rt.StartPhase();
   ReportWatches();
   Draw();
@@ -95,7 +97,13 @@ void WebGame::Draw() {
 
 void WebGame::HandleEvents() {
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) touch_->Handle(event);
+  while (SDL_PollEvent(&event) != 0) {
+    touch_->Handle(event);
+    if (event.type == SDL_KEYDOWN &&
+        (event.key.keysym.sym == SDLK_AC_BACK || event.key.keysym.sym == SDLK_ESCAPE)) {
+      BackAction::Press(session_->runtime());
+    }
+  }
 }
 
 void WebGame::ReportWatches() {

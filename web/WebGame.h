@@ -10,6 +10,7 @@
 #include "engine/platform/sdl/FrameDrawer.h"
 #include "engine/platform/sdl/GameWindow.h"
 #include "engine/platform/sdl/TouchInput.h"
+#include "engine/platform/web/BrowserBack.h"
 #include "engine/platform/web/BrowserStorage.h"
 #include "engine/platform/web/DeviceMotion.h"
 #include "engine/platform/web/PageLifecycle.h"
@@ -27,7 +28,8 @@ class WebGame {
   /// The values logged whenever they change, as `play --watch` does, so the console (and the
   /// browser tests) follow the game.
   static constexpr const char* kWatches[] = {"GameLogic.gameState", "GameLogic.Steps",
-                                             "Button_Functions.SplashscreenExit.activeInHierarchy"};
+                                             "Button_Functions.SplashscreenExit.activeInHierarchy",
+                                             "Button_Functions.infoScreen.active"};
 
   WebGame();
   WebGame(const WebGame&) = delete;
@@ -52,6 +54,7 @@ class WebGame {
   std::unique_ptr<sdl::FrameDrawer> drawer_;
   std::unique_ptr<sdl::TouchInput> touch_;
   std::unique_ptr<PageLifecycle> lifecycle_;
+  std::unique_ptr<BrowserBack> back_;
   std::vector<app::ValuePath> watches_;
   std::vector<std::string> shown_;
   app::FrameClock clock_;
