@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include "Assets/Scripts/WalkKeyHint.h"
 #include "app/FrameClock.h"
 #include "app/Paths.h"
 #include "app/RepeatedFaultFilter.h"
@@ -100,6 +101,7 @@ class PlayLoop {
         touch_(rt_),
         watches_(std::move(watches)) {
     if (!session.options().accelTrace) sensor_ = sdl::SensorAccelerometer::Open();
+    if (!session.options().accelTrace && !sensor_) game::WalkKeyHint::EnableIn(rt_);  // W walks
   }
 
   void Run() {
