@@ -68,7 +68,8 @@ wait_for() {  # REGEX [FROM]
   fail "no log line matching: $1"
 }
 
-wait_for '^info: watch: GameLogic.gameState = '
+# Clicks before the first frame is drawn can land on a window not yet shown.
+wait_for '^info: First frame drawn '
 window=$(xdotool search --sync --name '^Wanderpet$' | head -n 1)
 [ -n "$window" ] || fail "no window titled Wanderpet"
 
