@@ -106,7 +106,9 @@ void ReadStore(std::string_view bytes) {
     if (!store.Save()) std::abort();
   }
   for (const auto& entry : fs::directory_iterator(file.parent_path())) {
-    if (entry.path().filename().string().find(".unreadable-") != std::string::npos) {
+    const std::string name = entry.path().filename().string();
+    if (name.find(".unreadable-") != std::string::npos ||
+        name.find(".original-") != std::string::npos) {
       fs::remove(entry.path());
     }
   }

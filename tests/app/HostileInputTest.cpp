@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -250,6 +251,28 @@ TEST(HostileStore, ANumberBeyondDoubleIsMovedAsideAndEveryStartGoesOn) {
   EXPECT_EQ(aside, 1);
   // The next start reads the store the first one wrote.
   EXPECT_EQ(StepsAtStart(prefs), 0);
+}
+
+TEST(HostileStore, OneWrongValueKeepsTheDaysStepsAndCopiesTheFileAside) {
+  const std::string prefs = CopyOfStore("one-wrong-value.prefs.json");
+  const auto r = RunWanderpet({"sim", "--prefs", prefs, "--today", "20261223", "--watch",
+                               "GameLogic.Steps"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.lines.back()["watch"]["GameLogic.Steps"], 1234);
+  bool warned = false;
+  for (const std::string& text : wp::testing::LogTexts(r.lines.front())) {
+    warned = warned || text.find("left out 'Step_Tutorial'") != std::string::npos;
+  }
+  EXPECT_TRUE(warned) << r.out;
+  std::vector<std::string> copies;
+  for (const auto& entry : fs::directory_iterator(fs::path(prefs).parent_path())) {
+    if (entry.path().filename().string().rfind("prefs.json.original-", 0) == 0) {
+      std::ifstream in(entry.path());
+      copies.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+  }
+  ASSERT_EQ(copies.size(), 1U);
+  EXPECT_NE(copies[0].find("\"Step_Tutorial\": [1, 2]"), std::string::npos);
 }
 
 TEST(HostileStore, ANegativeDayCountIsTakenAsNone) {

@@ -103,7 +103,11 @@ TEST_F(PreferenceStoreTest, ReadsAFileWrittenByHandUpToTheIntLimits) {
 
 TEST_F(PreferenceStoreTest, AutosavesOnceAChangeHasWaitedAndOnSaveAndClose) {
   double now = 100;
-  auto stored = [&] { return PreferenceStore(file_, log_).GetInt("n", -1); };
+  // What is on disk, read beside the store that owns the file.
+  auto stored = [&] {
+    const nlohmann::json doc = nlohmann::json::parse(ReadBytes(file_), nullptr, false);
+    return doc.is_object() ? doc.value("n", -1) : -1;
+  };
   {
     PreferenceStore store(file_, log_, [&] { return now; });
     store.SetInt("n", 1);
@@ -138,12 +142,6 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
       {"empty file", ""},
       {"cut short", R"({"n": 1, "s": "ab)"},
       {"not an object", "[1, 2]"},
-      {"a fraction", R"({"n": 1.5})"},
-      {"a boolean", R"({"n": true})"},
-      {"null", R"({"n": null})"},
-      {"nested", R"({"n": {"m": 1}})"},
-      {"above int", R"({"n": 2147483648})"},
-      {"below int", R"({"n": -2147483649})"},
       {"binary", std::string("\xff\x00\x01", 3)},
       {"beyond double", R"({"n": 1e999})"},
       {"too deep", std::string(200, '[') + std::string(200, ']')},
@@ -168,6 +166,40 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
       store.SetInt("n", 9);
     }
     EXPECT_EQ(PreferenceStore(file_, log_).GetInt("n"), 9);
+  }
+}
+
+TEST_F(PreferenceStoreTest, AValueThatCannotBeTakenIsLeftOutAndTheFileCopiedAside) {
+  const UnreadableCase cases[] = {
+      {"a fraction", "1.5"},      {"a boolean", "true"},         {"null", "null"},
+      {"an array", "[1, 2]"},     {"nested", R"({"m": 1})"},     {"above int", "2147483648"},
+      {"below int", "-2147483649"},
+  };
+  for (const UnreadableCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const fs::path& old : FilesStartingWith("prefs.json.")) fs::remove(old);
+    collector_.Take();
+    const std::string bytes = R"({"DailySteps": 8000, "n": )" + c.bytes + R"(, "day": "20261223"})";
+    WriteBytes(file_, bytes);
+    {
+      PreferenceStore store(file_, log_);
+      EXPECT_EQ(store.GetInt("DailySteps"), 8000);
+      EXPECT_EQ(store.GetString("day"), "20261223");
+      EXPECT_FALSE(store.HasKey("n"));
+      EXPECT_EQ(ReadBytes(file_), bytes);
+      const std::vector<fs::path> copies = FilesStartingWith("prefs.json.original-");
+      ASSERT_EQ(copies.size(), 1U);
+      EXPECT_EQ(ReadBytes(copies[0]), bytes);
+      ASSERT_EQ(collector_.entries().size(), 1U);
+      const std::string& warning = collector_.entries()[0].text;
+      EXPECT_NE(warning.find(file_.string() + ": left out 'n' ("), std::string::npos) << warning;
+      EXPECT_NE(warning.find(copies[0].string()), std::string::npos) << warning;
+      store.SetInt("DailySteps", 8001);
+    }
+    // What was saved reads whole: no second copy, no warning.
+    EXPECT_EQ(PreferenceStore(file_, log_).GetInt("DailySteps"), 8001);
+    EXPECT_EQ(FilesStartingWith("prefs.json.original-").size(), 1U);
+    EXPECT_EQ(collector_.entries().size(), 1U);
   }
 }
 
