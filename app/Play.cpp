@@ -300,6 +300,11 @@ int RunPlay(const PlayOptions& options, std::ostream& /*out*/, std::ostream& err
     err << "wanderpet play: " << e.what() << '\n';
   } catch (const PathError& e) {
     err << "wanderpet play: --watch " << e.what() << '\n';
+  } catch (const PrefsFileError& e) {
+    err << "wanderpet play: --prefs " << e.what() << '\n';
+  } catch (const StoreInUseError& e) {
+    err << "wanderpet play: " << e.what() << '\n';
+    return 1;
   }
   return 2;
 }

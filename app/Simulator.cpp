@@ -347,6 +347,10 @@ int RunSim(const SimOptions& options, std::istream& stdinStream, std::ostream& o
     err << "wanderpet sim: " << e.what() << '\n';
   } catch (const PrefsFileError& e) {
     err << "wanderpet sim: --prefs " << e.what() << '\n';
+  } catch (const StoreInUseError& e) {
+    // Like a save that fails: the run cannot keep its values.
+    err << "wanderpet sim: --prefs " << e.what() << '\n';
+    return 1;
   }
   return 2;
 }

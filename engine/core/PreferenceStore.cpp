@@ -161,7 +161,10 @@ void PreferenceStore::Load() {
   if (fs::exists(status) && !fs::is_regular_file(status)) {
     throw PrefsFileError(file_->string() + ": not a regular file");
   }
-  RemoveLeftoverTemporaries(*file_);
+  lock_.emplace(*file_);
+  // Another process's save in flight is not ours to remove: only the owner, or the next one
+  // once the owner has died, knows that nothing will rename it.
+  if (lock_->held()) RemoveLeftoverTemporaries(*file_);
   FileBytes read = FileBytes::Read(*file_);
   switch (read.status) {
     case FileBytes::Status::kMissing:

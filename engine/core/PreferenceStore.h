@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/StoreLock.h"
+
 namespace wp {
 
 class Log;
@@ -33,7 +35,8 @@ class PrefsFileError : public std::runtime_error {
 /// A write replaces the file atomically and durably (DurableFile), so a crash or power cut leaves
 /// the old or the new file. A temporary file left by a crash is never read. A file that cannot
 /// be read or parsed is moved aside, never written over; one value that cannot be taken is
-/// dropped from memory only, the whole file copied aside first.
+/// dropped from memory only, the whole file copied aside first. One process owns a store file
+/// at a time (StoreLock).
 class PreferenceStore {
  public:
   using Value = std::variant<int, std::string>;
@@ -44,15 +47,16 @@ class PreferenceStore {
 
   /// A store held in memory only, thrown away at the end; it never touches the disk.
   PreferenceStore();
-  /// A store kept in `file` (created, with its folder, on the first write; a missing file is an
-  /// empty store). A file that cannot be read or parsed (not JSON, not
+  /// A store kept in `file` (created on the first write; a missing file is an empty store; its
+  /// folder is made at once, for the lock). A file that cannot be read or parsed (not JSON, not
   /// an object) is moved aside to `<file>.unreadable-YYYYMMDD-HHMMSS` (plus `-N` when that
   /// exists), a warning on `log` names both files, and the store starts empty. A JSON object
   /// with values that are neither a 32-bit integer nor a string keeps every other key: the file
   /// is copied to `<file>.original-YYYYMMDD-HHMMSS` and a warning names the keys dropped. Should
   /// the move or the copy fail, saves fail until it can be made, so the file on disk keeps what
-  /// it holds. Temporary files that killed saves left beside it are removed. Throws PrefsFileError
-  /// when `file` exists and is not a regular file. `clock` defaults to
+  /// it holds. Temporary files that killed saves left beside it are removed, once this process
+  /// owns the store. Throws PrefsFileError when `file` exists and is not a regular file, and
+  /// StoreInUseError when another process owns it. `clock` defaults to
   /// std::chrono::steady_clock; a game gives its own clock, so that the autosave period is game
   /// time.
   PreferenceStore(std::filesystem::path file, const Log& log, Clock clock = {});
@@ -100,6 +104,8 @@ class PreferenceStore {
 
   std::map<std::string, Value, std::less<>> values_;
   std::optional<std::filesystem::path> file_;
+  /// Held for as long as the store: the process that holds it alone saves to the file.
+  std::optional<StoreLock> lock_;
   const Log* log_ = nullptr;
   Clock clock_;
   std::function<void(const std::string&)> onSaveFailed_;

@@ -221,6 +221,48 @@ TEST_F(PreferenceStoreTest, TemporariesOfKilledSavesAreRemovedAtTheNextStart) {
   EXPECT_EQ(FilesStartingWith("other.json.tmp-").size(), 1U);
 }
 
+TEST_F(PreferenceStoreTest, OneOwnerAtATimeAndItsTemporariesAreLeftAloneWhileItLives) {
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t owner = ::fork();
+  ASSERT_GE(owner, 0);
+  if (owner == 0) {
+    ::close(ready[0]);
+    const Log quiet;
+    const PreferenceStore store(file_, quiet);
+    if (::write(ready[1], "!", 1) != 1) ::_exit(1);
+    ::pause();
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char signal = 0;
+  ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+  ::close(ready[0]);
+  // The owner's save in flight, as far as anyone can tell.
+  WriteBytes(dir_ / "prefs.json.tmp-a1B2c3", R"({"n": 4})");
+  try {
+    const PreferenceStore second(file_, log_);
+    ADD_FAILURE() << "a second store took the file";
+  } catch (const StoreInUseError& e) {
+    const std::string text = e.what();
+    EXPECT_NE(text.find(file_.string()), std::string::npos) << text;
+    EXPECT_NE(text.find("process " + std::to_string(owner)), std::string::npos) << text;
+  }
+  EXPECT_EQ(FilesStartingWith("prefs.json.tmp-").size(), 1U);
+
+  // Killed, the owner lets go at once, and what it left is the next one's to remove.
+  ::kill(owner, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(::waitpid(owner, &status, 0), owner);
+  {
+    const PreferenceStore next(file_, log_);
+    EXPECT_TRUE(FilesStartingWith("prefs.json.tmp-").empty());
+    // In one process as well: a second store on the file would save over the first's values.
+    EXPECT_THROW(PreferenceStore(file_, log_), StoreInUseError);
+  }
+  EXPECT_NO_THROW(PreferenceStore(file_, log_));
+}
+
 TEST_F(PreferenceStoreTest, SecondUnreadableFileDoesNotOverwriteTheFirstMovedOne) {
   WriteBytes(file_, "first broken");
   { const PreferenceStore store(file_, log_); }
