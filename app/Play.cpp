@@ -274,7 +274,7 @@ int RunPlay(const PlayOptions& options, std::ostream& /*out*/, std::ostream& err
     // A broken scene or picture is told before any window opens.
     session.LoadScene();
     const std::vector<std::string> faults = sdl::AssetCheck::Faults(
-        rt.scene(), session.assets().root(), sdl::FrameDrawer::kDefaultFont);
+        rt.scene(), session.assets().root(), sdl::FrameDrawer::kDefaultFont, rt.log());
     if (!faults.empty()) {
       for (const std::string& fault : faults) err << "wanderpet play: " << fault << '\n';
       return 2;

@@ -61,18 +61,20 @@ TEST(Play, WithoutADisplaySaysSoInOneLinePointingToSimAndFails) {
 
 TEST(Play, AnUnreadablePictureIsNamedAtStartBeforeAnyWindow) {
   const OwnDataFolder data;
-  const std::filesystem::path assets = wp::testing::MakeTempDir();
-  std::filesystem::copy(WANDERPET_SOURCE_DIR "/Assets", assets,
-                        std::filesystem::copy_options::recursive);
-  std::ofstream(assets / "Art" / "trash-can.svg") << "<svg broken";
-  const Unset assetsRoot("WANDERPET_ASSETS");
-  setenv("WANDERPET_ASSETS", assets.c_str(), 1);
-  const wp::testing::SimResult r = wp::testing::RunWanderpet(
-      {"play", "--scene", (assets / "Scenes" / "Main.scene.json").string()});
-  EXPECT_EQ(r.exitCode, 2);
-  EXPECT_NE(r.err.find((assets / "Art" / "trash-can.svg").string() + ": cannot read"),
-            std::string::npos)
-      << r.err;
+  for (const std::string bytes : {"<svg broken", ""}) {
+    const std::filesystem::path assets = wp::testing::MakeTempDir();
+    std::filesystem::copy(WANDERPET_SOURCE_DIR "/Assets", assets,
+                          std::filesystem::copy_options::recursive);
+    std::ofstream(assets / "Art" / "trash-can.svg") << bytes;
+    const Unset assetsRoot("WANDERPET_ASSETS");
+    setenv("WANDERPET_ASSETS", assets.c_str(), 1);
+    const wp::testing::SimResult r = wp::testing::RunWanderpet(
+        {"play", "--scene", (assets / "Scenes" / "Main.scene.json").string()});
+    EXPECT_EQ(r.exitCode, 2) << bytes;
+    EXPECT_NE(r.err.find((assets / "Art" / "trash-can.svg").string() + ": cannot read"),
+              std::string::npos)
+        << r.err;
+  }
 }
 
 }  // namespace
