@@ -4,9 +4,8 @@
 #   window-test.sh CASE WANDERPET PROBE
 #
 # CASE is one of: click (the steps button changes the screen), swipe (a mouse swipe pages),
-# walk (holding W counts steps), sigterm and sigint (the signal saves the store and ends the
-# game cleanly), resize
-# (a landscape window keeps the portrait screen letterboxed).
+# walk (holding W counts steps), sigterm, sigint and sighup (the signal saves the store and ends
+# the game cleanly), resize (a landscape window keeps the portrait screen letterboxed).
 set -euo pipefail
 
 case_name=$1
@@ -115,7 +114,7 @@ case $case_name in
     wait_for '^info: Step detected! Count: 4$'
     xdotool keyup --window "$window" w
     ;;
-  sigterm | sigint)
+  sigterm | sigint | sighup)
     signal=$(echo "${case_name#sig}" | tr a-z A-Z)
     xdotool keydown --window "$window" w
     wait_for '^info: Step detected! Count: 3$'
