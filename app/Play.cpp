@@ -136,7 +136,7 @@ int RunPlay(const PlayOptions& options, std::ostream& /*out*/, std::ostream& err
     // A broken scene or picture is told before any window opens.
     session.LoadScene();
     const std::vector<std::string> faults = sdl::AssetCheck::Faults(
-        rt.scene(), session.assets().root(), sdl::FrameDrawer::kDefaultFont);
+        rt.scene(), session.assets().root(), sdl::FrameDrawer::kDefaultFont, rt.log());
     if (!faults.empty()) {
       for (const std::string& fault : faults) err << "wanderpet play: " << fault << '\n';
       return 2;
@@ -165,6 +165,11 @@ int RunPlay(const PlayOptions& options, std::ostream& /*out*/, std::ostream& err
     err << "wanderpet play: " << e.what() << '\n';
   } catch (const PathError& e) {
     err << "wanderpet play: --watch " << e.what() << '\n';
+  } catch (const PrefsFileError& e) {
+    err << "wanderpet play: --prefs " << e.what() << '\n';
+  } catch (const StoreInUseError& e) {
+    err << "wanderpet play: " << e.what() << '\n';
+    return 1;
   }
   return 2;
 }

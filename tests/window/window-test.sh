@@ -6,9 +6,9 @@
 # CASE is one of: click (the steps button changes the screen), swipe (a mouse swipe pages),
 # drift (a press on Steps that drifts 3 px is still a press, no swipe), ar-drift (so is one on
 # the AR screen's camera button, which stays on AR), back (Escape closes the open panel, then
-# goes back a screen), walk (the screen says that holding W walks, and it counts steps), sigterm
-# and sigint (the signal saves the store and ends the game cleanly), resize (a landscape window
-# keeps the portrait screen letterboxed).
+# goes back a screen), walk (the screen says that holding W walks, and it counts steps), sigterm,
+# sigint and sighup (the signal saves the store and ends the game cleanly), resize (a landscape
+# window keeps the portrait screen letterboxed).
 set -euo pipefail
 
 case_name=$1
@@ -174,7 +174,7 @@ case $case_name in
     xdotool keyup --window "$window" w
     wait_for '^info: watch: WalkKeyHint.hint.active = false$' "$from"
     ;;
-  sigterm | sigint)
+  sigterm | sigint | sighup)
     signal=$(echo "${case_name#sig}" | tr a-z A-Z)
     xdotool keydown --window "$window" w
     wait_for '^info: Step detected! Count: 3$'
