@@ -21,6 +21,9 @@ FrameLoop::FrameLoop(GameSession& session, sdl::GameWindow& window, LoopHost& ho
 void FrameLoop::Start() {
   rt_.StartPhase();
   watches_.Report(rt_);
+  // What the platform has said of the window so far (its size, its place) comes before it is
+  // drawn; touches wait for the first frame step.
+  HandleEvents();
   Draw();
   rt_.log().Info("First frame drawn " +
                  std::to_string(std::lround(host_.MillisecondsSinceLaunch())) + " ms after " +

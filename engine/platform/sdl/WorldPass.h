@@ -13,13 +13,13 @@
 #include "engine/platform/sdl/TurnedQuadCache.h"
 #include "engine/platform/sdl/WorldView.h"
 #include "engine/widgets/Camera.h"
-#include "engine/widgets/Renderer.h"
-#include "engine/widgets/SpriteRenderer.h"
+#include "engine/widgets/WidgetLook.h"
 
 namespace wp::sdl {
 
-/// The world part of a frame: every live sprite and renderer through the scene's camera, far
-/// to near (on equal depth by sprite order, then by tree order), after the camera's background.
+/// The world part of a frame: the quad of every live world widget (WidgetLook::worldQuad)
+/// through the scene's camera, far to near (on equal depth by the quads' order, then by tree
+/// order), after the camera's background.
 /// Whatever lies behind an opaque quad that fills the screen (the camera feed) is not drawn,
 /// and a world that looks as it did last frame is copied from then.
 class WorldPass {
@@ -35,13 +35,12 @@ class WorldPass {
   void EndFrame() { turned_.EndFrame(); }
 
  private:
-  /// A quad to draw: a sprite or a renderer, its corners on the screen and what it shows.
+  /// A quad to draw: a world widget's, its corners on the screen and what it shows.
   struct Item {
     float depth = 0;
-    int order = 0;
     int sequence = 0;
-    const SpriteRenderer* sprite = nullptr;
-    const Renderer* renderer = nullptr;
+    const Component* widget = nullptr;  ///< none once it turned out to show nothing
+    WorldQuad quad;
     QuadPainter::Corners corners{};
     SDL_Color colour{};
     const ImageCache::Picture* picture = nullptr;
