@@ -27,7 +27,18 @@ bool WorldPass::Key::operator==(const Key& o) const {
   for (std::size_t i = 0; i < corners.size(); ++i) {
     if (corners[i] != o.corners[i]) return false;
   }
-  return picture == o.picture && texture == o.texture && same(colour, o.colour);
+  return picture == o.picture && texture == o.texture && same(colour, o.colour) &&
+         serial == o.serial;
+}
+
+bool WorldPass::Key::Near(const Key& o, float tolerance) const {
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 d = glm::abs(corners[i] - o.corners[i]);
+    if (d.x > tolerance || d.y > tolerance) return false;
+  }
+  Key moved = o;
+  moved.corners = corners;
+  return *this == moved;
 }
 
 WorldPass::WorldPass(SDL_Renderer* renderer, ImageCache& images, FeedTextures& feeds)
@@ -40,6 +51,7 @@ WorldPass::WorldPass(SDL_Renderer* renderer, ImageCache& images, FeedTextures& f
   items_.reserve(256);
   keys_.reserve(256);
   lastKeys_.reserve(256);
+  presentedKeys_.reserve(256);
 }
 
 void WorldPass::Collect(Scene& scene, const GameObject& object) {
@@ -88,9 +100,26 @@ bool WorldPass::Covers(const Item& item, Vec2 screen) {
   return item.feed != nullptr || item.picture == nullptr || item.picture->opaque;
 }
 
-void WorldPass::Draw(Scene& scene, Vec2 screen, const PixelGrid& grid) {
+void WorldPass::Skip() {
   items_.clear();
+  keys_.clear();
   camera_ = nullptr;
+}
+
+bool WorldPass::LooksAsPresented(const PixelGrid& grid) const {
+  if (keys_.size() != presentedKeys_.size()) return false;
+  const float halfPixel = 0.5F / grid.scale;
+  for (std::size_t i = 0; i < keys_.size(); ++i) {
+    if (!keys_[i].Near(presentedKeys_[i], halfPixel)) return false;
+  }
+  return true;
+}
+
+void WorldPass::Prepare(Scene& scene, Vec2 screen, const PixelGrid& grid) {
+  items_.clear();
+  keys_.clear();
+  camera_ = nullptr;
+  screen_ = screen;
   for (const Id root : scene.roots()) {
     if (const GameObject* o = scene.TryObject(root)) Collect(scene, *o);
   }
@@ -104,44 +133,49 @@ void WorldPass::Draw(Scene& scene, Vec2 screen, const PixelGrid& grid) {
     return a.sequence < b.sequence;
   });
   // Nearest first, to find the last quad that hides everything behind it.
-  std::size_t first = 0;
+  first_ = 0;
   bool covered = false;
   for (std::size_t i = items_.size(); i-- > 0;) {
     Item& item = items_[i];
     if (!Resolve(view, item, screen, grid)) {
       item.widget = nullptr;
     } else if (Covers(item, screen)) {
-      first = i;
+      first_ = i;
       covered = true;
       break;
     }
   }
   const SDL_Color background = ToSdl(camera_->background);
-  const SDL_Color fill =
+  fill_ =
       covered ? SDL_Color{0, 0, 0, 0} : SDL_Color{background.r, background.g, background.b, 255};
-  // A world that looks as it did last frame is copied from then: one plain copy in place of
-  // a blend a layer. A camera image changes every frame, so a world with one is drawn anew.
-  keys_.clear();
-  keys_.push_back(Key{nullptr, nullptr, {}, fill});
-  bool live = false;
-  for (std::size_t i = first; i < items_.size(); ++i) {
+  keys_.push_back(Key{nullptr, nullptr, {}, fill_});
+  live_ = false;
+  for (std::size_t i = first_; i < items_.size(); ++i) {
     const Item& item = items_[i];
     if (item.widget == nullptr) continue;
-    live = live || item.feed != nullptr;
-    keys_.push_back(Key{item.picture, item.picture != nullptr ? item.picture->texture : nullptr,
-                        item.corners, item.colour});
+    live_ = live_ || item.feed != nullptr;
+    const void* texture = item.picture != nullptr ? item.picture->texture : item.feed;
+    const std::uint64_t serial = item.feed != nullptr ? (*item.quad.feed)->serial : 0;
+    keys_.push_back(Key{item.picture, texture, item.corners, item.colour, serial});
   }
+}
+
+void WorldPass::Draw(const PixelGrid& grid) {
+  if (camera_ == nullptr) return;  // no camera sees the world: the UI alone is drawn
+  const WorldView view(*camera_, screen_);
+  // A world that looks as it did last frame is copied from then: one plain copy in place of
+  // a blend a layer. A camera image changes every frame, so a world with one is drawn anew.
   const bool same = target_ != nullptr && images_->made() == madeBefore_ && keys_ == lastKeys_;
-  if (!same && !live && MakeTarget(grid)) {
+  if (!same && !live_ && MakeTarget(grid)) {
     SDL_SetRenderTarget(renderer_, target_);
     SDL_RenderSetScale(renderer_, grid.scale, grid.scale);
-    DrawItems(view, grid, first, fill);
+    DrawItems(view, grid, first_, fill_);
     SDL_SetRenderTarget(renderer_, nullptr);
-    std::swap(keys_, lastKeys_);
+    lastKeys_ = keys_;
     madeBefore_ = images_->made();
   } else if (!same) {
     lastKeys_.clear();  // nothing kept
-    DrawItems(view, grid, first, fill);
+    DrawItems(view, grid, first_, fill_);
     return;
   }
   const SDL_FRect rect = grid.Logical(grid.screen);

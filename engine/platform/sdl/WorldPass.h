@@ -29,8 +29,17 @@ class WorldPass {
   WorldPass& operator=(const WorldPass&) = delete;
   ~WorldPass();
 
-  /// Draws the world of `scene` onto the logical screen of size `screen`.
-  void Draw(Scene& scene, Vec2 screen, const PixelGrid& grid);
+  /// Finds what the world of `scene` shows on the logical screen of size `screen`.
+  void Prepare(Scene& scene, Vec2 screen, const PixelGrid& grid);
+  /// No world this frame (the UI hides it).
+  void Skip();
+  /// Draws what Prepare found.
+  void Draw(const PixelGrid& grid);
+  /// Whether what Prepare found looks as the frame last presented did: the same pictures and
+  /// colours, no corner moved by more than half an output pixel, no new image in a feed.
+  [[nodiscard]] bool LooksAsPresented(const PixelGrid& grid) const;
+  /// What Prepare found is on the screen now.
+  void Presented() { presentedKeys_ = keys_; }
   /// Call once a frame, after drawing.
   void EndFrame() { turned_.EndFrame(); }
 
@@ -53,7 +62,10 @@ class WorldPass {
     const void* texture = nullptr;
     QuadPainter::Corners corners{};
     SDL_Color colour{};
+    std::uint64_t serial = 0;  ///< a feed's image
     bool operator==(const Key& other) const;
+    /// The same but for corners within `tolerance` logical pixels.
+    [[nodiscard]] bool Near(const Key& other, float tolerance) const;
   };
 
   void Collect(Scene& scene, const GameObject& object);
@@ -73,8 +85,13 @@ class WorldPass {
   TurnedQuadCache turned_;
   std::vector<Item> items_;
   const Camera* camera_ = nullptr;
+  Vec2 screen_{0, 0};
+  std::size_t first_ = 0;  ///< the first item drawn: the last that hides all behind it
+  SDL_Color fill_{};       ///< the background, when nothing hides it
+  bool live_ = false;      ///< a feed shows: drawn anew every time
   std::vector<Key> keys_;
-  std::vector<Key> lastKeys_;
+  std::vector<Key> lastKeys_;  ///< of the world kept in target_
+  std::vector<Key> presentedKeys_;
   SDL_Texture* target_ = nullptr;  ///< last frame's world, at output size
   SDL_Rect targetSize_{};
   std::uint64_t madeBefore_ = 0;
