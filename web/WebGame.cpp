@@ -37,7 +37,9 @@ void WebGame::Frame() {
     }
     return;
   }
-  (void)loop_->Frame();  // a page is closed by the browser, never by the game
+  // A still frame draws nothing: the page shows what it showed. A page is closed by the
+  // browser, never by the game.
+  (void)loop_->Frame();
 }
 
 void WebGame::Start() {
