@@ -303,8 +303,8 @@ TEST(HostileStore, ANumberBeyondDoubleIsMovedAsideAndEveryStartGoesOn) {
 
 TEST(HostileStore, OneWrongValueKeepsTheDaysStepsAndCopiesTheFileAside) {
   const std::string prefs = CopyOfStore("one-wrong-value.prefs.json");
-  const auto r = RunWanderpet({"sim", "--prefs", prefs, "--today", "20261223", "--watch",
-                               "GameLogic.Steps"});
+  const auto r =
+      RunWanderpet({"sim", "--prefs", prefs, "--today", "20261223", "--watch", "GameLogic.Steps"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.lines.back()["watch"]["GameLogic.Steps"], 1234);
   bool warned = false;
