@@ -1,5 +1,6 @@
 #include "web/WebGame.h"
 
+#include <SDL.h>
 #include <emscripten.h>
 
 #include <chrono>
@@ -54,6 +55,9 @@ void WebGame::Start() {
   Runtime& rt = session_->runtime();
   rt.log().AddSink(WriteToConsole);
   for (const char* path : kWatches) watches_.push_back(app::ValuePath::Parse(path, rt.classes()));
+  // The page keeps the canvas at 9:16 in whole CSS pixels, which in device pixels may be one
+  // off: fill the canvas, cropping that pixel, rather than letterbox it as a black edge.
+  SDL_SetHint(SDL_HINT_RENDER_LOGICAL_SIZE_MODE, "overscan");
   window_ = std::make_unique<sdl::GameWindow>(options.assetsRoot / "Art" / "mascot-summer.svg");
   rt.log().Info("Page open, drawing with the " + window_->rendererName() + " renderer");
   rt.SetSound(sdl::MixerSoundService::Open(options.assetsRoot, rt.log()));
