@@ -90,7 +90,8 @@ TEST(PhoneFit, EveryTextFitsItsBox) {
     ForEachSeen([&](const std::string& stop, const UiNode& node) {
       const TextLabel* label = node.object->GetComponent<TextLabel>().TryGetT();
       if (label == nullptr || label->text.empty()) return;
-      const int pixels = static_cast<int>(std::lround(static_cast<float>(label->fontSize) * node.rect.scale.y));
+      const int pixels =
+          static_cast<int>(std::lround(static_cast<float>(label->fontSize) * node.rect.scale.y));
       const int wrap = label->wrap ? static_cast<int>(node.rect.size.x) : 0;
       const sdl::TextCache::Text* text =
           texts.Get(label->text, pixels, wrap, sdl::TextCache::Align::kLeft);
