@@ -6,6 +6,7 @@
 #include "Assets/Scripts/Button_Functions.h"
 #include "Assets/Scripts/GameClasses.h"
 #include "Assets/Scripts/GameLogic.h"
+#include "Assets/Scripts/ScreenState.h"
 #include "Assets/Scripts/Touch_Navigation.h"
 #include "Assets/Scripts/TutorialManager.h"
 #include "app/Paths.h"
@@ -84,13 +85,15 @@ TEST_F(MainSceneWiring, InformationButtonsOpenTheirOverlayAndItsCloseGoesBack) {
     const char* button;
     const char* overlay;
     int state;
-  } screens[] = {{"UI/Overlays/InfoScreen/HowToPlayButton", "UI/Overlays/HowToPlay", 5},
-                 {"UI/Overlays/InfoScreen/QuorvaleButton", "UI/Overlays/QuorvaleScreen", 6},
-                 {"UI/Overlays/InfoScreen/CreditsButton", "UI/Overlays/CreditsScreen", 7}};
+  } screens[] = {
+      {"UI/Overlays/InfoScreen/HowToPlayButton", "UI/Overlays/HowToPlay", ScreenState::kHowToPlay},
+      {"UI/Overlays/InfoScreen/QuorvaleButton", "UI/Overlays/QuorvaleScreen",
+       ScreenState::kQuorvale},
+      {"UI/Overlays/InfoScreen/CreditsButton", "UI/Overlays/CreditsScreen", ScreenState::kCredits}};
   Press("UI/Nav/ExploreButton");
   Press("UI/Menu/InfoButton");
   Frame();
-  EXPECT_EQ(state(), 4);
+  EXPECT_EQ(state(), ScreenState::kInfo);
   EXPECT_TRUE(Object("UI/Overlays/InfoScreen").activeSelf());
   for (const auto& s : screens) {
     Press(s.button);
@@ -100,13 +103,13 @@ TEST_F(MainSceneWiring, InformationButtonsOpenTheirOverlayAndItsCloseGoesBack) {
     Press(std::string(s.overlay) + "/CloseButton");
     Frame();
     EXPECT_FALSE(Object(s.overlay).activeSelf()) << s.overlay;
-    EXPECT_EQ(state(), 4) << s.overlay;
+    EXPECT_EQ(state(), ScreenState::kInfo) << s.overlay;
     EXPECT_TRUE(Object("UI/Overlays/InfoScreen").activeSelf()) << s.overlay;
   }
   Press("UI/Overlays/InfoScreen/CloseButton");
   Frame();
   EXPECT_FALSE(Object("UI/Overlays/InfoScreen").activeSelf());
-  EXPECT_EQ(state(), 3);
+  EXPECT_EQ(state(), ScreenState::kExplore);
 }
 
 TEST_F(MainSceneWiring, CameraStartControlReturnsWithTheArScreen) {
