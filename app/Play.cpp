@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "Assets/Scripts/WalkKeyHint.h"
 #include "app/FrameLoop.h"
 #include "app/Paths.h"
 #include "app/QuitSignals.h"
@@ -27,7 +28,8 @@ namespace wp::app {
 
 namespace {
 
-/// Without vsync (the software renderer) the loop would spin: it waits out the rest of a frame.
+/// Without vsync (the software renderer) the loop would spin: it waits out the rest of a frame,
+/// and on a still screen, where nothing is presented, until the next event at the latest.
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr Vec3 kResting{0, 0, -1};
 
@@ -58,13 +60,21 @@ class WindowHost final : public LoopHost {
     const QuitSignals signals;
     Runtime& rt = loop.runtime();
     SDL_AddEventWatch(WatchLifecycle, &rt);
+    if (!traced_ && !sensor_) game::WalkKeyHint::EnableIn(rt);  // W walks here: say so
     loop.Start();
     while (!QuitSignals::Caught()) {
       if (rt.paused()) SDL_WaitEventTimeout(nullptr, 100);
-      if (!loop.Frame()) break;
+      const FrameLoop::Outcome outcome = loop.Frame();
+      if (outcome == FrameLoop::Outcome::kQuit) break;
       if (rt.paused()) continue;
       const double rest = kFrameSeconds - loop.SecondsIntoFrame();
-      if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
+      if (rest <= 0.001) continue;
+      const auto ms = static_cast<Uint32>(rest * 1000);
+      if (outcome == FrameLoop::Outcome::kStill) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+      } else {
+        SDL_Delay(ms);
+      }
     }
     SDL_DelEventWatch(WatchLifecycle, &rt);
     loop.Finish();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Assets/Scripts/GameClasses.h"
+#include "Assets/Scripts/ScreenState.h"
 #include "Assets/Scripts/StepCounterConfig.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/scene/AssetLibrary.h"
@@ -402,8 +403,9 @@ TEST(HostileStore, AFolderNamedAsTheStoreIsLeftWhereItIs) {
 }
 
 TEST(HostileTap, ATapInTheFrameAfterASpawnReachesTheNewItem) {
-  const std::vector<std::string> ar = {"--set", "GameLogic.gameState=2", "--set",
-                                       "GameLogic.arToggle=true"};
+  const std::vector<std::string> ar = {
+      "--set", "GameLogic.gameState=" + std::to_string(game::ScreenState::kAR), "--set",
+      "GameLogic.arToggle=true"};
   std::vector<std::string> args = {"sim", "--frames", "120", "--watch", "count(TrashBehavior)"};
   args.insert(args.end(), ar.begin(), ar.end());
   const auto probe = RunWanderpet(args);

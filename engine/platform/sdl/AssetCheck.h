@@ -10,7 +10,8 @@
 namespace wp::sdl {
 
 /// What drawing a scene needs from disk, tried once before the first frame: every picture that
-/// a sprite, image or material shows (templates included) and the font. Each fault is one line,
+/// a drawn widget's picture fields hold (WidgetLook::pictureFields; templates included) and the
+/// font. Each fault is one line,
 /// "FILE: cannot read this picture: REASON", so a broken file is named at start and the frames
 /// after never meet it. A picture beyond PictureBudget is no fault: a warning on `log` names it,
 /// and it is drawn empty.

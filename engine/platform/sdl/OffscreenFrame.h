@@ -25,6 +25,7 @@ class OffscreenFrame {
 
   void Draw(Runtime& runtime);
   [[nodiscard]] const FrameDrawer& drawer() const { return *drawer_; }
+  [[nodiscard]] FrameDrawer& drawer() { return *drawer_; }
   /// The pixels drawn so far, in ImageCache::kPixelFormat.
   [[nodiscard]] const SDL_Surface& surface() const { return *surface_; }
   /// The colour at a pixel of the surface (not of the logical screen).
