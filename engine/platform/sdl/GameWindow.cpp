@@ -6,6 +6,8 @@
 
 #include <SDL_image.h>
 
+#include "engine/core/Quoted.h"
+
 namespace wp::sdl {
 
 namespace {
@@ -38,7 +40,7 @@ GameWindow::GameWindow(const std::filesystem::path& icon) {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if (driver == "offscreen" || driver == "dummy") {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw NoDisplayError("no display: SDL's video driver is '" + std::string(driver) + "'");
+    throw NoDisplayError("no display: SDL's video driver is " + Quoted(driver));
   }
 
   SDL_Rect usable{0, 0, kLogicalWidth / 2, kLogicalHeight / 2};
