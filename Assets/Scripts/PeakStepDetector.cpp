@@ -103,14 +103,15 @@ int PeakStepDetector::OnStep(double time, double swing, const StepCounterConfig&
     return 0;
   }
   swing_ += (swing - swing_) * config.peakSwingRate;
-  if (since <= config.maxStepInterval) {
+  // Within a walk, a gap of two step periods hides a step too weak to see.
+  const bool missed =
+      walking_ && std::abs(since / stepInterval_ - 2) <= config.missedStepTolerance;
+  if (since <= config.maxStepInterval && !missed) {
     stepInterval_ += (since - stepInterval_) * config.stepIntervalRate;
   }
-  const double pause = std::max(config.walkPauseTime, config.maxStepInterval);
-  if (since > pause) StopWalk();
+  if (since > std::max(config.walkPauseTime, config.maxStepInterval)) StopWalk();
   if (!walking_) return OnHeldStep(since, swing, config);
-  const double periods = since / stepInterval_;
-  return std::abs(periods - 2) <= config.missedStepTolerance ? 2 : 1;
+  return missed ? 2 : 1;
 }
 
 int PeakStepDetector::OnHeldStep(double since, double swing, const StepCounterConfig& config) {

@@ -34,7 +34,7 @@ class StepCounterConfig final : public wp::SettingsObject {
   float maxStepInterval = 1.0F;       ///< s, longest time between two steps in rhythm
   float twinPeakShare = 0.7F;         ///< two close peaks this alike (smaller / larger) are twins
   int twinSteps = 2;                  ///< steps in a row with a twin that are shaking, not walking
-  float missedStepTolerance = 0.25F;  ///< a gap of 2 step periods, give or take this, is 2 steps
+  float missedStepTolerance = 0.15F;  ///< a gap of 2 step periods, give or take this, is 2 steps
   int walkStartSteps = 12;            ///< steps in rhythm before a walk counts
   float walkStartSwing = 0.14F;       ///< g, least mean swing of those steps
   int walkStartBacklog = 12;          ///< steps before them that count with them
