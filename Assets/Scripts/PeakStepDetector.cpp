@@ -104,8 +104,7 @@ int PeakStepDetector::OnStep(double time, double swing, const StepCounterConfig&
   }
   swing_ += (swing - swing_) * config.peakSwingRate;
   // Within a walk, a gap of two step periods hides a step too weak to see.
-  const bool missed =
-      walking_ && std::abs(since / stepInterval_ - 2) <= config.missedStepTolerance;
+  const bool missed = walking_ && std::abs(since / stepInterval_ - 2) <= config.missedStepTolerance;
   if (since <= config.maxStepInterval && !missed) {
     stepInterval_ += (since - stepInterval_) * config.stepIntervalRate;
   }
@@ -117,7 +116,18 @@ int PeakStepDetector::OnStep(double time, double swing, const StepCounterConfig&
 int PeakStepDetector::OnHeldStep(double since, double swing, const StepCounterConfig& config) {
   const int start = std::clamp(config.walkStartSteps, 1, kMostWalkStartSteps);
   heldSteps_ = std::min(heldSteps_ + 1, start + config.walkStartBacklog);
-  run_ = since <= config.maxStepInterval ? run_ + 1 : 1;
+  // In rhythm: soon enough, and as long as the same foot's step before, give or take (the two
+  // feet's steps look different in a pocket, one foot's do not).
+  const bool inRhythm =
+      run_ > 0 && since <= config.maxStepInterval &&
+      (runGaps_[0] <= 0 || std::abs(since / runGaps_[0] - 1) <= config.rhythmTolerance);
+  if (inRhythm) {
+    ++run_;
+    runGaps_ = {runGaps_[1], since};
+  } else {
+    run_ = 1;
+    runGaps_ = {0, 0};
+  }
   runSwings_[static_cast<std::size_t>(run_ % start)] = swing;
   if (run_ < start) return 0;
   double sum = 0;

@@ -14,10 +14,10 @@ namespace game {
 /// again by as much. The largest peak within the shortest step time of another is the step; a
 /// second peak as large as the first, that soon, is a twin: shaking or a jiggling leg, which
 /// walking never makes step after step. Steps are held back until a run of them has the rhythm
-/// and the swing of walking, which a jolt, a phone turned over or a vehicle's bounce do not
-/// have; then the run and the steps just before it are booked, and every step of the walk after
-/// it, a gap of two step periods counting the weak step it hides. A long pause ends the walk.
-/// Constant work per reading and no allocation.
+/// (each as long as the same foot's before it) and the swing of walking, which a jolt, a phone
+/// turned over or a vehicle's bounce do not have; then the run and the steps just before it are
+/// booked, and every step of the walk after it, a gap of two step periods counting the weak step
+/// it hides. A long pause ends the walk. Constant work per reading and no allocation.
 class PeakStepDetector {
  public:
   /// The most steps a walk's start can be asked for (`walkStartSteps`).
@@ -60,8 +60,9 @@ class PeakStepDetector {
   double lastStep_ = -1e9;     // time of the last step
   int twins_ = 0;              // steps in a row that had a twin
   bool walking_ = false;
-  int heldSteps_ = 0;  // steps held back since the phone last rested
-  int run_ = 0;        // of them, the last ones in rhythm
+  int heldSteps_ = 0;                // steps held back since the phone last rested
+  int run_ = 0;                      // of them, the last ones in rhythm
+  std::array<double, 2> runGaps_{};  // the run's last two step times, older first; 0 for none
   std::array<double, kMostWalkStartSteps> runSwings_{};  // swings of the run, round robin
 };
 

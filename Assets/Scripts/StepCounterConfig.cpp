@@ -48,6 +48,8 @@ const wp::ClassInfo& StepCounterConfig::StaticClass() {
           .Describe("Walking Detector", "A gap this near two step periods holds a weak step.")
           .Field("walkStartSteps", &StepCounterConfig::walkStartSteps)
           .Describe("Walking Detector", "Steps in rhythm before a walk is counted.")
+          .Field("rhythmTolerance", &StepCounterConfig::rhythmTolerance)
+          .Describe("Walking Detector", "Share a step may differ from the same foot's before.")
           .Field("walkStartSwing", &StepCounterConfig::walkStartSwing)
           .Describe("Walking Detector", "Least mean swing in g of those steps.")
           .Field("walkStartBacklog", &StepCounterConfig::walkStartBacklog)
@@ -85,7 +87,7 @@ Range Whole(std::string_view field, int StepCounterConfig::*member, double low, 
 
 // Wide enough for any tuning; beyond them a filter never moves or always jumps, a share is no
 // share, and the pedometer would count nothing or every wiggle.
-const std::array<Range, 18> kRanges{{
+const std::array<Range, 19> kRanges{{
     // As CalibrateStepLength takes it.
     Real("stepLength", &StepCounterConfig::stepLength, "a finite length", 0, false, kNoEnd),
     Real("threshold", &StepCounterConfig::threshold, "a finite number", 0, true, kNoEnd),
@@ -104,6 +106,7 @@ const std::array<Range, 18> kRanges{{
     Real("missedStepTolerance", &StepCounterConfig::missedStepTolerance, "a share", 0, true, 0.5),
     Whole("walkStartSteps", &StepCounterConfig::walkStartSteps, 1,
           PeakStepDetector::kMostWalkStartSteps),
+    Real("rhythmTolerance", &StepCounterConfig::rhythmTolerance, "a share", 0, false, 1),
     Real("walkStartSwing", &StepCounterConfig::walkStartSwing, "a swing in g", 0, true, 4),
     Whole("walkStartBacklog", &StepCounterConfig::walkStartBacklog, 0, 1000),
     Real("walkPauseTime", &StepCounterConfig::walkPauseTime, "a time in seconds", 0, true, 60),

@@ -54,9 +54,9 @@ EOF
   --watch GameLogic.gameState,GameLogic.Steps 2>"$work/err" &
 game_pid=$!
 
-# Waits up to 10 s for a line of the game's log matching an extended regex.
+# Waits up to SECONDS (10) for a line of the game's log matching an extended regex.
 wait_for() {
-  for _ in $(seq 200); do
+  for _ in $(seq $((${2:-10} * 20))); do
     grep -Eq "$1" "$work/err" && return 0
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for: $1"
     sleep 0.05
@@ -111,16 +111,19 @@ case $case_name in
     wait_for '^info: watch: GameLogic.gameState = [1-7]$'
     ;;
   walk)
+    # The walking detector holds a walk back until twelve steps have the rhythm of one (about
+    # six seconds of W), then counts them all.
     xdotool keydown --window "$window" w
-    wait_for '^info: Step detected! Count: 4$'
+    wait_for '^info: Step detected! Count: 4$' 30
     xdotool keyup --window "$window" w
     ;;
   sigterm | sigint)
     signal=$(echo "${case_name#sig}" | tr a-z A-Z)
     xdotool keydown --window "$window" w
-    wait_for '^info: Step detected! Count: 3$'
+    wait_for '^info: Step detected! Count: 3$' 30
     xdotool keyup --window "$window" w
-    sleep 0.3
+    # The walking detector books a step up to half a second after its footfall.
+    sleep 1
     steps=$(grep -Eo 'Step detected! Count: [0-9]+' "$work/err" | tail -n 1 | grep -Eo '[0-9]+$')
     # Started from this script, the game had SIGINT ignored by the shell: it quits all the same.
     kill -"$signal" "$game_pid"

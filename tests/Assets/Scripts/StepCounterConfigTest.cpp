@@ -74,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutOfMeaning{"missedStepTolerance", "0.6", "expected a share from 0 to 0.5"},
         OutOfMeaning{"walkStartSteps", "0", "expected a whole number from 1 to 16"},
         OutOfMeaning{"walkStartSteps", "17", "expected a whole number from 1 to 16"},
+        OutOfMeaning{"rhythmTolerance", "0", "expected a share above 0 and at most 1"},
         OutOfMeaning{"walkStartSwing", "-1", "expected a swing in g from 0 to 4"},
         OutOfMeaning{"walkStartBacklog", "-1", "expected a whole number from 0 to 1000"},
         OutOfMeaning{"walkPauseTime", "1e308", "expected a time in seconds from 0 to 60"}),
@@ -90,7 +91,8 @@ TEST(WalkingDetectorSettings, EveryRangeTakesItsEnds) {
                     "peakSwingShare": 1, "peakSwingRate": 0, "minStepInterval": 2,
                     "stepIntervalShare": 0, "stepIntervalRate": 1, "maxStepInterval": 5,
                     "twinPeakShare": 1, "twinSteps": 100, "missedStepTolerance": 0,
-                    "walkStartSteps": 16, "walkStartSwing": 0, "walkStartBacklog": 1000,
+                    "walkStartSteps": 16, "rhythmTolerance": 1, "walkStartSwing": 0,
+                    "walkStartBacklog": 1000,
                     "walkPauseTime": 60)"),
             "taken");
 }
