@@ -78,17 +78,25 @@ void FeedTextures::CopyPixels(SDL_Texture* texture, const Texture& image) {
   SDL_UnlockTexture(texture);
 }
 
+void FeedTextures::BeginFrame() {
+  for (Entry& e : entries_) e.shown = false;
+}
+
+void FeedTextures::MarkUnshown() {
+  for (const Entry& e : entries_) {
+    if (e.shown) continue;
+    if (const std::shared_ptr<Texture> image = e.image.lock()) image->onScreen = false;
+  }
+}
+
 void FeedTextures::EndFrame() {
   for (auto it = entries_.begin(); it != entries_.end();) {
-    const std::shared_ptr<Texture> image = it->image.lock();
-    if (!image) {
+    if (it->image.expired()) {
       if (it->texture != nullptr) SDL_DestroyTexture(it->texture);
       it = entries_.erase(it);
-      continue;
+    } else {
+      ++it;
     }
-    if (!it->shown) image->onScreen = false;
-    it->shown = false;
-    ++it;
   }
 }
 

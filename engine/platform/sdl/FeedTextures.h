@@ -21,11 +21,15 @@ class FeedTextures {
   FeedTextures& operator=(const FeedTextures&) = delete;
   ~FeedTextures();
 
+  /// Before a frame is worked out: no image is shown in it yet.
+  void BeginFrame();
   /// The texture showing `image`'s newest pixels; nullptr while it has none. The image counts
   /// as shown this frame either way.
   SDL_Texture* Get(const std::shared_ptr<Texture>& image);
-  /// Marks the images this frame did not show as off screen, and releases the textures of
-  /// images that no longer exist.
+  /// Once the frame is worked out (drawn or, when it looks as the last, not): the images it does
+  /// not show are off screen.
+  void MarkUnshown();
+  /// Releases the textures of images that no longer exist.
   void EndFrame();
 
  private:
