@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <sstream>
 
 #include "app/ObjectProperties.h"
 #include "engine/core/ClassRegistry.h"
@@ -157,6 +158,18 @@ void ValuePath::Fail(const std::string& reason) const {
   throw PathError(text_ + ": " + reason);
 }
 
+std::vector<ValuePath> ValuePath::ParseLists(const std::vector<std::string>& lists,
+                                             const ClassRegistry& classes) {
+  std::vector<ValuePath> paths;
+  for (const std::string& list : lists) {
+    std::stringstream items(list);
+    for (std::string item; std::getline(items, item, ',');) {
+      if (!item.empty()) paths.push_back(Parse(item, classes));
+    }
+  }
+  return paths;
+}
+
 ValuePath ValuePath::Parse(std::string_view text, const ClassRegistry& classes) {
   ValuePath path;
   path.text_ = std::string(text);
@@ -205,7 +218,7 @@ ValuePath ValuePath::Parse(std::string_view text, const ClassRegistry& classes) 
     } else if (text[at] == '[') {
       path.steps_.push_back(Step{true, {}, index()});
     } else {
-      path.Fail("unexpected '" + std::string(1, text[at]) + "'");
+      path.Fail("unexpected " + Quoted(text.substr(at, 1)));
     }
   }
   path.Check();

@@ -31,7 +31,7 @@ const std::filesystem::path kData = std::filesystem::path(WANDERPET_SOURCE_DIR) 
 int CountSteps(TraceAccelerometer trace, double fps) {
   PedometerScene s;
   s.config->detector = "peak";
-  const double end = trace.readings().back().t;
+  const double end = trace.duration();
   s.rt.SetAccelerometer(std::make_unique<TraceAccelerometer>(std::move(trace)));
   s.rt.StartPhase();
   const double dt = 1.0 / fps;
@@ -81,7 +81,7 @@ TraceAccelerometer Motion(double seconds, const std::function<Vec3(double)>& at)
     const double t = i / 100.0;
     readings.push_back({t, at(t)});
   }
-  return TraceAccelerometer(std::move(readings));
+  return TraceAccelerometer(readings);
 }
 
 /// Sensor noise of about ±`amount` g, the same in every run.

@@ -1,0 +1,146 @@
+#include "app/FrameLoop.h"
+
+#include <cmath>
+#include <string>
+#include <system_error>
+
+#include "engine/core/PreferenceStore.h"
+#include "engine/widgets/BackAction.h"
+
+namespace wp::app {
+
+namespace {
+
+/// The window's picture is gone or no longer fits: it was uncovered, resized or shown again,
+/// or the renderer lost its textures.
+bool LosesThePicture(const SDL_Event& event) {
+  if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return true;
+  if (event.type != SDL_WINDOWEVENT) return false;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+FrameLoop::FrameLoop(GameSession& session, sdl::GameWindow& window, LoopHost& host,
+                     std::vector<ValuePath> watches)
+    : rt_(session.runtime()),
+      window_(window),
+      host_(host),
+      drawer_(window.renderer(), session.options().assetsRoot),
+      touch_(rt_),
+      watches_(std::move(watches)) {}
+
+void FrameLoop::Start() {
+  rt_.StartPhase();
+  watches_.Report(rt_);
+  // What the platform has said of the window so far (its size, its place) comes before it is
+  // drawn; touches wait for the first frame step.
+  HandleEvents();
+  redraw_ = true;
+  Draw();
+  rt_.log().Info("First frame drawn " +
+                 std::to_string(std::lround(host_.MillisecondsSinceLaunch())) + " ms after " +
+                 host_.LaunchMoment());
+  clock_.Restart();
+}
+
+FrameLoop::Outcome FrameLoop::Frame() {
+  HandleEvents();
+  if (quit_) return Outcome::kQuit;
+  if (rt_.paused()) return Outcome::kStill;
+  Step();
+  return Draw() ? Outcome::kPresented : Outcome::kStill;
+}
+
+void FrameLoop::Finish() {
+  (void)rt_.prefs().Save();
+}
+
+void FrameLoop::Resume() {
+  if (!rt_.paused()) return;  // a window restored from maximised was never away
+  rt_.Resume();
+  clock_.Restart();
+  redraw_ = true;
+}
+
+void FrameLoop::HandleEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    touch_.Handle(event);
+    if (event.type == SDL_QUIT) quit_ = true;
+    if (event.type == SDL_KEYDOWN) Do(ActionOfKey(event.key));
+    if (LosesThePicture(event)) redraw_ = true;
+    host_.HandleEvent(*this, event);
+  }
+}
+
+void FrameLoop::Do(KeyAction action) {
+  switch (action) {
+    case KeyAction::kNone:
+      break;
+    case KeyAction::kPageLeft:
+      touch_.QueueSwipe(true);
+      break;
+    case KeyAction::kPageRight:
+      touch_.QueueSwipe(false);
+      break;
+    case KeyAction::kBack:
+      Back();
+      break;
+    case KeyAction::kScreenshot:
+      screenshotWanted_ = true;
+      break;
+    case KeyAction::kQuit:
+      quit_ = true;
+      break;
+  }
+}
+
+void FrameLoop::Back() {
+  BackAction::Press(rt_);
+}
+
+void FrameLoop::Step() {
+  const double dt = clock_.Tick();
+  host_.ReadAccelerometer(rt_, dt);
+  touch_.BeginFrame();
+  rt_.Step(dt);
+  touch_.EndFrame();
+  watches_.Report(rt_);
+  host_.AfterStep(rt_);
+}
+
+bool FrameLoop::Draw() {
+  const bool changed = drawer_.Prepare(rt_);
+  if (!changed && !redraw_ && !screenshotWanted_) return false;
+  redraw_ = false;
+  window_.BeginFrame();
+  drawer_.Paint();
+  if (screenshotWanted_) SaveScreenshot();
+  window_.Present();
+  return true;
+}
+
+void FrameLoop::SaveScreenshot() {
+  screenshotWanted_ = false;
+  const std::optional<std::filesystem::path> file = host_.ScreenshotFile();
+  if (!file) return;
+  std::error_code ec;
+  std::filesystem::create_directories(file->parent_path(), ec);
+  if (const auto error = window_.SaveScreenshot(*file)) {
+    rt_.log().Warning("Cannot save a screenshot to " + file->string() + ": " + *error);
+  } else {
+    rt_.log().Info("Screenshot saved to " + file->string());
+  }
+}
+
+}  // namespace wp::app
