@@ -55,11 +55,12 @@ const [kStart, kWelcomeClose, kArButton, kArTutorialClose, kArStart, kArExit] = 
   'UI/Splash/StartButton', 'UI/Welcome/CloseButton', 'UI/Nav/ARButton',
   'UI/Tutorials/AR_Tutorial/CloseButton', 'UI/ARScreen/ARStart', 'UI/ARScreen/ARExit',
 ]);
-// The stretch of the recorded walk (tests/data) played through device motion, in seconds.
+// The stretch of the recorded walk (tests/data) played through device motion, in seconds: long
+// enough for the walking detector, which holds a walk back until twelve steps (about seven
+// seconds here) have the rhythm of one.
 const kWalkFrom = 30;
-const kWalkSeconds = 8;
-// The walks that only need some steps: long enough for the walking detector, which counts a walk
-// once it has a dozen steps in rhythm.
+const kWalkSeconds = 12;
+// The walks that only need some steps counted, from a walk's start like the one above.
 const kShortWalkSeconds = 10;
 // How far apart (mean of 0..255 channels) the page's home screen and the desktop's may be.
 const kMaxHomeDifference = 6;
