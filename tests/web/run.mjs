@@ -534,11 +534,13 @@ try {
       document.dispatchEvent(new Event('visibilitychange'));
     });
     await new Promise((resolve) => setTimeout(resolve, 1000));
+    // The walking detector may have counted the walk's last step since (the game is paused now).
+    const kept = valuesAt(log)['GameLogic.Steps'];
     const from = log.mark();
     await page.reload({waitUntil: 'load'});
     await log.waitFor((t) => t.startsWith('info: watch: GameLogic.Steps = '), 'the steps after the reload', from);
     const steps = log.lines.slice(from).find((l) => l.text.startsWith('info: watch: GameLogic.Steps = '));
-    assert.equal(JSON.parse(kWatch.exec(steps.text)[2]), walked);
+    assert.equal(JSON.parse(kWatch.exec(steps.text)[2]), kept);
   });
 
   await page.screenshot({path: path.join(shots, 'last.png')});
