@@ -27,13 +27,13 @@ void WriteToConsole(const LogEntry& entry) {
 }  // namespace
 
 WebGame::WebGame()
-    : tab_([this] { HandOver(); }, [this] { return !storage_ || storage_->idle(); }) {}
+    : storage_(kSaveFolder), tab_([this] { HandOver(); }, [this] { return storage_.idle(); }) {}
 
 void WebGame::Frame() {
   if (failed_ || handedOver_ || !tab_.playing()) return;
   if (!loop_) {
-    if (!storage_) storage_.emplace(kSaveFolder);
-    if (!storage_->loaded()) return;
+    storage_.Read();  // only now: another tab may have written until it let go
+    if (!storage_.loaded()) return;
     try {
       Start();
     } catch (const std::exception& e) {
@@ -83,7 +83,7 @@ void WebGame::ReadAccelerometer(Runtime& runtime, double /*dt*/) {
 void WebGame::AfterStep(Runtime& runtime) {
   // The store wrote its file this frame: write it through to IndexedDB.
   const bool dirty = runtime.prefs().dirty();
-  if (wasDirty_ && !dirty) storage_->Flush();
+  if (wasDirty_ && !dirty) storage_.Flush();
   wasDirty_ = dirty;
   (void)session_->log().Take();  // the lines went to the console
 }
@@ -96,7 +96,7 @@ double WebGame::MillisecondsSinceLaunch() const {
 void WebGame::Hide() {
   session_->runtime().Pause();  // saves the store, holds the sound
   wasDirty_ = false;
-  storage_->Flush();
+  storage_.Flush();
   PageAudio::Suspend();
   ScreenWakeLock::Release();
   // The camera stops itself: its page listens too.

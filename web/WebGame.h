@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "app/FrameLoop.h"
@@ -51,8 +50,8 @@ class WebGame final : public app::LoopHost {
   /// Another tab is to play: stops here for good, with everything saved.
   void HandOver();
 
+  BrowserStorage storage_;  ///< read once this tab plays
   SingleTab tab_;
-  std::optional<BrowserStorage> storage_;  ///< opened once this tab plays
   DeviceMotion motion_;
   std::unique_ptr<app::GameSession> session_;
   std::unique_ptr<sdl::GameWindow> window_;

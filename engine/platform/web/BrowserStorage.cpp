@@ -7,12 +7,13 @@
 namespace {
 
 // clang-format off
-// Module.wpStorage.state: 'reading', then 'kept' (writes go to IndexedDB) or 'unkept' (none
-// can: no IndexedDB, or what it holds could not be read). Module.wpNotice is the page's line.
+// Module.wpStorage.state: 'waiting' (to be read), 'reading', then 'kept' (writes go to
+// IndexedDB) or 'unkept' (none can: no IndexedDB, or what it holds could not be read).
+// Module.wpNotice is the page's line.
 EM_JS(void, wp_storage_open, (const char* name), {
   var folder = UTF8ToString(name);
   var kStore = 'FILE_DATA';
-  var storage = {state: 'reading', db: null, busy: false, again: false, failures: 0, retry: null};
+  var storage = {state: 'waiting', db: null, busy: false, again: false, failures: 0, retry: null};
   Module.wpStorage = storage;
   var notice = function(text) {
     if (Module.wpNotice) Module.wpNotice('storage', text);
@@ -30,13 +31,22 @@ EM_JS(void, wp_storage_open, (const char* name), {
     console.log('storage: ' + (error ? 'cannot read the saved game: ' + reason(error) : 'no IndexedDB'));
     notice(text);
   };
+  // One connection, asked for once: those who ask meanwhile wait for it with the first.
+  var waiting = null;
   var open = function(done, failed) {
     if (storage.db) return done(storage.db);
+    if (waiting) return void waiting.push([done, failed]);
+    waiting = [[done, failed]];
+    var settle = function(error) {
+      var all = waiting;
+      waiting = null;
+      all.forEach(function(w) { if (storage.db) w[0](storage.db); else w[1](error); });
+    };
     var request;
     try {
       request = indexedDB.open(folder, 21);
     } catch (e) {
-      return failed(e);
+      return settle(e);
     }
     request.onupgradeneeded = function() {
       var db = request.result;
@@ -47,11 +57,11 @@ EM_JS(void, wp_storage_open, (const char* name), {
     request.onsuccess = function() {
       storage.db = request.result;
       storage.db.onclose = function() { storage.db = null; };  // the browser let it go
-      done(storage.db);
+      settle(null);
     };
     request.onerror = function(e) {
       e.preventDefault();
-      failed(request.error);
+      settle(request.error);
     };
   };
   var blocked = 'The browser blocks this site\u2019s storage: your progress will not be kept.';
@@ -78,11 +88,14 @@ EM_JS(void, wp_storage_open, (const char* name), {
     };
     transaction.onabort = function() { unkept(blocked, transaction.error); };
   };
-  if (typeof indexedDB === 'undefined' || !indexedDB) {
-    unkept('This browser keeps no saved games here: your progress will not be kept.');
-  } else {
+  var none = typeof indexedDB === 'undefined' || !indexedDB;
+  // Opening a database takes a while, making it the first time longer: started at once, though
+  // what it holds is read only when this tab may play.
+  if (!none) open(function() {}, function() {});
+  storage.read = function() {
+    if (none) return unkept('This browser keeps no saved games here: your progress will not be kept.');
     open(read, function(error) { unkept(blocked, error); });
-  }
+  };
 
   // One write of every file in the folder, in one transaction: all of it lands or none does.
   storage.write = function() {
@@ -141,7 +154,17 @@ EM_JS(void, wp_storage_open, (const char* name), {
   };
 });
 
-EM_JS(int, wp_storage_loaded, (), { return Module.wpStorage.state !== 'reading' ? 1 : 0; });
+EM_JS(void, wp_storage_read, (), {
+  var storage = Module.wpStorage;
+  if (storage.state !== 'waiting') return;
+  storage.state = 'reading';
+  storage.read();
+});
+
+EM_JS(int, wp_storage_loaded, (), {
+  var state = Module.wpStorage.state;
+  return state === 'kept' || state === 'unkept' ? 1 : 0;
+});
 
 EM_JS(void, wp_storage_flush, (), {
   var storage = Module.wpStorage;
@@ -161,6 +184,10 @@ namespace wp {
 
 BrowserStorage::BrowserStorage(std::string folder) : folder_(std::move(folder)) {
   wp_storage_open(folder_.c_str());
+}
+
+void BrowserStorage::Read() {
+  wp_storage_read();
 }
 
 bool BrowserStorage::loaded() const {

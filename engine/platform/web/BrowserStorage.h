@@ -17,12 +17,15 @@ namespace wp {
 /// a "FILE_DATA" store of {timestamp, mode, contents} by path), so their saved games load.
 class BrowserStorage {
  public:
-  /// Makes `folder` and starts reading what IndexedDB holds into it; loaded() tells when done.
+  /// Makes `folder` and opens the database.
   explicit BrowserStorage(std::string folder);
   BrowserStorage(const BrowserStorage&) = delete;
   BrowserStorage& operator=(const BrowserStorage&) = delete;
 
   [[nodiscard]] const std::string& folder() const { return folder_; }
+  /// Starts reading what IndexedDB holds into the folder (once: later calls do nothing);
+  /// loaded() tells when done.
+  void Read();
   /// Whether the folder holds what was saved (or the reading failed, leaving it empty).
   [[nodiscard]] bool loaded() const;
   /// Copies the folder's files to IndexedDB; a flush asked for while one runs follows it.
