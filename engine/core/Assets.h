@@ -37,8 +37,8 @@ struct Texture {
   std::uint64_t serial = 0;  ///< grows with every new image, so a drawer knows when to upload
   /// Where the pixels are while they do not pass through `rgba`; null for most textures.
   const TextureSource* source = nullptr;
-  /// Whether the last frame drawn showed the texture, as its drawer says: a camera runs only
-  /// while its image is seen.
+  /// Whether the latest frame shows the texture, as its drawer says: a camera runs only while
+  /// its image is seen.
   bool onScreen = false;
 };
 
