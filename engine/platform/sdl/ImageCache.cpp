@@ -9,6 +9,7 @@
 
 #include "engine/core/FileBytes.h"
 #include "engine/platform/sdl/PictureBudget.h"
+#include "engine/platform/sdl/PngChunks.h"
 
 namespace wp::sdl {
 namespace {
@@ -176,14 +177,18 @@ SDL_Surface* ImageCache::Load(const std::filesystem::path& file, int width, int 
                             : PictureBudget::PngExceeded(read.bytes)) {
     return fail(true, *over);
   }
-  const std::string text = svg ? Stretched(read.bytes, std::clamp(width, 1, kMaxSide),
-                                           std::clamp(height, 1, kMaxSide))
-                               : std::string();
+  if (!svg) {
+    if (const auto broken = PngChunks::Fault(read.bytes)) return fail(false, *broken);
+  }
+  width = std::clamp(width, 1, kMaxSide);
+  height = std::clamp(height, 1, kMaxSide);
+  const std::string text = svg ? Stretched(read.bytes, width, height) : std::string();
   const std::string_view bytes = svg ? std::string_view(text) : std::string_view(read.bytes);
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (rw == nullptr) return fail(false, SDL_GetError());
-  // Only the two kinds the game draws: whatever else a file may hold is not parsed at all.
-  SDL_Surface* loaded = svg ? IMG_LoadSVG_RW(rw) : IMG_LoadPNG_RW(rw);
+  // Only the two kinds the game draws: whatever else a file may hold is not parsed at all. A
+  // drawing whose root the stretching missed still makes no more pixels than asked for.
+  SDL_Surface* loaded = svg ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_LoadPNG_RW(rw);
   SDL_RWclose(rw);
   if (loaded == nullptr) {
     const std::string why = IMG_GetError();

@@ -62,6 +62,9 @@ TEST(ImageCache, EveryBadPictureIsAResultAndACostlyOneIsToldApart) {
        true},
       {"too many bytes", "a.svg", Drawing("<!--" + std::string(300000, ' ') + "-->"), true},
       {"a PNG too large", "a.png", PngHeader(5000, 16), true},
+      // Its decoder would read on past the end for the two gigabytes the chunk claims.
+      {"a chunk past the end", "a.png", PngHeader(16, 16) + std::string("\x7f\xff\xff\xffIDAT", 8),
+       false},
   };
   for (const PictureCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -84,6 +87,19 @@ TEST(ImageCache, EveryBadPictureIsAResultAndACostlyOneIsToldApart) {
   ImageCache::LoadFault missing;
   EXPECT_EQ(ImageCache::Load(folder / "none.svg", 16, 16, &missing), nullptr);
   EXPECT_NE(missing.reason.find("No such file"), std::string::npos) << missing.reason;
+}
+
+TEST(ImageCache, ADrawingMakesNoMorePixelsThanAskedForWhateverItsRootSays) {
+  const fs::path file = fs::path(wp::testing::MakeTempDir()) / "a.svg";
+  // A root element the stretching cannot read, declaring a huge size further on.
+  std::ofstream(file) << R"(<svg x <rect/> xmlns="http://www.w3.org/2000/svg"=iw )"
+                      << R"(width="30000" height="30000" viewBox="0 0 10 10"><rect width="9" )"
+                      << R"(height="9" fill="#f00"/></svg>)";
+  SDL_Surface* surface = ImageCache::Load(file, 64, 48);
+  ASSERT_NE(surface, nullptr) << SDL_GetError();
+  EXPECT_LE(surface->w, 64);
+  EXPECT_LE(surface->h, 48);
+  SDL_FreeSurface(surface);
 }
 
 TEST(ImageCache, TheGamesOwnArtIsWithinTheBudget) {
