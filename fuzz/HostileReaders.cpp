@@ -108,11 +108,16 @@ void ApplySet(std::string_view bytes) {
 
 const std::vector<HostileReader>& HostileReaders() {
   static const std::vector<HostileReader> readers = {
-      {"scene", ReadScene},       {"settings", ReadSettings},
-      {"store", ReadStore},       {"trace", ReadTrace},
-      {"script", ReadScript},     {"set", ApplySet},
-      {"svg", ReadSvg},           {"png", ReadPng},
-      {"history", ReadStepHistory}, {"detector", ReadDetectorSettings},
+      {"scene", ReadScene},
+      {"settings", ReadSettings},
+      {"store", ReadStore},
+      {"trace", ReadTrace},
+      {"script", ReadScript},
+      {"set", ApplySet},
+      {"svg", ReadSvg},
+      {"png", ReadPng},
+      {"history", ReadStepHistory},
+      {"detector", ReadDetectorSettings},
       {"render", ApplyRenderOptions},
   };
   return readers;

@@ -79,8 +79,8 @@ void CheckHistory(const game::StepHistory& history) {
 /// Ten seconds of the recorded walk in a pocket, read once.
 const TraceAccelerometer& Walk() {
   static const TraceAccelerometer walk = [] {
-    const TraceAccelerometer whole = TraceAccelerometer::Load(
-        fs::path(WANDERPET_SOURCE_DIR) / "tests/data/walk-front-pocket.csv");
+    const TraceAccelerometer whole = TraceAccelerometer::Load(fs::path(WANDERPET_SOURCE_DIR) /
+                                                              "tests/data/walk-front-pocket.csv");
     std::vector<TraceAccelerometer::Reading> first;
     for (int i = 0; i <= 1000; ++i) first.push_back({i * 0.01, whole.ReadingAt(i * 0.01)});
     return TraceAccelerometer(first);

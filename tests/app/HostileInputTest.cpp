@@ -211,8 +211,8 @@ TEST(HostileInput, AFifoForAFileIsRefusedAsTheStoreRefusesOne) {
 std::vector<std::string> StartWarnings(const std::string& store, const std::string& settings = "") {
   const fs::path folder = MakeTempDir();
   std::ofstream(folder / "prefs.json", std::ios::binary) << store;
-  std::vector<std::string> args = {"sim", "--prefs", (folder / "prefs.json").string(), "--today",
-                                   "20261223", "--frames", "1"};
+  std::vector<std::string> args = {
+      "sim", "--prefs", (folder / "prefs.json").string(), "--today", "20261223", "--frames", "1"};
   const fs::path assets = folder / "assets";
   if (!settings.empty()) {
     fs::copy(fs::path(WANDERPET_SOURCE_DIR) / "Assets", assets, fs::copy_options::recursive);
@@ -357,8 +357,8 @@ TEST(HostileStore, ANumberBeyondDoubleIsMovedAsideAndEveryStartGoesOn) {
 
 TEST(HostileStore, OneWrongValueKeepsTheDaysStepsAndCopiesTheFileAside) {
   const std::string prefs = CopyOfStore("one-wrong-value.prefs.json");
-  const auto r = RunWanderpet({"sim", "--prefs", prefs, "--today", "20261223", "--watch",
-                               "GameLogic.Steps"});
+  const auto r =
+      RunWanderpet({"sim", "--prefs", prefs, "--today", "20261223", "--watch", "GameLogic.Steps"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.lines.back()["watch"]["GameLogic.Steps"], 1234);
   bool warned = false;

@@ -173,8 +173,8 @@ SDL_Surface* ImageCache::Load(const std::filesystem::path& file, int width, int 
   const FileBytes read = FileBytes::Read(file);
   if (read.status != FileBytes::Status::kRead) return fail(false, read.failure);
   if (read.bytes.empty()) return fail(false, "the file is empty");
-  if (const auto over = svg ? PictureBudget::SvgExceeded(read.bytes)
-                            : PictureBudget::PngExceeded(read.bytes)) {
+  if (const auto over =
+          svg ? PictureBudget::SvgExceeded(read.bytes) : PictureBudget::PngExceeded(read.bytes)) {
     return fail(true, *over);
   }
   if (!svg) {

@@ -18,8 +18,8 @@ bool IsNameChar(char c) {
 
 /// The element name that starts at `at`, just after a '<' and any blank the reader skips too.
 std::string_view ElementName(std::string_view bytes, std::size_t at) {
-  while (at < bytes.size() && (bytes[at] == ' ' || bytes[at] == '\t' || bytes[at] == '\n' ||
-                               bytes[at] == '\r')) {
+  while (at < bytes.size() &&
+         (bytes[at] == ' ' || bytes[at] == '\t' || bytes[at] == '\n' || bytes[at] == '\r')) {
     ++at;
   }
   std::size_t end = at;
@@ -52,7 +52,7 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
 }  // namespace
 
 std::optional<std::string> PictureBudget::SvgExceeded(std::string_view bytes) {
-  if (const auto big = Over(static_cast<long>(bytes.size()), kMaxSvgBytes, "bytes")) return big;
+  if (auto big = Over(static_cast<long>(bytes.size()), kMaxSvgBytes, "bytes")) return big;
   // Counted on the raw text, comments and all: a count too high refuses a drawing that might
   // have been cheap, never the other way round.
   long shapes = 0;
@@ -74,7 +74,7 @@ std::optional<std::string> PictureBudget::SvgExceeded(std::string_view bytes) {
 }
 
 std::optional<std::string> PictureBudget::PngExceeded(std::string_view bytes) {
-  if (const auto big = Over(static_cast<long>(bytes.size()), kMaxPngBytes, "bytes")) return big;
+  if (auto big = Over(static_cast<long>(bytes.size()), kMaxPngBytes, "bytes")) return big;
   // The signature, then the header chunk: length, "IHDR", width, height.
   static constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
   if (bytes.size() < 24 || bytes.substr(0, 8) != kSignature || bytes.substr(12, 4) != "IHDR") {
@@ -82,7 +82,8 @@ std::optional<std::string> PictureBudget::PngExceeded(std::string_view bytes) {
   }
   const std::uint32_t width = BigEndian(bytes, 16);
   const std::uint32_t height = BigEndian(bytes, 20);
-  if (width > static_cast<std::uint32_t>(kMaxSide) || height > static_cast<std::uint32_t>(kMaxSide)) {
+  if (width > static_cast<std::uint32_t>(kMaxSide) ||
+      height > static_cast<std::uint32_t>(kMaxSide)) {
     return std::to_string(width) + "x" + std::to_string(height) + " pixels, more than " +
            std::to_string(kMaxSide) + " each way";
   }
