@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "engine/core/FileBytes.h"
 #include "engine/platform/sdl/PictureBudget.h"
 #include "engine/platform/sdl/PngChunks.h"
+#include "engine/platform/sdl/StderrCapture.h"
 
 namespace wp::sdl {
 namespace {
@@ -188,12 +190,22 @@ SDL_Surface* ImageCache::Load(const std::filesystem::path& file, int width, int 
   if (rw == nullptr) return fail(false, SDL_GetError());
   // Only the two kinds the game draws: whatever else a file may hold is not parsed at all. A
   // drawing whose root the stretching missed still makes no more pixels than asked for.
+  StderrCapture libraryLines;
   SDL_Surface* loaded = svg ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_LoadPNG_RW(rw);
   SDL_RWclose(rw);
+  std::string said = libraryLines.Release();
   if (loaded == nullptr) {
+    // The decoder's own words say more than SDL_image's "Error reading the PNG file".
+    static constexpr std::string_view kPng = "libpng error: ";
+    if (const auto at = said.find(kPng); at != std::string::npos) {
+      const std::string why = said.substr(at + kPng.size(), said.find('\n', at) - at - kPng.size());
+      return fail(false, why);
+    }
     const std::string why = IMG_GetError();
     return fail(false, why.empty() ? std::string(svg ? "not an SVG drawing" : "not a PNG") : why);
   }
+  // Its warnings, about a picture that did load, go where they were going.
+  if (!said.empty()) std::fputs(said.c_str(), stderr);
   if (loaded->w <= 0 || loaded->h <= 0) {
     SDL_FreeSurface(loaded);
     return fail(false, "the picture has no pixels");

@@ -89,6 +89,22 @@ TEST(ImageCache, EveryBadPictureIsAResultAndACostlyOneIsToldApart) {
   EXPECT_NE(missing.reason.find("No such file"), std::string::npos) << missing.reason;
 }
 
+TEST(ImageCache, ADecodersOwnFaultIsTheReasonAndNotALineOfItsOwn) {
+  const fs::path file = fs::path(wp::testing::MakeTempDir()) / "a.png";
+  // Sound chunks around a stream that is not deflate.
+  std::ofstream(file, std::ios::binary) << std::string(
+      "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x04\x00\x00"
+      "\x00\x04\x08\x06\x00\x00\x00\xa9\xf1\x9e\x7e\x00\x00\x00\x1e\x49\x44\x41\x54\x78\x9c\x20"
+      "\x67\x61\x72\x62\x61\x67\x65\x20\x74\x68\x61\x74\x20\x69\x73\x20\x6e\x6f\x74\x20\x64\x65"
+      "\x66\x6c\x61\x74\x65\x82\x80\xf6\xb5\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+      87);
+  ::testing::internal::CaptureStderr();
+  ImageCache::LoadFault fault;
+  EXPECT_EQ(ImageCache::Load(file, 16, 16, &fault), nullptr);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(fault.reason.rfind("IDAT: ", 0), 0U) << fault.reason;
+}
+
 TEST(ImageCache, ADrawingMakesNoMorePixelsThanAskedForWhateverItsRootSays) {
   const fs::path file = fs::path(wp::testing::MakeTempDir()) / "a.svg";
   // A root element the stretching cannot read, declaring a huge size further on.
