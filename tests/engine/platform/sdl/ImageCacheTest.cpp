@@ -52,6 +52,11 @@ TEST(ImageCache, EveryBadPictureIsAResultAndACostlyOneIsToldApart) {
       {"cut short", "a.svg", "<svg width=\"16\"", false},
       {"a header and no pixels", "a.png", PngHeader(16, 16), false},
       {"a drawing named as a PNG", "a.png", Drawing(""), false},
+      // The rasteriser reads 256 stops of a gradient that has one.
+      {"a gradient of one stop", "a.svg",
+       Drawing(R"svg(<linearGradient id="g"><stop offset="0" stop-color="#f00"/></linearGradient>
+               <rect width="9" height="9" fill="url(#g)"/>)svg"),
+       false},
       {"too many shapes", "a.svg", Drawing(Repeat("<rect width=\"1\" height=\"1\"/>", 301)), true},
       {"shapes behind blanks", "a.svg", Drawing(Repeat("< path d=\"M0 0\"/>", 301)), true},
       {"too many gradient stops", "a.svg",
@@ -106,16 +111,34 @@ TEST(ImageCache, ADecodersOwnFaultIsTheReasonAndNotALineOfItsOwn) {
 }
 
 TEST(ImageCache, ADrawingMakesNoMorePixelsThanAskedForWhateverItsRootSays) {
-  const fs::path file = fs::path(wp::testing::MakeTempDir()) / "a.svg";
-  // A root element the stretching cannot read, declaring a huge size further on.
-  std::ofstream(file) << R"(<svg x <rect/> xmlns="http://www.w3.org/2000/svg"=iw )"
-                      << R"(width="30000" height="30000" viewBox="0 0 10 10"><rect width="9" )"
-                      << R"(height="9" fill="#f00"/></svg>)";
-  SDL_Surface* surface = ImageCache::Load(file, 64, 48);
-  ASSERT_NE(surface, nullptr) << SDL_GetError();
-  EXPECT_LE(surface->w, 64);
-  EXPECT_LE(surface->h, 48);
-  SDL_FreeSurface(surface);
+  // Roots a plain search reads otherwise than the rasteriser, which then made a surface of the
+  // size it found (30,000 pixels a side), or scaled by a size of 0 and read out of bounds.
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg")";
+  const std::string box = R"( viewBox="0 0 10 10">)";
+  const char* const rect = R"(<rect width="9" height="9" fill="#f00"/>)";
+  for (const std::string& text : {
+           R"(<svg x <rect/> xmlns="http://www.w3.org/2000/svg"=iw width="30000" height="30000")" +
+               box + rect + "</svg>",
+           std::string(R"(<circle =""fill="url(>)"),
+           R"(<!-- <svg width="16" height="16"> -->)" + svg + R"( width="30000" height="30000">)" +
+               rect + "</svg>",
+           svg + box + R"(<svg width="0" height="0"/>)" + rect + "</svg>",
+           svg + R"( viewBox="0 0 10 10" width='0' a=")" + ">" + rect + "</svg>",
+           svg + R"( width="100%" height="1e9">)" + rect + "</svg>",
+       }) {
+    SCOPED_TRACE(text);
+    const fs::path file = fs::path(wp::testing::MakeTempDir()) / "a.svg";
+    std::ofstream(file) << text;
+    ImageCache::LoadFault fault;
+    SDL_Surface* surface = ImageCache::Load(file, 64, 48, &fault);
+    if (surface == nullptr) {
+      EXPECT_FALSE(fault.reason.empty());
+      continue;
+    }
+    EXPECT_LE(surface->w, 64);
+    EXPECT_LE(surface->h, 48);
+    SDL_FreeSurface(surface);
+  }
 }
 
 TEST(ImageCache, TheGamesOwnArtIsWithinTheBudget) {
