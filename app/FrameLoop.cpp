@@ -4,8 +4,8 @@
 #include <string>
 #include <system_error>
 
-#include "Assets/Scripts/Button_Functions.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/widgets/BackAction.h"
 
 namespace wp::app {
 
@@ -106,10 +106,7 @@ void FrameLoop::Do(KeyAction action) {
 }
 
 void FrameLoop::Back() {
-  const Ref<game::Button_Functions> buttons = rt_.FindComponent<game::Button_Functions>();
-  if (game::Button_Functions* b = buttons.TryGetT()) {
-    rt_.Guarded(*b, "BackButton", [b] { b->BackButton(); });
-  }
+  BackAction::Press(rt_);
 }
 
 void FrameLoop::Step() {

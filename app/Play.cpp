@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "Assets/Scripts/WalkKeyHint.h"
 #include "app/FrameLoop.h"
 #include "app/Paths.h"
 #include "app/QuitSignals.h"
@@ -59,6 +60,7 @@ class WindowHost final : public LoopHost {
     const QuitSignals signals;
     Runtime& rt = loop.runtime();
     SDL_AddEventWatch(WatchLifecycle, &rt);
+    if (!traced_ && !sensor_) game::WalkKeyHint::EnableIn(rt);  // W walks here: say so
     loop.Start();
     while (!QuitSignals::Caught()) {
       if (rt.paused()) SDL_WaitEventTimeout(nullptr, 100);
@@ -142,7 +144,7 @@ int RunPlay(const PlayOptions& options, std::ostream& /*out*/, std::ostream& err
     // A broken scene or picture is told before any window opens.
     session.LoadScene();
     const std::vector<std::string> faults = sdl::AssetCheck::Faults(
-        rt.scene(), session.assets().root(), sdl::FrameDrawer::kDefaultFont);
+        rt.scene(), session.assets().root(), sdl::FrameDrawer::kDefaultFont, rt.log());
     if (!faults.empty()) {
       for (const std::string& fault : faults) err << "wanderpet play: " << fault << '\n';
       return 2;
@@ -171,6 +173,11 @@ int RunPlay(const PlayOptions& options, std::ostream& /*out*/, std::ostream& err
     err << "wanderpet play: " << e.what() << '\n';
   } catch (const PathError& e) {
     err << "wanderpet play: --watch " << e.what() << '\n';
+  } catch (const PrefsFileError& e) {
+    err << "wanderpet play: --prefs " << e.what() << '\n';
+  } catch (const StoreInUseError& e) {
+    err << "wanderpet play: " << e.what() << '\n';
+    return 1;
   }
   return 2;
 }

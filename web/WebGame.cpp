@@ -61,6 +61,7 @@ void WebGame::Start() {
   session_->LoadScene();
   loop_ = std::make_unique<app::FrameLoop>(*session_, *window_, *this, std::move(watches));
   lifecycle_ = std::make_unique<PageLifecycle>([this] { Hide(); }, [this] { Show(); });
+  back_ = std::make_unique<BrowserBack>();
   loop_->Start();
 }
 

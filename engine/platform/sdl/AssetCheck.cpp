@@ -12,7 +12,7 @@
 namespace wp::sdl {
 
 std::vector<std::string> AssetCheck::Faults(const Scene& scene, const std::filesystem::path& assets,
-                                            const std::string& fontFile) {
+                                            const std::string& fontFile, const Log& log) {
   std::set<std::string> pictures;
   std::vector<const Sprite*> held;
   for (const Id id : scene.componentOrder()) {
@@ -26,9 +26,12 @@ std::vector<std::string> AssetCheck::Faults(const Scene& scene, const std::files
   for (const std::string& path : pictures) {
     const std::filesystem::path file = assets / path;
     // A small size keeps the trial cheap; the file is parsed all the same.
-    SDL_Surface* surface = ImageCache::Load(file, 16, 16);
-    if (surface == nullptr) {
-      faults.push_back(file.string() + ": cannot read this picture: " + SDL_GetError());
+    ImageCache::LoadFault fault;
+    SDL_Surface* surface = ImageCache::Load(file, 16, 16, &fault);
+    if (surface == nullptr && fault.tooCostly) {
+      log.Warning(file.string() + ": too costly to draw (" + fault.reason + "); it is drawn empty");
+    } else if (surface == nullptr) {
+      faults.push_back(file.string() + ": cannot read this picture: " + fault.reason);
     } else {
       SDL_FreeSurface(surface);
     }

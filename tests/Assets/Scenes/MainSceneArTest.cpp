@@ -6,6 +6,7 @@
 
 #include "Assets/Scripts/AR_Camera.h"
 #include "Assets/Scripts/GameLogic.h"
+#include "Assets/Scripts/ScreenState.h"
 #include "Assets/Scripts/TrashBehavior.h"
 #include "app/GameSession.h"
 #include "app/Paths.h"
@@ -23,7 +24,7 @@ struct MainScene {
   MainScene() : session(Options()) {
     session.LoadScene();
     const auto hub = rt().FindComponent<game::GameLogic>();
-    hub->gameState = 2;
+    hub->gameState = game::ScreenState::kAR;
     hub->arToggle = true;
     hub->blue = 50;
   }

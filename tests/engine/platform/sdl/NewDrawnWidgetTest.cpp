@@ -81,8 +81,8 @@ TEST_F(NewDrawnWidgetTest, IsDrawnAsItsLookSays) {
 
 TEST_F(NewDrawnWidgetTest, ItsPictureIsCheckedAtStart) {
   Load("<svg broken");
-  const std::vector<std::string> faults =
-      sdl::AssetCheck::Faults(rt_.scene(), assets_.root(), sdl::FrameDrawer::kDefaultFont);
+  const std::vector<std::string> faults = sdl::AssetCheck::Faults(
+      rt_.scene(), assets_.root(), sdl::FrameDrawer::kDefaultFont, rt_.log());
   ASSERT_EQ(faults.size(), 1U);
   EXPECT_EQ(faults[0].rfind((assets_.root() / "Art/ribbon.svg").string() + ": cannot read", 0), 0U)
       << faults[0];
