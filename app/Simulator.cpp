@@ -179,7 +179,7 @@ class Run {
         const OperationInfo* op = cls->FindOperation(line.call->substr(dot + 1));
         if (op == nullptr)
           Fail(line,
-               "\"call\": " + cls->name + " has no operation '" + line.call->substr(dot + 1) + "'");
+               "\"call\": " + cls->name + " has no operation " + Quoted(line.call->substr(dot + 1)));
         CheckArg(line, *op);
         if (op->arg == ArgType::kObject)
           (void)ValuePath::Parse(line.arg->get<std::string>(), classes);
@@ -248,7 +248,7 @@ class Run {
       if (line.click) {
         if (GameObject* object = ValuePath::Parse(*line.click, rt.classes()).ResolveObject(rt)) {
           const Ref<Button> button = object->GetComponent<Button>();
-          if (!button.IsValid()) Fail(line, "\"click\": '" + object->Path() + "' has no button");
+          if (!button.IsValid()) Fail(line, "\"click\": " + Quoted(object->Path()) + " has no button");
           button->Press();
         }
       }
@@ -293,9 +293,8 @@ class Run {
     const auto [width, height] = ParseRenderSize(options_.renderSize);
     CheckRenderPlace(*options_.render);
     const std::string font = sdl::FrameDrawer::kDefaultFont;
-    const std::vector<std::string> faults =
-        sdl::AssetCheck::Faults(session_.runtime().scene(), session_.assets().root(), font,
-                                session_.runtime().log());
+    const std::vector<std::string> faults = sdl::AssetCheck::Faults(
+        session_.runtime().scene(), session_.assets().root(), font, session_.runtime().log());
     if (!faults.empty()) {
       std::string all = "--render: " + faults.front();
       for (std::size_t i = 1; i < faults.size(); ++i) all += "\n" + faults[i];
