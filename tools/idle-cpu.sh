@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # What a still home screen costs: `wanderpet play` in a window on a private Xvfb display, with
-# SDL's software renderer, past the splash to the home screen, left alone; prints the CPU time
+# SDL's software renderer (or the one SDL_RENDER_DRIVER names), past the splash to the home screen, left alone; prints the CPU time
 # the game's process (every thread of it) took over SECONDS as a share of one core.
 #
 #   bash tools/idle-cpu.sh [WANDERPET [SECONDS]]      (default build/wanderpet 20)
@@ -38,7 +38,7 @@ cat >"$work/prefs.json" <<'JSON'
 {"ButtonTutorialShown": 1, "Step_Tutorial": 1, "AR_Tutorial": 1, "Explore_Tutorial": 1,
  "Character_Tutorial": 1}
 JSON
-SDL_RENDER_DRIVER=software "$wanderpet" play --prefs "$work/prefs.json" --camera test \
+SDL_RENDER_DRIVER=${SDL_RENDER_DRIVER:-software} "$wanderpet" play --prefs "$work/prefs.json" --camera test \
   --watch Button_Functions.SplashscreenExit.activeInHierarchy 2>"$work/err" &
 game_pid=$!
 

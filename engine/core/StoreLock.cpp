@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 namespace {
 
 /// "process 1234 ('wanderpet')" from what the owner wrote in the lock file; the name is the
-/// system's, when it tells. The page, which takes no lock, has no use for it.
-[[maybe_unused]] std::string Owner(const fs::path& lockFile) {
+/// system's, when it tells.
+std::string Owner(const fs::path& lockFile) {
   const FileBytes held = FileBytes::Read(lockFile);
   int pid = 0;
   const std::string& text = held.bytes;
