@@ -8,6 +8,7 @@
 #include "Assets/Scripts/Explore.h"
 #include "Assets/Scripts/GameLogic.h"
 #include "Assets/Scripts/LeafColorChanger.h"
+#include "Assets/Scripts/MascotMood.h"
 #include "Assets/Scripts/NPC.h"
 #include "Assets/Scripts/NewParallax.h"
 #include "Assets/Scripts/Parallax.h"
@@ -40,6 +41,7 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(TintScreen::StaticClass());
   registry.Add(NPC::StaticClass());
   registry.Add(PlayerSkins::StaticClass());
+  registry.Add(MascotMood::StaticClass());
   registry.Add(LeafColorChanger::StaticClass());
   registry.Add(AR_Camera::StaticClass());
   registry.Add(Random_Spawner::StaticClass());

@@ -162,5 +162,37 @@ TEST(ScreensDrawn, TheCompanionIsOnExploreOnlyOnceItHasTurnedUp) {
   EXPECT_GT(Distance(away, expected), 20);
 }
 
+TEST(ScreensDrawn, TheMascotsFaceFollowsItsHappinessAndNothingElseOfIt) {
+  Drawn d(ScreenTour::Find("home"));
+  auto* logic = d.rt().scene().FindObject("Game")->GetComponent<game::GameLogic>().TryGetT();
+  logic->statReduceTime = 1e9F;
+  const GameObject& mascot = *d.rt().scene().FindObject("Stage/Mascot");
+  const sdl::WorldView view(*d.rt().scene().FindObject("MainCamera")->GetComponent<Camera>(),
+                            UiLayout::kScreenSize);
+  const Vec2 size = mascot.GetComponent<SpriteRenderer>()->size;
+  // A point of the mascot's drawing, u across and v down, as 0..1 of the picture.
+  const auto at = [&](float u, float v) {
+    const Vec3 world =
+        mascot.LocalToWorld() * glm::vec4((u - 0.5F) * size.x, (0.5F - v) * size.y, 0, 1);
+    return d.At(Vec2(view.Project(world)));
+  };
+  const auto drawnWith = [&](float stat) {
+    logic->orange = logic->blue = logic->green = stat;
+    for (int i = 0; i < 60; ++i) d.rt().Step(1.0 / 60.0);  // past the cross-fade
+    d.Draw();
+    std::vector<SDL_Color> face;
+    for (float v = 0.46F; v < 0.72F; v += 0.02F) {
+      for (float u = 0.28F; u < 0.72F; u += 0.02F) face.push_back(at(u, v));
+    }
+    return std::pair(face, at(0.5F, 0.26F));  // and the hat's band
+  };
+  const auto [content, contentHat] = drawnWith(100);
+  const auto [sad, sadHat] = drawnWith(10);
+  int differ = 0;
+  for (std::size_t i = 0; i < content.size(); ++i) differ += Distance(content[i], sad[i]) > 40;
+  EXPECT_GT(differ, static_cast<int>(content.size()) / 10);
+  EXPECT_LE(Distance(contentHat, sadHat), 2);
+}
+
 }  // namespace
 }  // namespace wp::app
