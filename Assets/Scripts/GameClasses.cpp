@@ -7,6 +7,7 @@
 #include "Assets/Scripts/CloseButtonTutorial.h"
 #include "Assets/Scripts/Explore.h"
 #include "Assets/Scripts/GameLogic.h"
+#include "Assets/Scripts/HitBurst.h"
 #include "Assets/Scripts/LeafColorChanger.h"
 #include "Assets/Scripts/MascotMood.h"
 #include "Assets/Scripts/NPC.h"
@@ -16,6 +17,9 @@
 #include "Assets/Scripts/PlayerSkins.h"
 #include "Assets/Scripts/RPoints.h"
 #include "Assets/Scripts/Random_Spawner.h"
+#include "Assets/Scripts/RiseFloat.h"
+#include "Assets/Scripts/StatNumbers.h"
+#include "Assets/Scripts/StatRises.h"
 #include "Assets/Scripts/StepCounter.h"
 #include "Assets/Scripts/StepCounterConfig.h"
 #include "Assets/Scripts/StepDataHandler.h"
@@ -23,6 +27,7 @@
 #include "Assets/Scripts/TintScreen.h"
 #include "Assets/Scripts/Touch_Navigation.h"
 #include "Assets/Scripts/TrashBehavior.h"
+#include "Assets/Scripts/TrashHit.h"
 #include "Assets/Scripts/TutorialManager.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/widgets/WidgetClasses.h"
@@ -47,6 +52,11 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(Random_Spawner::StaticClass());
   registry.Add(TrashBehavior::StaticClass());
   registry.Add(RPoints::StaticClass());
+  registry.Add(TrashHit::StaticClass());
+  registry.Add(HitBurst::StaticClass());
+  registry.Add(RiseFloat::StaticClass());
+  registry.Add(StatRises::StaticClass());
+  registry.Add(StatNumbers::StaticClass());
   registry.Add(StepCounterConfig::StaticClass());
   registry.Add(StepCounter::StaticClass());
   registry.Add(StepDataHandler::StaticClass());

@@ -81,6 +81,9 @@ TEST(ScreensDrawn, ABarsFilledLengthFollowsItsValue) {
   Drawn d(ScreenTour::Find("home"));
   const GameObject& barObject = *d.rt().scene().FindObject("UI/Bars/OrangeBar");
   const ScreenRect rect = *UiLayout::RectOf(barObject);
+  // The bar's number sits at its right end, over the fill: the length is measured beside it.
+  const ScreenRect number =
+      *UiLayout::RectOf(*d.rt().scene().FindObject("UI/Bars/OrangeBar/Value"));
   const SDL_Color fill = sdl::ToSdl(barObject.GetComponent<Bar>()->fillColor);
   auto* logic = d.rt().scene().FindObject("Game")->GetComponent<game::GameLogic>().TryGetT();
   logic->statReduceTime = 1e9F;  // no draining while the test looks
@@ -90,11 +93,12 @@ TEST(ScreensDrawn, ABarsFilledLengthFollowsItsValue) {
     d.Draw();
     int filled = 0;
     for (float x = rect.min().x; x < rect.max().x; x += 2) {
+      if (x >= number.min().x && x <= number.max().x) x = number.max().x;
       if (Distance(d.At({x, rect.center.y}), fill) <= 2) filled += 2;
     }
     return filled;
   };
-  const int full = filledLength(100);
+  const int full = filledLength(100) + static_cast<int>(number.size.x);
   EXPECT_GT(static_cast<float>(full), rect.size.x * 0.9F);
   EXPECT_NEAR(filledLength(50), full * 0.5, 6);
   EXPECT_NEAR(filledLength(20), full * 0.2, 6);
