@@ -3,7 +3,7 @@
 #include "Assets/Scripts/GameClasses.h"
 #include "engine/core/DateService.h"
 #include "engine/core/PreferenceStore.h"
-#include "engine/platform/gst/MakeCameraService.h"
+#include "engine/platform/MakeCameraService.h"
 #include "engine/platform/headless/TraceAccelerometer.h"
 #include "engine/scene/SceneLoader.h"
 

@@ -14,6 +14,10 @@ std::filesystem::path MainScene() {
   return AssetsRoot() / "Scenes" / "Main.scene.json";
 }
 
+std::filesystem::path GameIcon(const std::filesystem::path& assets) {
+  return assets / "Art" / "mascot-summer.svg";
+}
+
 std::filesystem::path SavedGameFile() {
   std::filesystem::path base;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {

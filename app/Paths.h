@@ -9,6 +9,8 @@ namespace wp::app {
 [[nodiscard]] std::filesystem::path AssetsRoot();
 /// Assets/Scenes/Main.scene.json.
 [[nodiscard]] std::filesystem::path MainScene();
+/// The picture the game's window (and page) shows as its icon: the mascot as it is first seen.
+[[nodiscard]] std::filesystem::path GameIcon(const std::filesystem::path& assets);
 /// The player's saved game (the preference store file): $XDG_DATA_HOME/wanderpet/prefs.json, by
 /// default
 /// ~/.local/share/wanderpet/prefs.json.

@@ -59,15 +59,6 @@ std::pair<int, int> ParseRenderSize(const std::string& text) {
   return {w, h};
 }
 
-std::vector<std::string> SplitCommas(const std::string& text) {
-  std::vector<std::string> parts;
-  std::stringstream in(text);
-  for (std::string part; std::getline(in, part, ',');) {
-    if (!part.empty()) parts.push_back(part);
-  }
-  return parts;
-}
-
 class Run {
  public:
   Run(const SimOptions& options, std::ostream& out, std::ostream& err)
@@ -89,11 +80,7 @@ class Run {
   void Prepare(const std::vector<ScriptLine>& script) {
     session_.LoadScene();
     Runtime& rt = session_.runtime();
-    for (const std::string& list : options_.watches) {
-      for (const std::string& path : SplitCommas(list)) {
-        watches_.push_back(ValuePath::Parse(path, rt.classes()));
-      }
-    }
+    watches_ = ValuePath::ParseLists(options_.watches, rt.classes());
     for (const std::string& set : options_.sets) ApplySet(set);
     for (const ScriptLine& line : script) CheckLine(line);
     if (options_.render) PrepareRender();

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <sstream>
 
 #include "app/ObjectProperties.h"
 #include "engine/core/ClassRegistry.h"
@@ -155,6 +156,18 @@ bool IsNameChar(char c) {
 
 void ValuePath::Fail(const std::string& reason) const {
   throw PathError(text_ + ": " + reason);
+}
+
+std::vector<ValuePath> ValuePath::ParseLists(const std::vector<std::string>& lists,
+                                             const ClassRegistry& classes) {
+  std::vector<ValuePath> paths;
+  for (const std::string& list : lists) {
+    std::stringstream items(list);
+    for (std::string item; std::getline(items, item, ',');) {
+      if (!item.empty()) paths.push_back(Parse(item, classes));
+    }
+  }
+  return paths;
 }
 
 ValuePath ValuePath::Parse(std::string_view text, const ClassRegistry& classes) {

@@ -47,6 +47,10 @@ class ValuePath {
  public:
   /// Parses `text` and checks every name against the registry; throws PathError.
   static ValuePath Parse(std::string_view text, const ClassRegistry& classes);
+  /// Every PATH of `lists`, each "PATH[,PATH...]" as `--watch` takes them, in order; empty
+  /// items are skipped. Throws PathError for the first that does not parse.
+  static std::vector<ValuePath> ParseLists(const std::vector<std::string>& lists,
+                                           const ClassRegistry& classes);
 
   [[nodiscard]] const std::string& text() const { return text_; }
   /// Throws PathError when a bare class names no instance: checked once, as the run starts.

@@ -156,7 +156,7 @@ for header in nlohmann glm fmt fast_float CLI; do
 done
 
 started=$(date +%s)
-emcmake cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release -DWANDERPET_WEB_PREFIX="$prefix" \
+emcmake cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release -DWANDERPET_PLATFORM=web -DWANDERPET_WEB_PREFIX="$prefix" \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" >"$out/configure.log" 2>&1 || {
   cat "$out/configure.log" >&2
   exit 1

@@ -3,10 +3,10 @@
 #include <emscripten.h>
 
 #include <chrono>
-#include <cmath>
 #include <exception>
 #include <iostream>
 
+#include "app/Paths.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/platform/sdl/MixerSoundService.h"
 
@@ -26,7 +26,7 @@ WebGame::WebGame() : storage_(kSaveFolder) {}
 
 void WebGame::Frame() {
   if (failed_) return;
-  if (!session_) {
+  if (!loop_) {
     if (!storage_.loaded()) return;
     try {
       Start();
@@ -37,8 +37,7 @@ void WebGame::Frame() {
     }
     return;
   }
-  if (session_->runtime().paused()) return;
-  Step();
+  (void)loop_->Frame();  // a page is closed by the browser, never by the game
 }
 
 void WebGame::Start() {
@@ -53,65 +52,31 @@ void WebGame::Start() {
   session_ = std::make_unique<app::GameSession>(options);
   Runtime& rt = session_->runtime();
   rt.log().AddSink(WriteToConsole);
-  for (const char* path : kWatches) watches_.push_back(app::ValuePath::Parse(path, rt.classes()));
-  window_ = std::make_unique<sdl::GameWindow>(options.assetsRoot / "Art" / "mascot-summer.svg");
+  std::vector<app::ValuePath> watches = app::ValuePath::ParseLists({kWatches}, rt.classes());
+  window_ = std::make_unique<sdl::GameWindow>(app::GameIcon(options.assetsRoot));
   rt.log().Info("Page open, drawing with the " + window_->rendererName() + " renderer");
   rt.SetSound(sdl::MixerSoundService::Open(options.assetsRoot, rt.log()));
   session_->LoadScene();
-  drawer_ = std::make_unique<sdl::FrameDrawer>(window_->renderer(), options.assetsRoot);
-  touch_ = std::make_unique<sdl::TouchInput>(rt);
+  loop_ = std::make_unique<app::FrameLoop>(*session_, *window_, *this, std::move(watches));
   lifecycle_ = std::make_unique<PageLifecycle>([this] { Hide(); }, [this] { Show(); });
-  rt.StartPhase();
-  ReportWatches();
-  Draw();
-  // The page's clock starts with its navigation: this is the wait the player had.
-  rt.log().Info("First frame drawn " + std::to_string(std::lround(emscripten_get_now())) +
-                " ms after the page was asked for");
-  clock_.Restart();
+  loop_->Start();
 }
 
-void WebGame::Step() {
-  Runtime& rt = session_->runtime();
-  HandleEvents();
-  if (const auto reading = motion_.Reading()) rt.input().SetAcceleration(*reading);
-  const double dt = clock_.Tick();
-  touch_->BeginFrame();
-  rt.Step(dt);
-  touch_->EndFrame();
+void WebGame::ReadAccelerometer(Runtime& runtime, double /*dt*/) {
+  if (const auto reading = motion_.Reading()) runtime.input().SetAcceleration(*reading);
+}
+
+void WebGame::AfterStep(Runtime& runtime) {
   // The store wrote its file this frame: write it through to IndexedDB.
-  const bool dirty = rt.prefs().dirty();
+  const bool dirty = runtime.prefs().dirty();
   if (wasDirty_ && !dirty) storage_.Flush();
   wasDirty_ = dirty;
-  ReportWatches();
   (void)session_->log().Take();  // the lines went to the console
-  Draw();
 }
 
-void WebGame::Draw() {
-  window_->BeginFrame();
-  drawer_->Draw(session_->runtime());
-  window_->Present();
-}
-
-void WebGame::HandleEvents() {
-  SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) touch_->Handle(event);
-}
-
-void WebGame::ReportWatches() {
-  Runtime& rt = session_->runtime();
-  shown_.resize(watches_.size());
-  for (std::size_t i = 0; i < watches_.size(); ++i) {
-    std::string value;
-    try {
-      value = watches_[i].Evaluate(rt).dump();
-    } catch (const app::PathError& e) {
-      value = std::string("(") + e.what() + ")";
-    }
-    if (value == shown_[i]) continue;
-    shown_[i] = value;
-    rt.log().Info("watch: " + watches_[i].text() + " = " + value);
-  }
+double WebGame::MillisecondsSinceLaunch() const {
+  // The page's clock starts with its navigation.
+  return emscripten_get_now();
 }
 
 void WebGame::Hide() {
@@ -121,8 +86,7 @@ void WebGame::Hide() {
 }
 
 void WebGame::Show() {
-  session_->runtime().Resume();
-  clock_.Restart();
+  loop_->Resume();
 }
 
 }  // namespace wp::web

@@ -38,6 +38,8 @@ class ClassBuilder {
       info_.cloneComponent = [](const Component& original) {
         return std::unique_ptr<Component>(std::make_unique<T>(static_cast<const T&>(original)));
       };
+      // &T::Update names Component's own unless T or a class between overrides it.
+      info_.frameStep = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
     } else {
       info_.createSettings = [] { return std::shared_ptr<SettingsObject>(std::make_shared<T>()); };
     }

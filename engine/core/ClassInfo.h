@@ -51,6 +51,9 @@ struct ClassInfo {
   std::vector<OperationInfo> operations;
   /// One of the engine's own classes (widgets and the like), not the game's.
   bool engine = false;
+  /// Components: the class has a frame step of its own (it overrides Component::Update). The
+  /// frame loop calls only those: most components never take a frame step.
+  bool frameStep = false;
   /// Components: a new instance holding the creation defaults, and a copy of one.
   std::function<std::unique_ptr<Component>()> createComponent;
   std::function<std::unique_ptr<Component>(const Component&)> cloneComponent;

@@ -26,9 +26,9 @@ class Component : public Reflected {
 
   /// The start routine; the default does nothing.
   virtual void Start() {}
-  /// The frame step; the default does nothing, and tells the frame loop so: most components
-  /// have no frame step of their own, and the loop stops calling theirs.
-  virtual void Update() { idle_ = true; }
+  /// The frame step; the default does nothing. Whether a class has one of its own is known when
+  /// it is declared (ClassInfo::frameStep), and the frame loop calls only those.
+  virtual void Update() {}
   /// The player tapped this component's object (on its collider); the default does nothing.
   virtual void OnTap() {}
   /// After its start, the object stopped being live, or became live again; seen at the next
@@ -69,8 +69,8 @@ class Component : public Reflected {
   bool started_ = false;
   /// Live at the last frame step that looked: what OnEnable and OnDisable are told against.
   bool live_ = false;
-  /// Its class has no frame step of its own (the default one has run).
-  bool idle_ = false;
+  /// Its class has a frame step of its own (ClassInfo::frameStep), kept here for the frame loop.
+  bool frameStep_ = false;
 };
 
 }  // namespace wp

@@ -85,7 +85,8 @@ void Runtime::BeginFrame(double previousTime) {
 void Runtime::RunStart(Component& c) {
   c.started_ = true;  // before the call: a start that throws is not run again
   c.live_ = true;     // it starts live: its start stands for its first enable
-  c.live_ = true;
+  // With no frame step, started, it has nothing left to do: dropped at the next refresh.
+  idleFound_ = idleFound_ || !c.frameStep_;
   Guarded(c, "start", [&c] { c.Start(); });
 }
 
@@ -97,8 +98,8 @@ void Runtime::RefreshLive() {
   startsDue_ = false;
   for (const Id id : scene_->componentOrder()) {
     Component* c = scene_->TryComponent(id);
-    // An idle component has started and has nothing to do each frame.
-    if (c->idle_ || !c->gameObject().activeInHierarchy()) continue;
+    // A started component with no frame step has nothing to do each frame.
+    if ((c->started_ && !c->frameStep_) || !c->gameObject().activeInHierarchy()) continue;
     live_.push_back(c);
     startsDue_ = startsDue_ || !c->started_;
   }
@@ -168,9 +169,7 @@ void Runtime::RunUpdates(std::uint64_t before) {
       // The start may have switched its own object off.
       if (scene_->TryComponent(id) == nullptr || !c.gameObject().activeInHierarchy()) return;
     }
-    Guarded(c, "frame step", [&c] { c.Update(); });
-    // Dropped from the list when the next frame begins.
-    idleFound_ = idleFound_ || c.idle_;
+    if (c.frameStep_) Guarded(c, "frame step", [&c] { c.Update(); });
   });
 }
 

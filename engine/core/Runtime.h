@@ -34,7 +34,8 @@ using RoutineId = std::uint64_t;
 /// since the previous frame) and camera feeds are pulled; every
 /// live component not yet started runs its Start; when what is live has changed, every started
 /// component whose object became live gets OnEnable and every one whose object stopped being
-/// live gets OnDisable, in creation order; every live started component runs its Update, in
+/// live gets OnDisable, in creation order; every live started component whose class has a frame
+/// step of its own (ClassInfo::frameStep) runs its Update, in
 /// creation order; the routines started
 /// before this frame take one step; then the removals due at the end of this frame happen. Whatever
 /// a start, frame step, operation, listener, tap handler or routine step throws is caught, logged
@@ -204,7 +205,7 @@ class Runtime {
   /// The scene's liveVersion when OnEnable and OnDisable were last handed out.
   std::uint64_t notifiedVersion_ = 0;
   std::uint64_t liveVersion_ = ~std::uint64_t{0};
-  /// Some component turned out idle this frame: the list drops it at the next refresh.
+  /// A component with no frame step has started: the list drops it at the next refresh.
   bool idleFound_ = false;
   /// Whether some live component may still be waiting for its start.
   bool startsDue_ = true;

@@ -38,6 +38,7 @@ Id Scene::AddComponent(Id object, std::unique_ptr<Component> component) {
   component->object_ = object;
   component->owner_ = owner;
   component->sequence_ = nextSequence_++;
+  component->frameStep_ = component->Class().frameStep;
   components_.Fill(id, std::move(component));
   owner->components_.push_back(id);
   order_.push_back(id);

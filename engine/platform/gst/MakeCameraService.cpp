@@ -1,4 +1,4 @@
-#include "engine/platform/gst/MakeCameraService.h"
+#include "engine/platform/MakeCameraService.h"
 
 #include "engine/platform/gst/GstCameraService.h"
 

@@ -1,6 +1,5 @@
-// The browser's camera service under the name the game session asks for; the web build links
-// this in place of the GStreamer one.
-#include "engine/platform/gst/MakeCameraService.h"
+// The browser's camera service, as the game session asks for it.
+#include "engine/platform/MakeCameraService.h"
 
 #include "engine/platform/headless/TestPatternCameraService.h"
 #include "engine/platform/web/BrowserCameraService.h"

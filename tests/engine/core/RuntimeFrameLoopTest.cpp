@@ -187,6 +187,49 @@ TEST_F(FrameLoopTest, ComponentsWithNoFrameStepOfTheirOwnLeaveTheOthersInOrder) 
             (Journal{"A:update", "B:update", "A:update", "B:update", "A:update", "B:update"}));
 }
 
+/// A frame step that calls the default one first, as an override often does.
+class CallsTheBase : public Component {
+  WP_REFLECTED_CLASS()
+ public:
+  int updates = 0;
+  void Update() override {
+    Component::Update();
+    ++updates;
+  }
+};
+
+/// Inherits its frame step from the class above it.
+class InheritsAStep final : public CallsTheBase {
+  WP_REFLECTED_CLASS()
+};
+
+const ClassInfo& CallsTheBase::StaticClass() {
+  static const ClassInfo info = ClassBuilder<CallsTheBase>("CallsTheBase").Build();
+  return info;
+}
+
+const ClassInfo& InheritsAStep::StaticClass() {
+  static const ClassInfo info = ClassBuilder<InheritsAStep>("InheritsAStep").Build();
+  return info;
+}
+
+TEST_F(FrameLoopTest, AClassHasAFrameStepWhenItOrAClassAboveItOverridesUpdate) {
+  EXPECT_FALSE(test::Marker::StaticClass().frameStep);
+  EXPECT_TRUE(Probe::StaticClass().frameStep);
+  EXPECT_TRUE(CallsTheBase::StaticClass().frameStep);
+  EXPECT_TRUE(InheritsAStep::StaticClass().frameStep);
+}
+
+TEST_F(FrameLoopTest, AFrameStepThatCallsTheDefaultOneRunsEveryFrame) {
+  const Ref<CallsTheBase> own = rt.CreateObjectWith<CallsTheBase>("Own");
+  const Ref<InheritsAStep> inherited = rt.CreateObjectWith<InheritsAStep>("Inherited");
+  rt.StartPhase();
+  for (int frame = 0; frame < 10; ++frame) rt.Step(0.1);
+
+  EXPECT_EQ(own->updates, 10);
+  EXPECT_EQ(inherited->updates, 10);
+}
+
 }  // namespace
 }  // namespace wp
 

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "engine/platform/gst/GstCameraService.h"
-#include "engine/platform/gst/MakeCameraService.h"
+#include "engine/platform/MakeCameraService.h"
 
 namespace wp {
 namespace {

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "app/FrameClock.h"
+#include "app/GameSession.h"
+#include "app/LoopHost.h"
+#include "app/PlayerKeys.h"
+#include "app/ValuePath.h"
+#include "app/WatchReport.h"
+#include "engine/platform/sdl/FrameDrawer.h"
+#include "engine/platform/sdl/GameWindow.h"
+#include "engine/platform/sdl/TouchInput.h"
+
+namespace wp::app {
+
+/// The game played on a screen, whatever the host: each frame the events (touch, keys, quit),
+/// then the accelerometer, the frame step, the watched values, and the frame drawn and
+/// presented. Paused (the game in the background), a frame only looks at the events. The host
+/// schedules the frames (a loop of its own, the browser's animation callback) and brings its
+/// services (LoopHost).
+class FrameLoop {
+ public:
+  /// `session`'s scene is loaded; `window` draws it. Both and `host` outlive the loop.
+  FrameLoop(GameSession& session, sdl::GameWindow& window, LoopHost& host,
+            std::vector<ValuePath> watches);
+
+  /// The start phase; its values are reported and its frame drawn, and the log tells how long
+  /// the player waited for it.
+  void Start();
+  /// One frame. Returns false once the player asked to quit (closing the window, Ctrl+Q).
+  bool Frame();
+  /// Ends the game: the saved game is written.
+  void Finish();
+
+  /// The game comes back from the background (Runtime::Pause): the next frame counts from now.
+  void Resume();
+  /// Back, as Escape does and a platform's own back button would.
+  void Back();
+  /// Seconds since this frame began: the host waits out the rest of it.
+  [[nodiscard]] double SecondsIntoFrame() const { return clock_.Elapsed(); }
+  [[nodiscard]] Runtime& runtime() { return rt_; }
+
+ private:
+  void HandleEvents();
+  void Do(KeyAction action);
+  void Step();
+  void Draw();
+  void SaveScreenshot();
+
+  Runtime& rt_;
+  sdl::GameWindow& window_;
+  LoopHost& host_;
+  sdl::FrameDrawer drawer_;
+  sdl::TouchInput touch_;
+  WatchReport watches_;
+  FrameClock clock_;
+  bool screenshotWanted_ = false;
+  bool quit_ = false;
+};
+
+}  // namespace wp::app
