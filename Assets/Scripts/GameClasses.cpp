@@ -5,7 +5,9 @@
 #include "Assets/Scripts/AudioManager.h"
 #include "Assets/Scripts/Button_Functions.h"
 #include "Assets/Scripts/CloseButtonTutorial.h"
+#include "Assets/Scripts/DistanceLabel.h"
 #include "Assets/Scripts/Explore.h"
+#include "Assets/Scripts/FriendCountdown.h"
 #include "Assets/Scripts/GameLogic.h"
 #include "Assets/Scripts/HitBurst.h"
 #include "Assets/Scripts/LeafColorChanger.h"
@@ -61,6 +63,8 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(StepCounter::StaticClass());
   registry.Add(StepDataHandler::StaticClass());
   registry.Add(StepWeekChart::StaticClass());
+  registry.Add(DistanceLabel::StaticClass());
+  registry.Add(FriendCountdown::StaticClass());
   registry.Add(Button_Functions::StaticClass());
   registry.Add(AudioManager::StaticClass());
   registry.Add(Touch_Navigatio::StaticClass());

@@ -77,7 +77,7 @@ void GameLogic::Update() {
 
   if (gameState != 2) arToggle = false;
 
-  if (tempDistance > 30) {
+  if (tempDistance > kCompanionSteps) {
     npcToggle = true;
     tempDistance = 0;
   }

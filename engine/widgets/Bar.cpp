@@ -9,6 +9,8 @@ const ClassInfo& Bar::StaticClass() {
                                     .EngineClass()
                                     .Field("value", &Bar::value)
                                     .Field("fillColor", &Bar::fillColor)
+                                    .Field("trackColor", &Bar::trackColor)
+                                    .Field("vertical", &Bar::vertical)
                                     .Build();
   return info;
 }

@@ -166,6 +166,38 @@ TEST(ScreensDrawn, TheCompanionIsOnExploreOnlyOnceItHasTurnedUp) {
   EXPECT_GT(Distance(away, expected), 20);
 }
 
+TEST(ScreensDrawn, ADayWithoutStepsHasAnEmptyColumnAndADayWithStepsAFilledOne) {
+  Drawn d(ScreenTour::Find("steps"));
+  auto* logic = d.rt().scene().FindObject("Game")->GetComponent<game::GameLogic>().TryGetT();
+  const auto column = [&](const std::string& name) {
+    return *UiLayout::RectOf(*d.rt().scene().FindObject("UI/StepsScreen/WeekChart/" + name));
+  };
+  // Low in each column, clear of the scale's lines, and the card beside it at that height.
+  const auto drawnAt = [&](const std::string& name) {
+    const ScreenRect r = column(name);
+    const float y = r.center.y + r.size.y * 0.4F;
+    return std::pair(d.At({r.center.x, y}), d.At({r.max().x + 20, y}));
+  };
+  ASSERT_EQ(logic->Steps, 0);  // none today, none in the history
+  d.Draw();
+  for (const char* day : {"Day1Bar", "Day6Bar", "TodayBar"}) {
+    const auto [inColumn, card] = drawnAt(day);
+    EXPECT_LE(Distance(inColumn, card), 3) << day;
+  }
+
+  logic->Steps = 40;
+  d.rt().Step(1.0 / 60.0);
+  d.Draw();
+  const auto [today, card] = drawnAt("TodayBar");
+  const SDL_Color fill = sdl::ToSdl(d.rt()
+                                        .scene()
+                                        .FindObject("UI/StepsScreen/WeekChart/TodayBar")
+                                        ->GetComponent<Bar>()
+                                        ->fillColor);
+  EXPECT_LE(Distance(today, fill), 3);
+  EXPECT_GT(Distance(today, card), 40);
+}
+
 TEST(ScreensDrawn, TheMascotsFaceFollowsItsHappinessAndNothingElseOfIt) {
   Drawn d(ScreenTour::Find("home"));
   auto* logic = d.rt().scene().FindObject("Game")->GetComponent<game::GameLogic>().TryGetT();

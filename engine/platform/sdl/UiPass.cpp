@@ -13,8 +13,7 @@ SDL_Rect Snap(const PixelGrid& grid, const ScreenRect& r) {
   return grid.Snap(lo.x, lo.y, r.size.x, r.size.y);
 }
 
-/// A bar's track behind its fill, and the fill's inset within it.
-constexpr Color kBarTrack{0.1F, 0.1F, 0.14F, 0.55F};
+/// A bar's fill's inset within its track.
 constexpr float kBarInset = 4;
 
 }  // namespace
@@ -82,17 +81,20 @@ void UiPass::DrawImage(const UiNode& node, const Image& image, const PixelGrid& 
 void UiPass::DrawBar(const UiNode& node, const Bar& bar, const PixelGrid& grid) {
   const Vec2 lo = node.rect.min();
   const Vec2 size = node.rect.size;
-  Color back = kBarTrack;
+  Color back = bar.trackColor;
   back.a *= node.opacity;
   painter_.Fill(grid, grid.Snap(lo.x, lo.y, size.x, size.y), ToSdl(back));
   const float inset = std::min({kBarInset, size.x * 0.25F, size.y * 0.25F});
-  const float full = size.x - 2 * inset;
-  const float filled = full * std::clamp(bar.value, 0.0F, 1.0F);
-  if (filled <= 0) return;
+  const Vec2 inner = size - Vec2(2 * inset);
+  const float share = std::clamp(bar.value, 0.0F, 1.0F);
+  const Vec2 filled =
+      bar.vertical ? Vec2(inner.x, inner.y * share) : Vec2(inner.x * share, inner.y);
+  if (filled.x <= 0 || filled.y <= 0) return;
   Color fill = bar.fillColor;
   fill.a *= node.opacity;
-  painter_.Fill(grid, grid.Snap(lo.x + inset, lo.y + inset, filled, size.y - 2 * inset),
-                ToSdl(fill));
+  // A vertical fill stands on the bar's bottom edge.
+  const float top = lo.y + inset + inner.y - filled.y;
+  painter_.Fill(grid, grid.Snap(lo.x + inset, top, filled.x, filled.y), ToSdl(fill));
 }
 
 void UiPass::DrawLabel(const UiNode& node, const TextLabel& label, const PixelGrid& grid) {
