@@ -4,6 +4,7 @@
 #include "Assets/Scripts/ActiveGame.h"
 #include "Assets/Scripts/AudioManager.h"
 #include "Assets/Scripts/Button_Functions.h"
+#include "Assets/Scripts/ChoiceMarks.h"
 #include "Assets/Scripts/CloseButtonTutorial.h"
 #include "Assets/Scripts/DistanceLabel.h"
 #include "Assets/Scripts/Explore.h"
@@ -50,6 +51,7 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(PlayerSkins::StaticClass());
   registry.Add(MascotMood::StaticClass());
   registry.Add(LeafColorChanger::StaticClass());
+  registry.Add(ChoiceMarks::StaticClass());
   registry.Add(AR_Camera::StaticClass());
   registry.Add(Random_Spawner::StaticClass());
   registry.Add(TrashBehavior::StaticClass());
