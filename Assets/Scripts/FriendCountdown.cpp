@@ -12,6 +12,7 @@ const wp::ClassInfo& FriendCountdown::StaticClass() {
                                         .Field("gameLogic", &FriendCountdown::gameLogic)
                                         .Field("exploreText", &FriendCountdown::exploreText)
                                         .Field("stepsText", &FriendCountdown::stepsText)
+                                        .Field("speech", &FriendCountdown::speech)
                                         .Build();
   return info;
 }
@@ -27,9 +28,15 @@ std::string FriendCountdown::Steps(int count) {
 void FriendCountdown::Update() {
   const GameLogic& hub = *gameLogic;
   // Written when they change only: a steady frame builds no texts.
-  const int shown = hub.npcToggle ? 0 : StepsLeft(hub.tempDistance);
+  constexpr int kTalking = -2;
+  const int shown = !hub.npcToggle       ? StepsLeft(hub.tempDistance)
+                    : speech->IsActive() ? kTalking
+                                         : 0;
   if (shown == shown_) return;
-  if (shown == 0) {
+  if (shown == kTalking) {
+    exploreText->text = "Your friend is talking to you.";
+    stepsText->text = "Your friend is talking to you";
+  } else if (shown == 0) {
     exploreText->text = "Your friend is here: tap Talk to say hello.";
     stepsText->text = "Your friend is here: say hello on Explore";
   } else {

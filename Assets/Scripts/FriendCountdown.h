@@ -11,13 +11,14 @@ namespace game {
 
 /// Tells the player, on the explore screen and on the steps card, how many steps are left
 /// until the friend comes by, from the hub's count towards it; while the friend is there, that
-/// it is.
+/// it is, and while it talks, that it does.
 class FriendCountdown final : public wp::Component {
   WP_REFLECTED_CLASS()
  public:
   wp::Ref<GameLogic> gameLogic;
   wp::Ref<wp::TextLabel> exploreText;  ///< on the explore screen's card
   wp::Ref<wp::TextLabel> stepsText;    ///< on the steps card
+  wp::ObjectRef speech;                ///< the companion's speech: shown while they talk
 
   /// Steps still to walk when `tempDistance` steps count towards the friend: it comes at the
   /// step that takes the count above the hub's threshold.
@@ -28,7 +29,8 @@ class FriendCountdown final : public wp::Component {
   void Update() override;
 
  private:
-  int shown_ = -1;  ///< the steps left on the labels, 0 for the friend being there
+  /// The steps left on the labels; 0 for the friend being there, -2 for its talk.
+  int shown_ = -1;
 };
 
 }  // namespace game

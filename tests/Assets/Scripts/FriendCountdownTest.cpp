@@ -25,6 +25,8 @@ class FriendCountdownTest : public ::testing::Test, public testing::StillHub {
     countdown->gameLogic = hub;
     countdown->exploreText = rt.CreateObject("Hint")->AddComponent<wp::TextLabel>();
     countdown->stepsText = rt.CreateObject("FriendLine")->AddComponent<wp::TextLabel>();
+    countdown->speech = rt.CreateObject("Speech");
+    countdown->speech->SetActive(false);
     rt.StartPhase();
   }
   std::string Explore() const { return countdown->exploreText->text; }
@@ -46,6 +48,10 @@ TEST_F(FriendCountdownTest, BothCardsCountDownAndThenSayTheFriendIsHere) {
   rt.Step(0.01);
   EXPECT_EQ(Steps(), "Your friend is here: say hello on Explore");
   EXPECT_EQ(Explore(), "Your friend is here: tap Talk to say hello.");
+  countdown->speech->SetActive(true);
+  rt.Step(0.01);
+  EXPECT_EQ(Explore(), "Your friend is talking to you.");
+  countdown->speech->SetActive(false);
   hub->npcToggle = false;  // the talk is over: counting again from where the walk stands
   hub->tempDistance = 5;
   rt.Step(0.01);
