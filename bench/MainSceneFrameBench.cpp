@@ -1,11 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include "Assets/Scripts/GameLogic.h"
+#include "Assets/Scripts/ScreenState.h"
 #include "bench/BenchScene.h"
 
 namespace {
 
-// One steady logic frame of the whole main scene in screen state range(0), standing still.
+using namespace game::ScreenState;
+
+// One steady logic frame of the whole main scene on screen state range(0), standing still.
 void BM_MainSceneFrame(benchmark::State& state) {
   const auto session = wp::bench::StartMainScene(false, static_cast<int>(state.range(0)), false);
   wp::Runtime& rt = session->runtime();
@@ -14,11 +17,11 @@ void BM_MainSceneFrame(benchmark::State& state) {
     session->log().Clear();
   }
 }
-BENCHMARK(BM_MainSceneFrame)->DenseRange(0, 7);
+BENCHMARK(BM_MainSceneFrame)->DenseRange(kHome, kCredits);
 
 // The same while walking (the recorded walk, looped), on the home screen and in the AR view.
 void BM_MainSceneFrameWalking(benchmark::State& state) {
-  const bool ar = state.range(0) == 2;
+  const bool ar = state.range(0) == kAR;
   const auto session = wp::bench::StartMainScene(true, static_cast<int>(state.range(0)), ar);
   wp::Runtime& rt = session->runtime();
   for (auto _ : state) {
@@ -26,11 +29,11 @@ void BM_MainSceneFrameWalking(benchmark::State& state) {
     session->log().Clear();
   }
 }
-BENCHMARK(BM_MainSceneFrameWalking)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_MainSceneFrameWalking)->Arg(kHome)->Arg(kSteps)->Arg(kAR);
 
 // The AR view with its camera feed and trash spawning.
 void BM_MainSceneFrameArView(benchmark::State& state) {
-  const auto session = wp::bench::StartMainScene(false, 2, true);
+  const auto session = wp::bench::StartMainScene(false, kAR, true);
   wp::Runtime& rt = session->runtime();
   for (auto _ : state) {
     rt.Step(1.0 / 60.0);
@@ -42,11 +45,11 @@ BENCHMARK(BM_MainSceneFrameArView);
 // The worst frame: the one after a screen change, which starts the fade of every screen's
 // objects. Each iteration changes between the steps and the AR screen and runs that frame.
 void BM_ScreenChangeFrame(benchmark::State& state) {
-  const auto session = wp::bench::StartMainScene(false, 1, false);
+  const auto session = wp::bench::StartMainScene(false, kSteps, false);
   wp::Runtime& rt = session->runtime();
   const wp::Ref<game::GameLogic> logic = rt.FindComponent<game::GameLogic>();
   for (auto _ : state) {
-    logic->gameState = logic->gameState == 1 ? 2 : 1;
+    logic->gameState = logic->gameState == kSteps ? kAR : kSteps;
     rt.Step(1.0 / 60.0);
     session->log().Clear();
   }

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <streambuf>
 
+#include "Assets/Scripts/ScreenState.h"
 #include "app/Paths.h"
 #include "app/SimPrinter.h"
 #include "app/Simulator.h"
@@ -41,7 +42,7 @@ BENCHMARK(BM_SimulatedHour)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The simulator's printing of one frame's line with one watched PATH, the frame loop apart.
 void BM_SimPrintedLine(benchmark::State& state) {
-  const auto session = wp::bench::StartMainScene(false, 0, false);
+  const auto session = wp::bench::StartMainScene(false, game::ScreenState::kHome, false);
   wp::Runtime& rt = session->runtime();
   Discard nowhere;
   std::ostream out(&nowhere);

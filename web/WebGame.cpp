@@ -37,7 +37,9 @@ void WebGame::Frame() {
     }
     return;
   }
-  (void)loop_->Frame();  // a page is closed by the browser, never by the game
+  // A still frame draws nothing: the page shows what it showed. A page is closed by the
+  // browser, never by the game.
+  (void)loop_->Frame();
 }
 
 void WebGame::Start() {
@@ -59,6 +61,7 @@ void WebGame::Start() {
   session_->LoadScene();
   loop_ = std::make_unique<app::FrameLoop>(*session_, *window_, *this, std::move(watches));
   lifecycle_ = std::make_unique<PageLifecycle>([this] { Hide(); }, [this] { Show(); });
+  back_ = std::make_unique<BrowserBack>();
   loop_->Start();
 }
 

@@ -1,5 +1,6 @@
 #include "Assets/Scripts/Button_Functions.h"
 
+#include "Assets/Scripts/ScreenState.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/List.h"
@@ -56,23 +57,24 @@ void Button_Functions::Update() {
   const int state = gameLogic->gameState;
   const wp::Vec3 big{s, s, s};
   const wp::Vec3 normal{1, 1, 1};
-  stepsButtonSize->SetLocalScale(state == 1 ? big : normal);
-  ARButtonSize->SetLocalScale(state == 2 ? big : normal);
-  exploreButtonSize->SetLocalScale(state == 3 ? big : normal);
+  stepsButtonSize->SetLocalScale(state == ScreenState::kSteps ? big : normal);
+  ARButtonSize->SetLocalScale(state == ScreenState::kAR ? big : normal);
+  exploreButtonSize->SetLocalScale(state == ScreenState::kExplore ? big : normal);
 
   // Whatever the starting screen, Back from the first screen left goes home.
-  if (stateHistory.empty()) stateHistory.push_back(0);
+  if (stateHistory.empty()) stateHistory.push_back(ScreenState::kHome);
 
-  if (state != 2) {
+  if (state != ScreenState::kAR) {
     arCamera->SetActive(false);
     arExit->SetActive(false);
   }
 
   // Shown once on arrival from a screen that hid them, so the skins menu can keep them hidden.
-  if (state >= 5) {
+  // The info screen leaves them as they are.
+  if (state >= ScreenState::kHowToPlay) {
     bars->SetActive(false);
     barToggle = false;
-  } else if (state <= 3 && !barToggle) {
+  } else if (state <= ScreenState::kExplore && !barToggle) {
     bars->SetActive(true);
     barToggle = true;
   }

@@ -15,7 +15,7 @@ namespace game {
 class Button_Functions final : public wp::Component {
   WP_REFLECTED_CLASS()
  public:
-  /// The bars were shown since a screen state of 5 or more last hid them.
+  /// The bars were shown since how to play, Quorvale info or credits last hid them.
   bool barToggle = false;
   wp::ObjectRef stepsButtonSize;    ///< navigation button of the steps screen (its scale is used)
   wp::ObjectRef ARButtonSize;       ///< navigation button of the AR screen
@@ -41,14 +41,14 @@ class Button_Functions final : public wp::Component {
 
   void Update() override;
 
-  void HomeState() { EnterState(0); }
-  void StepState() { EnterState(1); }
-  void ARState() { EnterState(2); }
-  void ExploreState() { EnterState(3); }
-  void InfoState() { EnterState(4); }
-  void htpState() { EnterState(5); }
-  void quorvaleState() { EnterState(6); }
-  void creditsState() { EnterState(7); }
+  void HomeState() { EnterState(ScreenState::kHome); }
+  void StepState() { EnterState(ScreenState::kSteps); }
+  void ARState() { EnterState(ScreenState::kAR); }
+  void ExploreState() { EnterState(ScreenState::kExplore); }
+  void InfoState() { EnterState(ScreenState::kInfo); }
+  void htpState() { EnterState(ScreenState::kHowToPlay); }
+  void quorvaleState() { EnterState(ScreenState::kQuorvale); }
+  void creditsState() { EnterState(ScreenState::kCredits); }
 
   /// Returns to the last screen state of the history and drops that entry.
   void BackButton();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Assets/Scripts/ScreenState.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/GameObject.h"
 
@@ -75,7 +76,7 @@ void GameLogic::Update() {
     ActiveItems();
   }
 
-  if (gameState != 2) arToggle = false;
+  if (gameState != ScreenState::kAR) arToggle = false;
 
   if (tempDistance > kCompanionSteps) {
     npcToggle = true;
@@ -110,9 +111,11 @@ void GameLogic::ReduceStats() {
 
 void GameLogic::ActiveItems() {
   const int state = gameState;
-  for (const wp::ObjectRef& object : stepsObjects) FadeObject(object, state == 1);
-  for (const wp::ObjectRef& object : arObjects) FadeObject(object, state == 2);
-  for (const wp::ObjectRef& object : exploreObjects) FadeObject(object, state == 3);
+  for (const wp::ObjectRef& object : stepsObjects) FadeObject(object, state == ScreenState::kSteps);
+  for (const wp::ObjectRef& object : arObjects) FadeObject(object, state == ScreenState::kAR);
+  for (const wp::ObjectRef& object : exploreObjects) {
+    FadeObject(object, state == ScreenState::kExplore);
+  }
 }
 
 wp::Ref<wp::FadeGroup> GameLogic::GetFadeGroup(wp::ObjectRef object) {

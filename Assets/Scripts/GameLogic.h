@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Assets/Scripts/ScreenState.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -23,9 +24,9 @@ class GameLogic final : public wp::Component {
   static constexpr int kCompanionSteps = 30;
 
   /// The screen: 0 home, 1 steps, 2 AR, 3 explore, 4 info, 5 how to play, 6 Quorvale info,
-  /// 7 credits.
+  /// 7 credits (named in ScreenState).
   int gameState = 0;
-  /// The AR screen's camera view is on; cleared by the frame step outside screen state 2.
+  /// The AR screen's camera view is on; cleared by the frame step outside the AR screen.
   bool arToggle = false;
   /// The companion is available.
   bool npcToggle = false;
@@ -56,9 +57,9 @@ class GameLogic final : public wp::Component {
   int DistancePerBlue = 30;  ///< carried in the scene data; nothing reads it
 
   // "Active Items in each state"
-  std::vector<wp::ObjectRef> stepsObjects;    ///< shown on screen state 1
-  std::vector<wp::ObjectRef> arObjects;       ///< shown on screen state 2
-  std::vector<wp::ObjectRef> exploreObjects;  ///< shown on screen state 3
+  std::vector<wp::ObjectRef> stepsObjects;    ///< shown on the steps screen
+  std::vector<wp::ObjectRef> arObjects;       ///< shown on the AR screen
+  std::vector<wp::ObjectRef> exploreObjects;  ///< shown on the explore screen
   float reduceAmount = 5;                     ///< taken from each stat by one drain
   float statReduceTime = 0;                   ///< seconds between drains
 

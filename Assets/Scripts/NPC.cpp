@@ -1,5 +1,6 @@
 #include "Assets/Scripts/NPC.h"
 
+#include "Assets/Scripts/ScreenState.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -35,7 +36,8 @@ void NPC::Update() {
   npcObject->SetLocalPosition(wp::LerpUnclamped(npcObject->localPosition(), targetPos, t));
 
   // The speech object is only consulted while the companion is present.
-  const bool waiting = present && !npcSpeach->IsActive() && gameLogic->gameState == 3;
+  const bool waiting =
+      present && !npcSpeach->IsActive() && gameLogic->gameState == ScreenState::kExplore;
   interact->SetActive(waiting);
   interactSmall->SetActive(present);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Assets/Scripts/ScreenState.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -10,7 +11,7 @@ namespace game {
 
 namespace {
 
-/// Target x for the screen states 1 (steps), 2 (AR) and 3 (explore).
+/// Target x for steps, AR and explore, in the order of their screen states.
 constexpr std::array<float, 3> kMainScreenX = {8.3F, -2.3F, -12.3F};
 /// Target x for home, the overlays and anything out of range.
 constexpr float kOtherX = 4.4F;
@@ -19,8 +20,9 @@ constexpr float kTargetZ = 0;
 
 /// The anchor's target for a screen state: an absolute world position.
 wp::Vec3 TargetFor(int gameState) {
-  const bool mainScreen = gameState >= 1 && gameState <= 3;
-  const float x = mainScreen ? kMainScreenX[static_cast<std::size_t>(gameState - 1)] : kOtherX;
+  const float x = ScreenState::IsMainScreen(gameState)
+                      ? kMainScreenX[static_cast<std::size_t>(gameState - ScreenState::kSteps)]
+                      : kOtherX;
   return {x, kTargetY, kTargetZ};
 }
 

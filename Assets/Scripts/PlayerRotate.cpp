@@ -1,5 +1,6 @@
 #include "Assets/Scripts/PlayerRotate.h"
 
+#include "Assets/Scripts/ScreenState.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Rotation.h"
@@ -27,15 +28,15 @@ const wp::ClassInfo& PlayerRotate::StaticClass() {
 
 PlayerRotate::Pose PlayerRotate::TargetPose(int gameState, bool cameraView) const {
   // Explore has the "default" pair and home the "state3" pair; the names are historical.
-  if (gameState == 3) return {defaultPos, defaultRot, kStageScale};
-  if (gameState == 2 && cameraView) return {arPos, arRot, kCameraViewScale};
-  if (gameState == 1) return {state1Pos, state1Rot, kStageScale};
+  if (gameState == ScreenState::kExplore) return {defaultPos, defaultRot, kStageScale};
+  if (gameState == ScreenState::kAR && cameraView) return {arPos, arRot, kCameraViewScale};
+  if (gameState == ScreenState::kSteps) return {state1Pos, state1Rot, kStageScale};
   return {state3Pos, state3Rot, kStageScale};
 }
 
 void PlayerRotate::Update() {
   const int state = gameLogic->gameState;
-  const Pose target = TargetPose(state, state == 2 && gameLogic->arToggle);
+  const Pose target = TargetPose(state, state == ScreenState::kAR && gameLogic->arToggle);
   const wp::Quat targetRotation = wp::QuatFromEuler(target.rotation);
 
   wp::GameObject& self = gameObject();

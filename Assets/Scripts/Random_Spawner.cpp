@@ -1,5 +1,6 @@
 #include "Assets/Scripts/Random_Spawner.h"
 
+#include "Assets/Scripts/ScreenState.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Runtime.h"
@@ -16,8 +17,6 @@ constexpr float kMaxY = 3;
 constexpr float kZ = -7;
 constexpr float kMaxAngle = 360;
 
-constexpr int kSpawnState = 2;  // the AR screen
-
 }  // namespace
 
 const wp::ClassInfo& Random_Spawner::StaticClass() {
@@ -32,7 +31,7 @@ const wp::ClassInfo& Random_Spawner::StaticClass() {
 void Random_Spawner::Update() {
   // The timer runs on every screen, so turning the view on after a while spawns at once.
   timer += runtime().deltaTime();
-  if (gameLogic->gameState == kSpawnState && gameLogic->arToggle && timer >= spawnInterval) {
+  if (gameLogic->gameState == ScreenState::kAR && gameLogic->arToggle && timer >= spawnInterval) {
     SpawnTrash();
     // Only a spawn that worked resets the timer; the excess is dropped.
     timer = 0;

@@ -17,6 +17,9 @@ class TintScreen final : public wp::Component {
   float colorChangeSpeed = 2;        ///< per second
 
   void Update() override;
+
+  /// The colour the tint fades towards on a screen state.
+  [[nodiscard]] static wp::Color TargetFor(int gameState);
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "Assets/Scripts/Touch_Navigation.h"
 
+#include "Assets/Scripts/ScreenState.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -37,17 +38,18 @@ void Touch_Navigatio::Update() {
 
 void Touch_Navigatio::NextPage() {
   runtime().log().Info("Left");
+  using namespace ScreenState;
   int& state = gameLogic->gameState;
   switch (state) {
-    case 0:
-    case 1:
-      state = 3;
+    case kHome:
+    case kSteps:
+      state = kExplore;
       break;
-    case 2:
-      state = 1;
+    case kAR:
+      state = kSteps;
       break;
-    case 3:
-      state = 2;
+    case kExplore:
+      state = kAR;
       break;
     default:
       break;  // the information screens do not page
@@ -56,17 +58,20 @@ void Touch_Navigatio::NextPage() {
 
 void Touch_Navigatio::PrevousPage() {
   runtime().log().Info("Right");
+  using namespace ScreenState;
   int& state = gameLogic->gameState;
   switch (state) {
-    case 0:
-    case 1:
-      state = state + 1;
+    case kHome:
+      state = kSteps;
       break;
-    case 2:
-      state = 3;
+    case kSteps:
+      state = kAR;
       break;
-    case 3:
-      state = 1;
+    case kAR:
+      state = kExplore;
+      break;
+    case kExplore:
+      state = kSteps;
       break;
     default:
       break;  // the information screens do not page

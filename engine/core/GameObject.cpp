@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Assert.h"
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
@@ -35,14 +36,28 @@ void GameObject::RefreshLive() {
   if (live == live_) return;
   live_ = live;
   scene_->LiveChanged();
-  for (const Id child : children_) scene_->TryObject(child)->RefreshLive();
+  for (const Id child : children_) {
+    GameObject* c = scene_->TryObject(child);
+    WP_ASSERT(c != nullptr && c->parent_ == id_,
+              "a child's parent link names the object it is under");
+    c->RefreshLive();
+  }
 }
 
 ObjectRef GameObject::parent() const {
   return parent_.IsNull() ? ObjectRef() : ObjectRef(scene_, parent_);
 }
 
+bool GameObject::IsSelfOrUnder(const GameObject* other) const {
+  for (const GameObject* p = other; p != nullptr; p = scene_->TryObject(p->parent_)) {
+    if (p == this) return true;
+  }
+  return false;
+}
+
 void GameObject::SetParent(ObjectRef parent) {
+  WP_ASSERT(parent.scene() == nullptr || parent.scene() == scene_, "a parent is of the same scene");
+  WP_ASSERT(!IsSelfOrUnder(parent.TryGet()), "an object is never under itself");
   scene_->Detach(*this);
   if (GameObject* p = parent.TryGet()) {
     parent_ = p->id_;

@@ -89,6 +89,8 @@ class GameObject {
   friend class Scene;
   /// Recomputes the kept flag from the own flags and the parent's, down the subtree.
   void RefreshLive();
+  /// Whether `other` is this object or lies somewhere beneath it.
+  [[nodiscard]] bool IsSelfOrUnder(const GameObject* other) const;
 
   Scene* scene_;
   Id id_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Assert.h"
 #include "engine/core/Id.h"
 
 namespace wp {
@@ -13,7 +14,9 @@ class Component;
 class ObjectRef {
  public:
   ObjectRef() = default;
-  ObjectRef(Scene* scene, Id id) : scene_(scene), id_(id) {}
+  ObjectRef(Scene* scene, Id id) : scene_(scene), id_(id) {
+    WP_ASSERT(scene != nullptr || id.IsNull(), "a handle with an id knows its scene");
+  }
 
   /// The liveness test: true while the target exists (whatever its active flags).
   [[nodiscard]] bool IsValid() const { return TryGet() != nullptr; }
@@ -35,7 +38,9 @@ class ObjectRef {
 class ComponentRefBase {
  public:
   ComponentRefBase() = default;
-  ComponentRefBase(Scene* scene, Id id) : scene_(scene), id_(id) {}
+  ComponentRefBase(Scene* scene, Id id) : scene_(scene), id_(id) {
+    WP_ASSERT(scene != nullptr || id.IsNull(), "a handle with an id knows its scene");
+  }
 
   /// The liveness test: true while the component and its object exist.
   [[nodiscard]] bool IsValid() const { return TryGet() != nullptr; }

@@ -3,11 +3,20 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Assert.h"
 #include "engine/core/ClassInfo.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Errors.h"
 
 namespace wp {
+
+namespace {
+
+[[maybe_unused]] bool ListedOnce(const std::vector<Id>& list, Id id) {
+  return std::count(list.begin(), list.end(), id) == 1;
+}
+
+}  // namespace
 
 Scene::Scene(Runtime& runtime) : runtime_(&runtime) {}
 
@@ -32,7 +41,10 @@ Component* Scene::TryComponent(Id id) const {
 Id Scene::AddComponent(Id object, std::unique_ptr<Component> component) {
   GameObject* owner = TryObject(object);
   if (owner == nullptr) throw MissingReferenceError("component added to a removed object");
+  WP_ASSERT(component != nullptr && component->scene_ == nullptr, "a component is added once");
   const Id id = components_.Reserve();
+  WP_ASSERT(std::find(order_.begin(), order_.end(), id) == order_.end(),
+            "a new component is not yet in the run order");
   component->scene_ = this;
   component->id_ = id;
   component->object_ = object;
@@ -65,6 +77,7 @@ void Scene::CopyInto(const GameObject& original, ObjectRef parent, CloneMap& map
   map.AddObject(original.id(), copy.id());
   for (const Id cid : original.components_) {
     const Component* c = TryComponent(cid);
+    WP_ASSERT(c != nullptr, "an object's components outlive it");
     const Id newId = AddComponent(copy.id(), c->Class().cloneComponent(*c));
     map.AddComponent(cid, newId);
   }
@@ -87,7 +100,11 @@ ObjectRef Scene::CloneTree(Id root, ObjectRef parent) {
 }
 
 void Scene::Detach(GameObject& object) {
-  if (GameObject* parent = TryObject(object.parent_)) {
+  GameObject* parent = TryObject(object.parent_);
+  WP_ASSERT(object.parent_.IsNull() || parent != nullptr, "an object never outlives its parent");
+  WP_ASSERT(ListedOnce(parent != nullptr ? parent->children_ : roots_, object.id_),
+            "an object is listed once, under its parent or at the top level");
+  if (parent != nullptr) {
     auto& siblings = parent->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), object.id_), siblings.end());
   } else {
@@ -103,6 +120,7 @@ void Scene::DestroyNow(Id id) {
   for (const Id child : children) DestroyNow(child);
   Detach(*object);
   for (const Id cid : object->components_) {
+    WP_ASSERT(ListedOnce(order_, cid), "a component is in the run order once");
     components_.Release(cid);
     order_.erase(std::remove(order_.begin(), order_.end(), cid), order_.end());
   }

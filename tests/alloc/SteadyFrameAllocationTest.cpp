@@ -11,6 +11,7 @@
 
 #include "Assets/Scripts/AR_Camera.h"
 #include "Assets/Scripts/GameLogic.h"
+#include "Assets/Scripts/ScreenState.h"
 #include "app/GameSession.h"
 #include "app/Paths.h"
 #include "app/SimPrinter.h"
@@ -43,8 +44,10 @@ std::string NameOf(const State& state) {
 std::vector<State> AllStates() {
   std::vector<State> states;
   for (const bool walking : {false, true}) {
-    for (int screen = 0; screen <= 7; ++screen) states.push_back(State{screen, walking, false});
-    states.push_back(State{2, walking, true});
+    for (int screen = game::ScreenState::kHome; screen <= game::ScreenState::kCredits; ++screen) {
+      states.push_back(State{screen, walking, false});
+    }
+    states.push_back(State{game::ScreenState::kAR, walking, true});
   }
   return states;
 }

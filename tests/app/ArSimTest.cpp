@@ -5,14 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Scripts/ScreenState.h"
 #include "tests/support/SimRunner.h"
 
 namespace {
 
 using wp::testing::RunWanderpet;
 
-const std::vector<std::string> kArScreen = {"--set", "GameLogic.gameState=2", "--set",
-                                            "GameLogic.arToggle=true"};
+const std::vector<std::string> kArScreen = {
+    "--set", "GameLogic.gameState=" + std::to_string(game::ScreenState::kAR), "--set",
+    "GameLogic.arToggle=true"};
 
 std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
   args.insert(args.end(), more.begin(), more.end());

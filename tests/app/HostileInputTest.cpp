@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Assets/Scripts/GameClasses.h"
+#include "Assets/Scripts/ScreenState.h"
 #include "Assets/Scripts/StepCounterConfig.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/scene/AssetLibrary.h"
@@ -158,6 +165,48 @@ INSTANTIATE_TEST_SUITE_P(
                 "'0.01,\\x1b[31mred\\x1b[0mxxx"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
+/// Opens `fifo` for writing now and then until stopped, so that a reader that should never have
+/// opened it gets an end of file rather than blocking the test for ever.
+class FifoUnblocker {
+ public:
+  explicit FifoUnblocker(std::string fifo)
+      : thread_([this, fifo = std::move(fifo)] {
+          while (!stop_) {
+            const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+          }
+        }) {}
+  FifoUnblocker(const FifoUnblocker&) = delete;
+  FifoUnblocker& operator=(const FifoUnblocker&) = delete;
+  ~FifoUnblocker() {
+    stop_ = true;
+    thread_.join();
+  }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+TEST(HostileInput, AFifoForAFileIsRefusedAsTheStoreRefusesOne) {
+  const std::string fifo = MakeTempDir() + "/input";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const FifoUnblocker unblocker(fifo);
+  for (const char* mode : {"sim", "play"}) {
+    for (const char* option : {"--scene", "--accel-trace", "--script", "--prefs"}) {
+      if (std::string(mode) == "play" && std::string(option) == "--script") continue;
+      SCOPED_TRACE(std::string(mode) + " " + option);
+      const auto r = RunWanderpet({mode, option, fifo});
+      EXPECT_EQ(r.exitCode, 2);
+      EXPECT_NE(r.err.find(fifo + ": not a regular file"), std::string::npos) << r.err;
+      EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+  }
+  // Standard input is still "-".
+  EXPECT_EQ(RunWanderpet({"sim", "--script", "-"}, "{\"frames\": 2}\n").lines.size(), 3U);
+}
+
 TEST(HostileInput, ALeapDayIsADate) {
   const auto r = RunWanderpet({"sim", "--today", "20240229", "--frames", "0"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -252,6 +301,28 @@ TEST(HostileStore, ANumberBeyondDoubleIsMovedAsideAndEveryStartGoesOn) {
   EXPECT_EQ(StepsAtStart(prefs), 0);
 }
 
+TEST(HostileStore, OneWrongValueKeepsTheDaysStepsAndCopiesTheFileAside) {
+  const std::string prefs = CopyOfStore("one-wrong-value.prefs.json");
+  const auto r = RunWanderpet({"sim", "--prefs", prefs, "--today", "20261223", "--watch",
+                               "GameLogic.Steps"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.lines.back()["watch"]["GameLogic.Steps"], 1234);
+  bool warned = false;
+  for (const std::string& text : wp::testing::LogTexts(r.lines.front())) {
+    warned = warned || text.find("left out 'Step_Tutorial'") != std::string::npos;
+  }
+  EXPECT_TRUE(warned) << r.out;
+  std::vector<std::string> copies;
+  for (const auto& entry : fs::directory_iterator(fs::path(prefs).parent_path())) {
+    if (entry.path().filename().string().rfind("prefs.json.original-", 0) == 0) {
+      std::ifstream in(entry.path());
+      copies.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+  }
+  ASSERT_EQ(copies.size(), 1U);
+  EXPECT_NE(copies[0].find("\"Step_Tutorial\": [1, 2]"), std::string::npos);
+}
+
 TEST(HostileStore, ANegativeDayCountIsTakenAsNone) {
   EXPECT_EQ(StepsAtStart(CopyOfStore("negative-daily-steps.prefs.json")), 0);
 }
@@ -278,8 +349,9 @@ TEST(HostileStore, AFolderNamedAsTheStoreIsLeftWhereItIs) {
 }
 
 TEST(HostileTap, ATapInTheFrameAfterASpawnReachesTheNewItem) {
-  const std::vector<std::string> ar = {"--set", "GameLogic.gameState=2", "--set",
-                                       "GameLogic.arToggle=true"};
+  const std::vector<std::string> ar = {
+      "--set", "GameLogic.gameState=" + std::to_string(game::ScreenState::kAR), "--set",
+      "GameLogic.arToggle=true"};
   std::vector<std::string> args = {"sim", "--frames", "120", "--watch", "count(TrashBehavior)"};
   args.insert(args.end(), ar.begin(), ar.end());
   const auto probe = RunWanderpet(args);

@@ -113,6 +113,31 @@ TEST(SaveFailure, AFullDiskIsReportedAndNothingSavedIsLost) {
   }
 }
 
+/// A --render picture that cannot be written is the run's failure, on standard error: status 1,
+/// and an older picture of that name is left whole, with no temporary file beside it.
+TEST(SaveFailure, APictureThatCannotBeWrittenIsReportedAndTheRunFails) {
+  const auto dev = RunWanderpet({"sim", "--render", "/dev/full", "--render-size", "54x96"});
+  EXPECT_EQ(dev.exitCode, 1);
+  EXPECT_EQ(dev.err,
+            "wanderpet sim: --render /dev/full: cannot write the picture: write: No space left on "
+            "device\n");
+
+  SmallFilesystem disk("64k");
+  if (!disk.mounted()) GTEST_SKIP() << "needs root to mount a tmpfs";
+  const fs::path picture = disk.folder() / "home.png";
+  std::ofstream(picture) << "an older picture";
+  const auto full = RunWanderpet({"sim", "--render", picture.string()});
+  EXPECT_EQ(full.exitCode, 1);
+  EXPECT_NE(full.err.find("--render " + picture.string() +
+                          ": cannot write the picture: write: No space left on device"),
+            std::string::npos)
+      << full.err;
+  EXPECT_EQ(ReadText(picture), "an older picture");
+  for (const auto& entry : fs::directory_iterator(disk.folder())) {
+    EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos);
+  }
+}
+
 TEST(SaveFailure, ASimulatedRunAutosavesByGameTime) {
   // Killed well after two seconds of game time, the run has saved its steps: the period is
   // counted on the game's clock, not the wall clock the run outpaces.

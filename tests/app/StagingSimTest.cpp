@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Scripts/ScreenState.h"
+#include "Assets/Scripts/TintScreen.h"
 #include "engine/core/Math.h"
 #include "engine/core/Rotation.h"
 #include "tests/support/SimRunner.h"
@@ -52,12 +54,18 @@ struct Look {
   float anchorX;
 };
 
-const Look kHome{{-5, -2.8F, 0}, {0, 0, 0}, 42.4F, {0, 0, 0, 0}, 4.4F};
-const Look kSteps{{-4.4F, -2.8F, 0}, {0, 20, 0}, 42.4F, {1.05F, 0.39F, 0, 0.3F}, 8.3F};
-const Look kArNoView{kHome.pos, kHome.rot, 42.4F, {0.16F, 0.46F, 0.75F, 0.4F}, -2.3F};
+/// The tint is the component's own colour for the screen, which TintScreenTest checks.
+Color TintOf(int gameState) {
+  return game::TintScreen::TargetFor(gameState);
+}
+
+namespace screen = game::ScreenState;
+const Look kHome{{-5, -2.8F, 0}, {0, 0, 0}, 42.4F, TintOf(screen::kHome), 4.4F};
+const Look kSteps{{-4.4F, -2.8F, 0}, {0, 20, 0}, 42.4F, TintOf(screen::kSteps), 8.3F};
+const Look kArNoView{kHome.pos, kHome.rot, 42.4F, TintOf(screen::kAR), -2.3F};
 const Look kArView{{-6.4F, -3.3F, 1.5F}, {0, 15, 0}, 23.8F, kArNoView.tint, -2.3F};
-const Look kExplore{{-6.2F, -2.8F, 0}, {0, -20, 0}, 42.4F, {0.16F, 0.53F, 0.13F, 0.4F}, -12.3F};
-const Look kOverlay{kHome.pos, kHome.rot, 42.4F, {0, 0, 0, 0.6F}, 4.4F};
+const Look kExplore{{-6.2F, -2.8F, 0}, {0, -20, 0}, 42.4F, TintOf(screen::kExplore), -12.3F};
+const Look kOverlay{kHome.pos, kHome.rot, 42.4F, TintOf(screen::kInfo), 4.4F};
 
 /// Presses the button at the PATH `click` (or calls the operation after "call:"), if any, then
 /// runs `frames` frames aiming at `look`.
@@ -163,8 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(StagingSim, RedOfTheStepsTintIsWrittenAboveOne) {
-  const auto r = RunWanderpet({"sim", "--frames", "600", "--set", "GameLogic.gameState=1",
-                               "--watch", "TintScreen.tint.color"});
+  const auto r = RunWanderpet({"sim", "--frames", "600", "--set",
+                               "GameLogic.gameState=" + std::to_string(screen::kSteps), "--watch",
+                               "TintScreen.tint.color"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_GT(r.lines.back()["watch"]["TintScreen.tint.color"][0].get<float>(), 1.0F);
 }
@@ -241,7 +250,7 @@ TEST(StagingSim, TheCompanionComesAfterThirtyOneStepsAndTwoTalksSendItAwayWithTh
 }
 
 TEST(StagingSim, TalkPromptShowsOnlyOnExploreWhateverTheScreen) {
-  for (int state = 0; state <= 7; ++state) {
+  for (int state = screen::kHome; state <= screen::kCredits; ++state) {
     SCOPED_TRACE(::testing::Message() << "gameState " << state);
     const auto r =
         RunWanderpet({"sim", "--frames", "5", "--set", "GameLogic.npcToggle=true", "--set",

@@ -1,5 +1,5 @@
 // Plays the browser build in headless chromium: the page and its budget, a tap and a swipe, the
-// home screen against the desktop's, the camera (given and refused), a recorded walk as device
+// browser's Back, the home screen against the desktop's, the camera (given and refused), a recorded walk as device
 // motion, and the saved game across a reload.
 // Usage: node run.mjs [BUILD_FOLDER] (default ../../build-web); CHROMIUM and WANDERPET (the desktop
 // build) may name other programs.
@@ -48,6 +48,7 @@ const kWalkSeconds = 8;
 const kMaxHomeDifference = 6;
 const kFirstFrame = /^info: First frame drawn (\d+) ms after the page was asked for$/;
 const kSplash = 'Button_Functions.SplashscreenExit.activeInHierarchy';
+const kInfo = 'Button_Functions.infoScreen.active';
 
 const types = {
   '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
@@ -300,6 +301,22 @@ try {
     await drag(page, {x: 0.8, y: 0.4}, {x: 0.2, y: 0.4});
     await log.waitFor((t) => t === 'info: Left', 'the page to the left', from);
     await valuesWhere(log, (v) => v['GameLogic.gameState'] === 3, 'the explore screen', from);
+  });
+
+  await check('the browser\'s Back closes a panel, then goes back a screen, and stays in the game', async () => {
+    const [info] = centresOf(['UI/Menu/InfoButton']);
+    const before = log.lines.filter((l) => kFirstFrame.test(l.text)).length;
+    let from = log.mark();
+    await tap(page, info);
+    await valuesWhere(log, (v) => v['GameLogic.gameState'] === 4 && v[kInfo], 'the info screen', from);
+    from = log.mark();
+    await page.goBack();  // Info's close returns to explore, as its own button does
+    await valuesWhere(log, (v) => v['GameLogic.gameState'] === 3 && !v[kInfo], 'Info closed', from);
+    from = log.mark();
+    await page.goBack();  // nothing open: the game's Back, to home
+    await valuesWhere(log, (v) => v['GameLogic.gameState'] === 0, 'the home screen', from);
+    assert.equal(page.url(), url);
+    assert.equal(log.lines.filter((l) => kFirstFrame.test(l.text)).length, before, 'the page was loaded again');
   });
 
   await check('the fake camera shows in the AR view', async () => {

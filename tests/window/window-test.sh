@@ -4,9 +4,11 @@
 #   window-test.sh CASE WANDERPET PROBE
 #
 # CASE is one of: click (the steps button changes the screen), swipe (a mouse swipe pages),
-# walk (holding W counts steps), sigterm and sigint (the signal saves the store and ends the
-# game cleanly), resize
-# (a landscape window keeps the portrait screen letterboxed).
+# drift (a press on Steps that drifts 3 px is still a press, no swipe), ar-drift (so is one on
+# the AR screen's camera button, which stays on AR), back (Escape closes the open panel, then
+# goes back a screen), walk (the screen says that holding W walks, and it counts steps), sigterm,
+# sigint and sighup (the signal saves the store and ends the game cleanly), resize (a landscape
+# window keeps the portrait screen letterboxed).
 set -euo pipefail
 
 case_name=$1
@@ -51,20 +53,23 @@ cat >"$work/prefs.json" <<'EOF'
 EOF
 
 "$wanderpet" play --prefs "$work/prefs.json" --camera test \
-  --watch GameLogic.gameState,GameLogic.Steps 2>"$work/err" &
+  --watch GameLogic.gameState,GameLogic.Steps,GameLogic.arToggle \
+  --watch Button_Functions.infoScreen.active,WalkKeyHint.hint.active 2>"$work/err" &
 game_pid=$!
 
-# Waits up to 10 s for a line of the game's log matching an extended regex.
-wait_for() {
+# Waits up to 10 s for a line of the game's log matching an extended regex; with FROM, for one
+# after the first FROM lines (a mark).
+wait_for() {  # REGEX [FROM]
   for _ in $(seq 200); do
-    grep -Eq "$1" "$work/err" && return 0
+    tail -n +$((${2:-0} + 1)) "$work/err" | grep -Eq "$1" && return 0
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for: $1"
     sleep 0.05
   done
   fail "no log line matching: $1"
 }
 
-wait_for '^info: watch: GameLogic.gameState = '
+# Clicks before the first frame is drawn can land on a window not yet shown.
+wait_for '^info: First frame drawn '
 window=$(xdotool search --sync --name '^Wanderpet$' | head -n 1)
 [ -n "$window" ] || fail "no window titled Wanderpet"
 
@@ -88,6 +93,24 @@ click_on() {  # a UI object's path
   read -r lx ly < <("$probe" point "$1")
   click_at "$lx" "$ly"
 }
+# A press on a UI object that drifts DX DY window pixels in three moves before its release.
+drift_on() {  # PATH DX DY
+  read -r lx ly < <("$probe" point "$1")
+  read -r px py < <(to_window "$lx" "$ly")
+  xdotool mousemove --window "$window" "$px" "$py" mousedown 1
+  for i in 1 2 3; do
+    xdotool mousemove --window "$window" $((px + $2 * i / 3)) $((py + $3 * i / 3))
+  done
+  xdotool mouseup 1
+}
+# The number of lines in the game's log so far.
+mark() {
+  wc -l <"$work/err"
+}
+# The last value the game's log gave a watched PATH.
+last_watch() {
+  grep -E "^info: watch: $1 = " "$work/err" | tail -n 1 | sed 's/^.* = //'
+}
 geometry
 
 # Past the splash to the home screen.
@@ -98,6 +121,32 @@ case $case_name in
   click)
     click_on UI/Nav/StepsButton
     wait_for '^info: watch: GameLogic.gameState = 1$'
+    ;;
+  drift)
+    drift_on UI/Nav/StepsButton -3 1
+    wait_for '^info: watch: GameLogic.gameState = 1$'
+    # A swipe would have paged in the frame the press landed in, so its line would be here.
+    [ "$(last_watch GameLogic.gameState)" = 1 ] || fail "the press paged on"
+    ;;
+  ar-drift)
+    click_on UI/Nav/ARButton
+    wait_for '^info: watch: GameLogic.gameState = 2$'
+    drift_on UI/ARScreen/ARStart 3 -2
+    wait_for '^info: watch: GameLogic.arToggle = true$'
+    [ "$(last_watch GameLogic.gameState)" = 2 ] || fail "the press left the AR screen"
+    ;;
+  back)
+    click_on UI/Nav/StepsButton
+    wait_for '^info: watch: GameLogic.gameState = 1$'
+    click_on UI/Menu/InfoButton
+    wait_for '^info: watch: Button_Functions.infoScreen.active = true$'
+    from=$(mark)
+    xdotool key --window "$window" Escape
+    wait_for '^info: watch: Button_Functions.infoScreen.active = false$' "$from"
+    [ "$(last_watch GameLogic.gameState)" = 1 ] || fail "closing Info did not return to steps"
+    from=$(mark)
+    xdotool key --window "$window" Escape
+    wait_for '^info: watch: GameLogic.gameState = 0$' "$from"
     ;;
   swipe)
     read -r x0 y0 < <(to_window 900 1100)
@@ -111,11 +160,21 @@ case $case_name in
     wait_for '^info: watch: GameLogic.gameState = [1-7]$'
     ;;
   walk)
+    # The window tells that W walks, on the screen, until the player has walked.
+    wait_for '^info: watch: WalkKeyHint.hint.active = true$'
+    xdotool key --window "$window" F12
+    wait_for '^info: Screenshot saved to '
+    shot=$(grep -Eo 'Screenshot saved to .*' "$work/err" | tail -n 1 | sed 's/^Screenshot saved to //')
+    read -r px py < <(to_window 290 1540)  # on the hint's dark pill, left of its text
+    read -r r g b < <("$probe" pixel "$shot" "$px" "$py")
+    [ "$r" -lt 110 ] && [ "$g" -lt 110 ] && [ "$b" -lt 120 ] || fail "no hint drawn: $r $g $b"
+    from=$(mark)
     xdotool keydown --window "$window" w
     wait_for '^info: Step detected! Count: 4$'
     xdotool keyup --window "$window" w
+    wait_for '^info: watch: WalkKeyHint.hint.active = false$' "$from"
     ;;
-  sigterm | sigint)
+  sigterm | sigint | sighup)
     signal=$(echo "${case_name#sig}" | tr a-z A-Z)
     xdotool keydown --window "$window" w
     wait_for '^info: Step detected! Count: 3$'

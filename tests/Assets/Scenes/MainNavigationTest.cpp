@@ -5,11 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Assets/Scripts/ScreenState.h"
 #include "tests/support/SimRunner.h"
 
 namespace {
 
 using nlohmann::json;
+using namespace game::ScreenState;
 using wp::testing::LogTexts;
 using wp::testing::RunWanderpet;
 using wp::testing::WriteTempFile;
@@ -45,19 +47,38 @@ TEST(MainSceneNavigation, HandlersBackAndSwipesGiveStateAndHistoryFrameByFrame) 
                              Swipe(100, 900) +                   // 7, 8: right, from home
                              Swipe(100, 900) +                   // 9, 10
                              Call("ExploreState") +              // 11
-                             Call("BackButton") +                // 12: back to the swiped-to 2
+                             Call("BackButton") +                // 12: back to the swiped-to AR
                              Swipe(900, 100) +                   // 13, 14: left
                              Call("InfoState") +                 // 15
                              Swipe(100, 900) +                   // 16, 17: the info screen stays
                              Call("BackButton") +                // 18
                              Call("ARState") +                   // 19
                              Swipe(900, 100) +                   // 20, 21
-                             Call("BackButton");                 // 22: state 1 again, entry gone
+                             Call("BackButton");                 // 22: steps again, entry gone
   const std::vector<Expected> expected = {
-      {0, {}},  {0, {0}},    {1, {0}},    {2, {0, 1}}, {1, {0}},    {0, {0}},
-      {0, {0}}, {0, {0}},    {1, {0}},    {1, {0}},    {2, {0}},    {3, {0, 2}},
-      {2, {0}}, {2, {0}},    {1, {0}},    {4, {0, 1}}, {4, {0, 1}}, {4, {0, 1}},
-      {1, {0}}, {2, {0, 1}}, {2, {0, 1}}, {1, {0, 1}}, {1, {0}},
+      {kHome, {}},
+      {kHome, {kHome}},
+      {kSteps, {kHome}},
+      {kAR, {kHome, kSteps}},
+      {kSteps, {kHome}},
+      {kHome, {kHome}},
+      {kHome, {kHome}},
+      {kHome, {kHome}},
+      {kSteps, {kHome}},
+      {kSteps, {kHome}},
+      {kAR, {kHome}},
+      {kExplore, {kHome, kAR}},
+      {kAR, {kHome}},
+      {kAR, {kHome}},
+      {kSteps, {kHome}},
+      {kInfo, {kHome, kSteps}},
+      {kInfo, {kHome, kSteps}},
+      {kInfo, {kHome, kSteps}},
+      {kSteps, {kHome}},
+      {kAR, {kHome, kSteps}},
+      {kAR, {kHome, kSteps}},
+      {kSteps, {kHome, kSteps}},
+      {kSteps, {kHome}},
   };
 
   const auto r = RunWanderpet(

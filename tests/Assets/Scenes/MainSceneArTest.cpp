@@ -8,6 +8,7 @@
 #include "Assets/Scripts/GameLogic.h"
 #include "Assets/Scripts/HitBurst.h"
 #include "Assets/Scripts/RiseFloat.h"
+#include "Assets/Scripts/ScreenState.h"
 #include "Assets/Scripts/TrashBehavior.h"
 #include "app/GameSession.h"
 #include "app/Paths.h"
@@ -28,7 +29,7 @@ struct MainScene {
   MainScene() : session(Options()) {
     session.LoadScene();
     const auto hub = rt().FindComponent<game::GameLogic>();
-    hub->gameState = 2;
+    hub->gameState = game::ScreenState::kAR;
     hub->arToggle = true;
     hub->blue = 50;
   }

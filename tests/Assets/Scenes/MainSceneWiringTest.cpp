@@ -6,6 +6,7 @@
 #include "Assets/Scripts/Button_Functions.h"
 #include "Assets/Scripts/GameClasses.h"
 #include "Assets/Scripts/GameLogic.h"
+#include "Assets/Scripts/ScreenState.h"
 #include "Assets/Scripts/Touch_Navigation.h"
 #include "Assets/Scripts/TutorialManager.h"
 #include "app/Paths.h"
@@ -83,10 +84,10 @@ TEST_F(MainSceneWiring, InformationButtonsOpenTheirOverlayAndItsCloseGoesBack) {
     const char* button;
     const char* overlay;
     int state;
-  } screens[] = {{"UI/Menu/InfoButton", "UI/Overlays/InfoScreen", 4},
-                 {"UI/Menu/HowToPlayButton", "UI/Overlays/HowToPlay", 5},
-                 {"UI/Menu/QuorvaleButton", "UI/Overlays/QuorvaleScreen", 6},
-                 {"UI/Menu/CreditsButton", "UI/Overlays/CreditsScreen", 7}};
+  } screens[] = {{"UI/Menu/InfoButton", "UI/Overlays/InfoScreen", ScreenState::kInfo},
+                 {"UI/Menu/HowToPlayButton", "UI/Overlays/HowToPlay", ScreenState::kHowToPlay},
+                 {"UI/Menu/QuorvaleButton", "UI/Overlays/QuorvaleScreen", ScreenState::kQuorvale},
+                 {"UI/Menu/CreditsButton", "UI/Overlays/CreditsScreen", ScreenState::kCredits}};
   Press("UI/Nav/ExploreButton");
   for (const auto& s : screens) {
     Press(s.button);
@@ -96,7 +97,7 @@ TEST_F(MainSceneWiring, InformationButtonsOpenTheirOverlayAndItsCloseGoesBack) {
     Press(std::string(s.overlay) + "/CloseButton");
     Frame();
     EXPECT_FALSE(Object(s.overlay).activeSelf()) << s.overlay;
-    EXPECT_EQ(state(), 3) << s.overlay;
+    EXPECT_EQ(state(), ScreenState::kExplore) << s.overlay;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "Assets/Scripts/GameClasses.h"
 #include "Assets/Scripts/GameLogic.h"
+#include "Assets/Scripts/ScreenState.h"
 #include "Assets/Scripts/TrashBehavior.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -33,7 +34,7 @@ struct ArTestScene {
     made->orangeBar = rt.CreateObjectWith<wp::Bar>("OrangeBar");
     made->blueBar = rt.CreateObjectWith<wp::Bar>("BlueBar");
     made->statReduceTime = 1000;
-    made->gameState = 2;
+    made->gameState = ScreenState::kAR;
     made->arToggle = true;
     return made;
   }

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
+#include "Assets/Scripts/ScreenState.h"
 #include "tests/Assets/Scripts/NavigationScene.h"
 
 namespace game {
 namespace {
+
+using namespace ScreenState;
 
 using testing::NavigationScene;
 using History = std::vector<int>;
@@ -16,63 +20,65 @@ TEST(Button_Functions, HistoryKeepsNoEqualNeighboursAndBackEmptiesIt) {
   NavigationScene s;
   s.Start();
   s.Frame();
-  EXPECT_EQ(s.history(), History{0});
+  EXPECT_EQ(s.history(), History{kHome});
 
   // The current screen's own handler changes nothing.
   EXPECT_TRUE(s.Press("HomeState"));
-  EXPECT_EQ(s.state(), 0);
-  EXPECT_EQ(s.history(), History{0});
+  EXPECT_EQ(s.state(), kHome);
+  EXPECT_EQ(s.history(), History{kHome});
 
-  s.Press("StepState");  // 0 is already last: not appended twice
-  EXPECT_EQ(s.state(), 1);
-  EXPECT_EQ(s.history(), History{0});
+  s.Press("StepState");  // home is already last: not appended twice
+  EXPECT_EQ(s.state(), kSteps);
+  EXPECT_EQ(s.history(), History{kHome});
   s.Press("ARState");
-  EXPECT_EQ(s.state(), 2);
-  EXPECT_EQ(s.history(), (History{0, 1}));
+  EXPECT_EQ(s.state(), kAR);
+  EXPECT_EQ(s.history(), (History{kHome, kSteps}));
   s.Press("BackButton");
-  EXPECT_EQ(s.state(), 1);
-  EXPECT_EQ(s.history(), History{0});
+  EXPECT_EQ(s.state(), kSteps);
+  EXPECT_EQ(s.history(), History{kHome});
   s.Press("BackButton");
-  EXPECT_EQ(s.state(), 0);
+  EXPECT_EQ(s.state(), kHome);
   EXPECT_TRUE(s.history().empty());
   s.Frame();
-  EXPECT_EQ(s.history(), History{0});
+  EXPECT_EQ(s.history(), History{kHome});
   s.Press("BackButton");
-  EXPECT_EQ(s.state(), 0);
+  EXPECT_EQ(s.state(), kHome);
   EXPECT_TRUE(s.history().empty());
 }
 
 TEST(Button_Functions, EveryHandlerEntersItsState) {
-  const char* const handlers[] = {"HomeState", "StepState", "ARState",       "ExploreState",
-                                  "InfoState", "htpState",  "quorvaleState", "creditsState"};
-  NavigationScene s(7);
+  const std::pair<const char*, int> handlers[] = {
+      {"HomeState", kHome},         {"StepState", kSteps},     {"ARState", kAR},
+      {"ExploreState", kExplore},   {"InfoState", kInfo},      {"htpState", kHowToPlay},
+      {"quorvaleState", kQuorvale}, {"creditsState", kCredits}};
+  NavigationScene s(kCredits);
   s.Start();
   s.Frame();
-  for (int n = 0; n < 8; ++n) {
-    const int before = s.state();
-    s.Press(handlers[n]);
-    EXPECT_EQ(s.state(), n) << handlers[n];
-    EXPECT_EQ(s.history().back(), before) << handlers[n];
+  History expected = {kHome};
+  for (const auto& [handler, state] : handlers) {
+    expected.push_back(s.state());
+    s.Press(handler);
+    EXPECT_EQ(s.state(), state) << handler;
+    EXPECT_EQ(s.history(), expected) << handler;
   }
-  EXPECT_EQ(s.history(), (History{0, 7, 0, 1, 2, 3, 4, 5, 6}));
 }
 
 TEST(Button_Functions, SeedIsHomeWhateverTheStartingScreen) {
-  NavigationScene s(2);
+  NavigationScene s(kAR);
   s.Start();
   s.Frame();
-  EXPECT_EQ(s.history(), History{0});
+  EXPECT_EQ(s.history(), History{kHome});
   s.Press("BackButton");
-  EXPECT_EQ(s.state(), 0);
+  EXPECT_EQ(s.state(), kHome);
 }
 
 TEST(Button_Functions, EmptyHistoryFailsAndChangesNothing) {
-  NavigationScene s(3);
+  NavigationScene s(kExplore);
   s.Start();  // no frame step yet: the history is still empty
 
   EXPECT_FALSE(s.Press("StepState"));
   EXPECT_FALSE(s.Press("BackButton"));
-  EXPECT_EQ(s.state(), 3);
+  EXPECT_EQ(s.state(), kExplore);
   EXPECT_TRUE(s.history().empty());
   EXPECT_TRUE(s.log.Contains("Button_Functions on 'Navigation': StepState failed"));
   EXPECT_TRUE(s.log.Contains("Button_Functions on 'Navigation': BackButton failed"));
@@ -86,31 +92,31 @@ TEST(Button_Functions, SwipesRecordNothingSoBackSkipsThem) {
   NavigationScene s;
   s.Start();
   s.Frame();
-  s.Swipe(500, 600);  // right: 0 -> 1
-  s.Swipe(500, 600);  // right: 1 -> 2
-  EXPECT_EQ(s.state(), 2);
-  EXPECT_EQ(s.history(), History{0});
+  s.Swipe(500, 600);  // right: home -> steps
+  s.Swipe(500, 600);  // right: steps -> AR
+  EXPECT_EQ(s.state(), kAR);
+  EXPECT_EQ(s.history(), History{kHome});
   s.Press("ExploreState");
-  EXPECT_EQ(s.history(), (History{0, 2}));
+  EXPECT_EQ(s.history(), (History{kHome, kAR}));
   s.Press("BackButton");
-  EXPECT_EQ(s.state(), 2);
+  EXPECT_EQ(s.state(), kAR);
 
-  // In state 2 with [0, 1], a swipe to 1 and Back: state 1 again, and the entry is gone.
-  s.buttons->stateHistory = {0, 1};
-  s.hub->gameState = 2;
-  s.Swipe(600, 500);  // left: 2 -> 1
-  EXPECT_EQ(s.state(), 1);
+  // On AR with [home, steps], a swipe to steps and Back: steps again, and the entry is gone.
+  s.buttons->stateHistory = {kHome, kSteps};
+  s.hub->gameState = kAR;
+  s.Swipe(600, 500);  // left: AR -> steps
+  EXPECT_EQ(s.state(), kSteps);
   s.Press("BackButton");
-  EXPECT_EQ(s.state(), 1);
-  EXPECT_EQ(s.history(), History{0});
+  EXPECT_EQ(s.state(), kSteps);
+  EXPECT_EQ(s.history(), History{kHome});
 
   // Steps by handler, AR by swipe: Back goes home, not to steps.
-  s.hub->gameState = 0;
+  s.hub->gameState = kHome;
   s.Press("StepState");
   s.Swipe(500, 600);
-  EXPECT_EQ(s.state(), 2);
+  EXPECT_EQ(s.state(), kAR);
   s.Press("BackButton");
-  EXPECT_EQ(s.state(), 0);
+  EXPECT_EQ(s.state(), kHome);
 }
 
 TEST(Button_Functions, NavigationButtonOfTheCurrentMainScreenIsEnlarged) {
@@ -118,8 +124,9 @@ TEST(Button_Functions, NavigationButtonOfTheCurrentMainScreenIsEnlarged) {
     int state;
     float steps, ar, explore;
   };
-  const Row rows[] = {{0, 1, 1, 1}, {1, 1.5F, 1, 1}, {2, 1, 1.5F, 1}, {3, 1, 1, 1.5F}, {4, 1, 1, 1},
-                      {5, 1, 1, 1}, {6, 1, 1, 1},    {7, 1, 1, 1},    {-1, 1, 1, 1}};
+  const Row rows[] = {{kHome, 1, 1, 1},       {kSteps, 1.5F, 1, 1}, {kAR, 1, 1.5F, 1},
+                      {kExplore, 1, 1, 1.5F}, {kInfo, 1, 1, 1},     {kHowToPlay, 1, 1, 1},
+                      {kQuorvale, 1, 1, 1},   {kCredits, 1, 1, 1},  {-1, 1, 1, 1}};
   NavigationScene s;
   s.Start();
   s.Frame();
@@ -134,7 +141,7 @@ TEST(Button_Functions, NavigationButtonOfTheCurrentMainScreenIsEnlarged) {
   }
 }
 
-TEST(Button_Functions, BarsHideFromFiveOnStayOnFourAndShowOnceOnArrival) {
+TEST(Button_Functions, BarsHideFromHowToPlayOnStayOnInfoAndShowOnceOnArrival) {
   NavigationScene s;
   s.Start();
   wp::GameObject& bars = *s.buttons->bars;
@@ -143,7 +150,7 @@ TEST(Button_Functions, BarsHideFromFiveOnStayOnFourAndShowOnceOnArrival) {
   EXPECT_TRUE(bars.activeSelf());
   EXPECT_TRUE(s.buttons->barToggle);
 
-  for (const int state : {5, 6, 7}) {
+  for (const int state : {kHowToPlay, kQuorvale, kCredits}) {
     s.hub->gameState = state;
     bars.SetActive(true);
     s.Frame();
@@ -152,7 +159,7 @@ TEST(Button_Functions, BarsHideFromFiveOnStayOnFourAndShowOnceOnArrival) {
   }
 
   // The info screen leaves them as they are, hidden or shown.
-  s.hub->gameState = 4;
+  s.hub->gameState = kInfo;
   s.Frame();
   EXPECT_FALSE(bars.activeSelf());
   bars.SetActive(true);
@@ -161,13 +168,13 @@ TEST(Button_Functions, BarsHideFromFiveOnStayOnFourAndShowOnceOnArrival) {
   EXPECT_FALSE(s.buttons->barToggle);
 
   // Back on a main screen the skins menu keeps them hidden until it closes...
-  s.hub->gameState = 1;
+  s.hub->gameState = kSteps;
   s.Frame();
   s.Press("CustomSkinsButton");
   EXPECT_TRUE(s.buttons->skinsMenu->activeSelf());
   EXPECT_FALSE(bars.activeSelf());
   s.Frame();
-  s.hub->gameState = 3;
+  s.hub->gameState = kExplore;
   s.Frame();
   EXPECT_FALSE(bars.activeSelf());
   s.Press("CustomSkinsButton");
@@ -175,18 +182,18 @@ TEST(Button_Functions, BarsHideFromFiveOnStayOnFourAndShowOnceOnArrival) {
   EXPECT_TRUE(bars.activeSelf());
   EXPECT_TRUE(s.buttons->barToggle);  // the menu does not touch it
 
-  // ...unless a visit to 5 or more and back shows them with the menu still open.
+  // ...unless a visit to how to play or later and back shows them with the menu still open.
   s.Press("CustomSkinsButton");
-  s.hub->gameState = 5;
+  s.hub->gameState = kHowToPlay;
   s.Frame();
-  s.hub->gameState = 0;
+  s.hub->gameState = kHome;
   s.Frame();
   EXPECT_TRUE(bars.activeSelf());
   EXPECT_TRUE(s.buttons->skinsMenu->activeSelf());
 }
 
 TEST(Button_Functions, ArToggleSwitchesTheCameraViewBothWays) {
-  NavigationScene s(2);
+  NavigationScene s(kAR);
   s.Start();
   s.Frame();
   const Button_Functions& b = *s.buttons;
@@ -196,7 +203,7 @@ TEST(Button_Functions, ArToggleSwitchesTheCameraViewBothWays) {
   };
   s.Press("arToggleButton");
   EXPECT_EQ(view(), (std::vector<bool>{false, true, true, true}));
-  s.Frame();  // state 2 keeps the view on
+  s.Frame();  // the AR screen keeps the view on
   EXPECT_EQ(view(), (std::vector<bool>{false, true, true, true}));
   s.Press("arToggleButton");
   EXPECT_EQ(view(), (std::vector<bool>{true, false, false, false}));
@@ -255,7 +262,7 @@ TEST(Button_Functions, TalkOpensThenClosesAndPays) {
   s.Press("npcTalk");
   s.Press("npcTalk");
   EXPECT_EQ(s.hub->GPoints, 200);
-  EXPECT_EQ(s.state(), 0);
+  EXPECT_EQ(s.state(), kHome);
 }
 
 TEST(Button_Functions, OverlayTogglesFlipOnlyTheirOwnOverlay) {
@@ -280,19 +287,19 @@ TEST(Button_Functions, OverlayTogglesFlipOnlyTheirOwnOverlay) {
   EXPECT_FALSE(b.SplashscreenExit->activeSelf());
   s.Press("Splashscreen_Button");
   EXPECT_FALSE(b.SplashscreenExit->activeSelf());
-  EXPECT_EQ(s.state(), 0);
-  EXPECT_EQ(s.history(), History{0});
+  EXPECT_EQ(s.state(), kHome);
+  EXPECT_EQ(s.history(), History{kHome});
 }
 
 TEST(Button_Functions, MissingNavigationButtonStopsTheFrameStepBeforeTheSeed) {
-  NavigationScene s(6);
+  NavigationScene s(kQuorvale);
   s.buttons->ARButtonSize = {};
   s.Start();
   s.Frame();
   EXPECT_TRUE(s.log.Contains("Button_Functions on 'Navigation': frame step failed"));
   EXPECT_EQ(s.buttons->stepsButtonSize->localScale(), wp::Vec3(1));  // done before the fault
   EXPECT_TRUE(s.history().empty());
-  EXPECT_TRUE(s.buttons->bars->activeSelf());  // state 6 would have hidden them
+  EXPECT_TRUE(s.buttons->bars->activeSelf());  // Quorvale info would have hidden them
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Scripts/ScreenState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/widgets/Bar.h"
@@ -13,6 +14,8 @@
 
 namespace game {
 namespace {
+
+using namespace ScreenState;
 
 /// 1/8 s frames: fade times add up exactly in floats.
 constexpr float kDt = 0.125F;
@@ -181,15 +184,16 @@ TEST(GameLogicFrameStepTest, TheCompanionComesAfterMoreThan30Steps) {
   }
 }
 
-TEST(GameLogicFrameStepTest, ArToggleSurvivesOnlyScreenState2) {
-  for (const int state : {2, 0, 1, 3, 4, 5, 6, 7, -1, 8, 99}) {
+TEST(GameLogicFrameStepTest, ArToggleSurvivesOnlyTheArScreen) {
+  for (const int state : {kAR, kHome, kSteps, kExplore, kInfo, kHowToPlay, kQuorvale, kCredits, -1,
+                          kCredits + 1, 99}) {
     SCOPED_TRACE(state);
     Game g;
     g.Begin();
     g.logic->gameState = state;
     g.logic->arToggle = true;
     g.Frames(1);
-    EXPECT_EQ(g.logic->arToggle, state == 2);
+    EXPECT_EQ(g.logic->arToggle, state == kAR);
   }
 }
 
@@ -264,7 +268,7 @@ TEST(GameLogicFailureTest, AMissingBarEndsTheFrameStepAfterHappyness) {
     g.logic->tempSteps = 5;
     g.logic->tempDistance = 40;
     g.Begin();
-    g.logic->gameState = 1;
+    g.logic->gameState = kSteps;
     g.logic->arToggle = true;
 
     g.Frames(1);
@@ -351,7 +355,7 @@ TEST(GameLogicFadeTest, AnInactiveObjectFadingInIsActivatedAtOnce) {
   Game g;
   const wp::ObjectRef faint = g.Item("Faint", false, 0.2F);
   const wp::ObjectRef bare = g.Item("Bare", true, std::nullopt);
-  g.logic->gameState = 3;
+  g.logic->gameState = kExplore;
   g.logic->exploreObjects = {faint, bare};
 
   g.Begin();
@@ -371,7 +375,7 @@ TEST(GameLogicFadeTest, AFadeDurationOf0OrLessEndsEveryFadeInItsFirstStep) {
     const wp::ObjectRef in = g.Item("In", false, 0.0F);
     const wp::ObjectRef out = g.Item("Out", true, 1.0F);
     g.logic->fadeDuration = duration;
-    g.logic->gameState = 1;
+    g.logic->gameState = kSteps;
     g.logic->stepsObjects = {in};
     g.logic->arObjects = {out};
 
@@ -389,13 +393,13 @@ TEST(GameLogicFadeTest, AFrameTimeAsLongAsTheFadeEndsItInOneStep) {
   Game g;
   const wp::ObjectRef steps = g.Item("Steps", true);
   const wp::ObjectRef ar = g.Item("Ar", false, 0.0F);
-  g.logic->gameState = 1;
+  g.logic->gameState = kSteps;
   g.logic->stepsObjects = {steps};
   g.logic->arObjects = {ar};
   g.Begin();
   g.Frames(8);
 
-  g.logic->gameState = 2;
+  g.logic->gameState = kAR;
   g.Frames(1, 0.5F);
 
   EXPECT_EQ(Game::Alpha(steps), 0);
@@ -426,8 +430,8 @@ TEST(GameLogicFadeTest, AStateChangedAndChangedBackStartsNoFade) {
   g.Begin();
   g.Frames(1);
 
-  g.logic->gameState = 1;
-  g.logic->gameState = 0;
+  g.logic->gameState = kSteps;
+  g.logic->gameState = kHome;
   g.Frames(1);
 
   EXPECT_FALSE(item->activeSelf());
@@ -439,7 +443,7 @@ TEST(GameLogicFadeTest, AStateOutside0To7ShowsNoGroup) {
   const wp::ObjectRef steps = g.Item("Steps", true);
   const wp::ObjectRef ar = g.Item("Ar", true);
   const wp::ObjectRef explore = g.Item("Explore", true);
-  g.logic->gameState = 1;
+  g.logic->gameState = kSteps;
   g.logic->stepsObjects = {steps};
   g.logic->arObjects = {ar};
   g.logic->exploreObjects = {explore};
@@ -447,7 +451,7 @@ TEST(GameLogicFadeTest, AStateOutside0To7ShowsNoGroup) {
   g.Frames(8);
   ASSERT_TRUE(steps->activeSelf());
 
-  g.logic->gameState = 8;
+  g.logic->gameState = kCredits + 1;
   g.Frames(8);
 
   for (const wp::ObjectRef& item : {steps, ar, explore}) {
@@ -474,15 +478,15 @@ TEST(GameLogicFadeTest, ComingBackWithinTheFadeLeavesTheGroupShown) {
   // player came back must not deactivate the object when it would have ended.
   Game g;
   const wp::ObjectRef item = g.Item("Item", true);
-  g.logic->gameState = 1;
+  g.logic->gameState = kSteps;
   g.logic->stepsObjects = {item};
   g.Begin();
   g.Frames(8);
 
-  g.logic->gameState = 0;
+  g.logic->gameState = kHome;
   g.Frames(1);
   ASSERT_FLOAT_EQ(Game::Alpha(item), 0.75F);
-  g.logic->gameState = 1;
+  g.logic->gameState = kSteps;
   g.Frames(1);
   EXPECT_EQ(g.rt.runningRoutines(), 1U);
   g.Frames(8);

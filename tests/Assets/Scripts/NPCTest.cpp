@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "Assets/Scripts/ScreenState.h"
 #include "tests/Assets/Scripts/StillHub.h"
 
 namespace game {
 namespace {
+
+using namespace ScreenState;
 
 using wp::Vec3;
 
@@ -46,12 +49,12 @@ TEST_F(NPCTest, PromptsFollowTheFlagTheSpeechAndTheScreen) {
     bool interact;
     bool interactSmall;
   } cases[] = {
-      {false, false, 3, false, false}, {false, true, 3, false, false},
-      {false, false, 0, false, false}, {true, false, 3, true, true},
-      {true, true, 3, false, true},    {true, false, 0, false, true},
-      {true, false, 1, false, true},   {true, false, 2, false, true},
-      {true, false, 4, false, true},   {true, false, 7, false, true},
-      {true, true, 1, false, true},
+      {false, false, kExplore, false, false}, {false, true, kExplore, false, false},
+      {false, false, kHome, false, false},    {true, false, kExplore, true, true},
+      {true, true, kExplore, false, true},    {true, false, kHome, false, true},
+      {true, false, kSteps, false, true},     {true, false, kAR, false, true},
+      {true, false, kInfo, false, true},      {true, false, kCredits, false, true},
+      {true, true, kSteps, false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "npcToggle " << c.npcToggle << " speech " << c.speechShown
@@ -71,7 +74,7 @@ TEST_F(NPCTest, PromptsFollowTheFlagTheSpeechAndTheScreen) {
 
 TEST_F(NPCTest, TheSpeechIsOnlyConsultedWhileTheCompanionIsPresent) {
   npc->npcSpeach = {};
-  hub->gameState = 3;
+  hub->gameState = kExplore;
   interact->SetActive(true);
   rt.StartPhase();
   rt.Step(1.0F / 60.0F);

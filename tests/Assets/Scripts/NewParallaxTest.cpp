@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "Assets/Scripts/ScreenState.h"
 #include "tests/Assets/Scripts/StillHub.h"
 
 namespace game {
 namespace {
+
+using namespace ScreenState;
 
 using wp::Vec3;
 
@@ -54,8 +57,9 @@ TEST_F(NewParallaxTest, AnchorReachesTheTargetOfEveryScreenStateWhenRateTimesFra
   const struct {
     int gameState;
     float x;
-  } cases[] = {{1, 8.3F}, {2, -2.3F}, {3, -12.3F}, {0, 4.4F},  {4, 4.4F},
-               {5, 4.4F}, {6, 4.4F},  {7, 4.4F},   {-1, 4.4F}, {8, 4.4F}};
+  } cases[] = {{kSteps, 8.3F}, {kAR, -2.3F},        {kExplore, -12.3F}, {kHome, 4.4F},
+               {kInfo, 4.4F},  {kHowToPlay, 4.4F},  {kQuorvale, 4.4F},  {kCredits, 4.4F},
+               {-1, 4.4F},     {kCredits + 1, 4.4F}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.gameState);
     hub->gameState = c.gameState;
@@ -68,7 +72,7 @@ TEST_F(NewParallaxTest, AnchorReachesTheTargetOfEveryScreenStateWhenRateTimesFra
 
 TEST_F(NewParallaxTest, AnchorGlidesAFractionOfTheWayAndTheLayersFollowInAllThreeAxes) {
   rt.StartPhase();
-  hub->gameState = 3;
+  hub->gameState = kExplore;
   Vec3 expected = kAnchorStart;
   for (int frame = 0; frame < 4; ++frame) {
     rt.Step(1.0F / 60.0F);
@@ -77,7 +81,7 @@ TEST_F(NewParallaxTest, AnchorGlidesAFractionOfTheWayAndTheLayersFollowInAllThre
     ExpectLayersFollowTheAnchor();
   }
   // Halfway through, the steps screen turns the anchor round from where it is.
-  hub->gameState = 1;
+  hub->gameState = kSteps;
   const Vec3 before = anchor->position();
   rt.Step(1.0F / 60.0F);
   EXPECT_GT(anchor->position().x, before.x);
@@ -87,7 +91,7 @@ TEST_F(NewParallaxTest, AnchorGlidesAFractionOfTheWayAndTheLayersFollowInAllThre
 
 TEST_F(NewParallaxTest, RateOfZeroOrBelowHoldsTheAnchorAndTheLayersStayAtTheirStarts) {
   rt.StartPhase();
-  hub->gameState = 3;
+  hub->gameState = kExplore;
   for (const float rate : {0.0F, -3.0F}) {
     parallax->moveSpeed = rate;
     rt.Step(0.5F);

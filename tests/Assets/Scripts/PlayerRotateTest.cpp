@@ -4,11 +4,14 @@
 
 #include <cmath>
 
+#include "Assets/Scripts/ScreenState.h"
 #include "engine/core/Rotation.h"
 #include "tests/Assets/Scripts/StillHub.h"
 
 namespace game {
 namespace {
+
+using namespace ScreenState;
 
 using wp::Quat;
 using wp::Vec3;
@@ -52,12 +55,18 @@ TEST_F(PlayerRotateTest, ReachesThePoseOfEveryScreenStateWhenRateTimesFrameTimeR
   const Vec3 homeP{-4.75F, -11.10001F, -3.099997F}, homeR{-103.85F, 0, -29.069F};
   const Vec3 arP{0.5F, -2, 4}, arR{0, 30, 0};
   const PoseCase cases[] = {
-      {0, false, homeP, homeR, 42.4F},       {0, true, homeP, homeR, 42.4F},
-      {1, false, stepsP, stepsR, 42.4F},     {1, true, stepsP, stepsR, 42.4F},
-      {2, false, homeP, homeR, 42.4F},       {2, true, arP, arR, 23.8F},
-      {3, false, exploreP, exploreR, 42.4F}, {3, true, exploreP, exploreR, 42.4F},
-      {4, false, homeP, homeR, 42.4F},       {5, true, homeP, homeR, 42.4F},
-      {6, false, homeP, homeR, 42.4F},       {7, true, homeP, homeR, 42.4F},
+      {kHome, false, homeP, homeR, 42.4F},
+      {kHome, true, homeP, homeR, 42.4F},
+      {kSteps, false, stepsP, stepsR, 42.4F},
+      {kSteps, true, stepsP, stepsR, 42.4F},
+      {kAR, false, homeP, homeR, 42.4F},
+      {kAR, true, arP, arR, 23.8F},
+      {kExplore, false, exploreP, exploreR, 42.4F},
+      {kExplore, true, exploreP, exploreR, 42.4F},
+      {kInfo, false, homeP, homeR, 42.4F},
+      {kHowToPlay, true, homeP, homeR, 42.4F},
+      {kQuorvale, false, homeP, homeR, 42.4F},
+      {kCredits, true, homeP, homeR, 42.4F},
   };
   for (const PoseCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "gameState " << c.gameState << " arToggle " << c.arToggle);
@@ -79,7 +88,7 @@ TEST_F(PlayerRotateTest, ReachesThePoseOfEveryScreenStateWhenRateTimesFrameTimeR
 TEST_F(PlayerRotateTest, CameraViewLeftAtCreationValuesAimsAtTheOriginUnturned) {
   rotate->arPos = {0, 0, 0};
   rotate->arRot = {0, 0, 0};
-  hub->gameState = 2;
+  hub->gameState = kAR;
   hub->arToggle = true;
   rt.Step(1);
   EXPECT_EQ(mascot->position(), Vec3(0));

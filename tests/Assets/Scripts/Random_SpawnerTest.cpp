@@ -4,12 +4,15 @@
 
 #include <array>
 
+#include "Assets/Scripts/ScreenState.h"
 #include "engine/core/Random.h"
 #include "engine/core/Rotation.h"
 #include "tests/Assets/Scripts/ArTestScene.h"
 
 namespace game {
 namespace {
+
+using namespace ScreenState;
 
 using testing::ArTestScene;
 
@@ -64,8 +67,8 @@ TEST(Random_Spawner, SpawnsOnlyOnTheArScreenWithTheViewOn) {
     bool view;
     std::size_t items;
   };
-  for (const Case c : {Case{2, true, 1}, Case{2, false, 0}, Case{0, true, 0}, Case{1, true, 0},
-                       Case{3, true, 0}, Case{7, true, 0}}) {
+  for (const Case c : {Case{kAR, true, 1}, Case{kAR, false, 0}, Case{kHome, true, 0},
+                       Case{kSteps, true, 0}, Case{kExplore, true, 0}, Case{kCredits, true, 0}}) {
     ArTestScene s(false);
     // The spawner runs before the hub, which would clear the view outside the AR screen.
     const auto spawner = s.rt.CreateObjectWith<Random_Spawner>("Spawner");

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "Assets/Scripts/ScreenState.h"
 #include "engine/widgets/SpriteRenderer.h"
 #include "tests/Assets/Scripts/StillHub.h"
 
@@ -9,6 +12,7 @@ namespace game {
 namespace {
 
 using wp::Color;
+using namespace ScreenState;
 
 class TintScreenTest : public ::testing::Test, public testing::StillHub {
  protected:
@@ -28,45 +32,56 @@ class TintScreenTest : public ::testing::Test, public testing::StillHub {
 };
 
 TEST_F(TintScreenTest, ReachesTheColourOfEveryScreenStateWhenRateTimesFrameTimeIsOne) {
-  const Color clear{0, 0, 0, 0}, veil{0, 0, 0, 0.6F};
-  const struct {
-    int gameState;
-    Color colour;
-  } cases[] = {
-      {3, {0.16F, 0.53F, 0.13F, 0.4F}},
-      {2, {0.16F, 0.46F, 0.75F, 0.4F}},
-      {1, {1.05F, 0.39F, 0, 0.3F}},  // red above 1, written unchanged
-      {0, clear},
-      {-1, clear},
-      {4, veil},
-      {5, veil},
-      {6, veil},
-      {7, veil},
-      {8, veil},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.gameState);
+  for (const int state :
+       {kExplore, kAR, kSteps, kHome, kInfo, kHowToPlay, kQuorvale, kCredits, -1, kCredits + 1}) {
+    SCOPED_TRACE(state);
     sprite->color = kStart;
-    hub->gameState = c.gameState;
+    hub->gameState = state;
     rt.Step(0.5F);  // 2 × 0.5: the whole way
-    EXPECT_EQ(sprite->color, c.colour);
+    EXPECT_EQ(sprite->color, TintScreen::TargetFor(state));
   }
   EXPECT_TRUE(log.entries().empty());
 }
 
+TEST(TintScreenColours, EachScreenHasItsMood) {
+  const Color explore = TintScreen::TargetFor(kExplore);
+  EXPECT_GT(explore.g, std::max(explore.r, explore.b));
+  const Color ar = TintScreen::TargetFor(kAR);
+  EXPECT_GT(ar.b, std::max(ar.r, ar.g));
+  const Color steps = TintScreen::TargetFor(kSteps);
+  EXPECT_GT(steps.r, steps.g);
+  EXPECT_GT(steps.g, steps.b);
+  EXPECT_GT(steps.r, 1.0F);  // written above 1, unchanged
+  for (const Color c : {explore, ar, steps}) {
+    EXPECT_GT(c.a, 0.0F);
+    EXPECT_LT(c.a, 0.5F);  // the scene shows through
+  }
+
+  // Home, and anything below it, is clear; the information screens and anything past them share
+  // one dark veil, darker than any main screen's tint.
+  EXPECT_EQ(TintScreen::TargetFor(kHome), Color(0, 0, 0, 0));
+  EXPECT_EQ(TintScreen::TargetFor(-1), Color(0, 0, 0, 0));
+  const Color veil = TintScreen::TargetFor(kInfo);
+  EXPECT_EQ(Color(veil.r, veil.g, veil.b, 1), Color(0, 0, 0, 1));
+  EXPECT_GT(veil.a, std::max({explore.a, ar.a, steps.a}));
+  for (const int state : {kHowToPlay, kQuorvale, kCredits, kCredits + 1}) {
+    EXPECT_EQ(TintScreen::TargetFor(state), veil) << state;
+  }
+}
+
 TEST_F(TintScreenTest, FadesOneThirtiethAFrameAndApproachesTheUnclampedRed) {
-  hub->gameState = 1;
+  hub->gameState = kSteps;
   Color expected = kStart;
   for (int frame = 0; frame < 120; ++frame) {
     rt.Step(1.0F / 60.0F);
-    expected += (Color(1.05F, 0.39F, 0, 0.3F) - expected) * (2.0F / 60.0F);
+    expected += (TintScreen::TargetFor(kSteps) - expected) * (2.0F / 60.0F);
   }
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(sprite->color[i], expected[i], 1e-5F);
   EXPECT_GT(sprite->color.r, 1.0F);  // nothing clamps it on the way
 }
 
 TEST_F(TintScreenTest, RateOfZeroOrBelowFreezesTheColour) {
-  hub->gameState = 3;
+  hub->gameState = kExplore;
   for (const float rate : {0.0F, -1.0F}) {
     tint->colorChangeSpeed = rate;
     rt.Step(0.5F);

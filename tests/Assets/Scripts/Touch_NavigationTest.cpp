@@ -4,11 +4,14 @@
 
 #include <string>
 
+#include "Assets/Scripts/ScreenState.h"
 #include "engine/core/ClassInfo.h"
 #include "tests/Assets/Scripts/NavigationScene.h"
 
 namespace game {
 namespace {
+
+using namespace ScreenState;
 
 using testing::NavigationScene;
 using wp::TouchPhase;
@@ -25,8 +28,18 @@ TEST(Touch_Navigatio, SwipesPageByTheTable) {
     int to;
   };
   const Row rows[] = {
-      {0, true, 3},  {1, true, 3},  {2, true, 1},  {3, true, 2},  {4, true, 4},  {7, true, 7},
-      {0, false, 1}, {1, false, 2}, {2, false, 3}, {3, false, 1}, {5, false, 5}, {6, false, 6},
+      {kHome, true, kExplore},
+      {kSteps, true, kExplore},
+      {kAR, true, kSteps},
+      {kExplore, true, kAR},
+      {kInfo, true, kInfo},
+      {kCredits, true, kCredits},
+      {kHome, false, kSteps},
+      {kSteps, false, kAR},
+      {kAR, false, kExplore},
+      {kExplore, false, kSteps},
+      {kHowToPlay, false, kHowToPlay},
+      {kQuorvale, false, kQuorvale},
   };
   for (const Row& row : rows) {
     NavigationScene s(row.from);
@@ -44,40 +57,40 @@ TEST(Touch_Navigatio, SwipesPageByTheTable) {
 TEST(Touch_Navigatio, RepeatedSwipesCycleThroughTheMainScreens) {
   NavigationScene right;
   right.Start();
-  for (const int expected : {1, 2, 3, 1, 2}) {
+  for (const int expected : {kSteps, kAR, kExplore, kSteps, kAR}) {
     right.Swipe(100, 900);
     EXPECT_EQ(right.state(), expected);
   }
   NavigationScene left;
   left.Start();
-  for (const int expected : {3, 2, 1, 3}) {
+  for (const int expected : {kExplore, kAR, kSteps, kExplore}) {
     left.Swipe(900, 100);
     EXPECT_EQ(left.state(), expected);
   }
 }
 
 TEST(Touch_Navigatio, ATapPagesNothingAndAFractionOfAPixelPages) {
-  NavigationScene s(1);
+  NavigationScene s(kSteps);
   s.Start();
   s.Swipe(540.0F, 540.0F);
-  EXPECT_EQ(s.state(), 1);
+  EXPECT_EQ(s.state(), kSteps);
   EXPECT_TRUE(s.log.entries().empty());
   s.Swipe(540.0F, 540.25F);
-  EXPECT_EQ(s.state(), 2);
+  EXPECT_EQ(s.state(), kAR);
 }
 
 TEST(Touch_Navigatio, OpenSkinsMenuBlocksSwipesSilently) {
-  NavigationScene s(1);
+  NavigationScene s(kSteps);
   s.Start();
   s.Press("CustomSkinsButton");
   s.Swipe(100, 900);
   s.Swipe(900, 100);
-  EXPECT_EQ(s.state(), 1);
+  EXPECT_EQ(s.state(), kSteps);
   EXPECT_TRUE(s.log.entries().empty());
 }
 
 TEST(Touch_Navigatio, OnlyBeganAndEndedOfTheFirstTouchCount) {
-  NavigationScene s(1);
+  NavigationScene s(kSteps);
   s.Start();
   Touch_Navigatio& swipes = *s.swipes;
 
@@ -87,44 +100,44 @@ TEST(Touch_Navigatio, OnlyBeganAndEndedOfTheFirstTouchCount) {
   s.Touch(TouchPhase::kCancelled, 900, 60);
   EXPECT_EQ(Position(swipes, "startTouchPosition"), wp::Vec2(300, 40));
   EXPECT_EQ(Position(swipes, "endTouchPosition"), wp::Vec2(0, 0));
-  EXPECT_EQ(s.state(), 1);
+  EXPECT_EQ(s.state(), kSteps);
 
   // A second finger does not count, whatever it does.
   s.rt.input().SetTouches(
       {wp::Touch{TouchPhase::kMoved, {900, 0}, 0}, wp::Touch{TouchPhase::kEnded, {900, 0}, 1}});
   s.Frame();
-  EXPECT_EQ(s.state(), 1);
+  EXPECT_EQ(s.state(), kSteps);
 
   // An end without a new beginning is measured from the last recorded start.
   s.rt.input().SetTouches(
       {wp::Touch{TouchPhase::kEnded, {200, 70}, 0}, wp::Touch{TouchPhase::kBegan, {900, 0}, 1}});
   s.Frame();
   EXPECT_EQ(Position(swipes, "endTouchPosition"), wp::Vec2(200, 70));
-  EXPECT_EQ(s.state(), 3);  // left from steps
+  EXPECT_EQ(s.state(), kExplore);  // left from steps
 }
 
 TEST(Touch_Navigatio, EndBeforeAnyBeginningIsMeasuredFromTheOrigin) {
   NavigationScene s;
   s.Start();
   s.Touch(TouchPhase::kEnded, 5, 800);
-  EXPECT_EQ(s.state(), 1);  // right of x 0
+  EXPECT_EQ(s.state(), kSteps);  // right of x 0
 }
 
 TEST(Touch_Navigatio, MissingReferencesFailOnlyWhereTheyAreUsed) {
-  NavigationScene s(1);
+  NavigationScene s(kSteps);
   s.swipes->skinsMenu = {};
   s.Start();
   s.Swipe(500, 500);  // a tap needs no skins menu
   EXPECT_TRUE(s.log.entries().empty());
   s.Swipe(500, 400);
-  EXPECT_EQ(s.state(), 1);
+  EXPECT_EQ(s.state(), kSteps);
   EXPECT_TRUE(s.log.Contains("Touch_Navigatio on 'Navigation': frame step failed"));
   EXPECT_EQ(s.log.Count("Left"), 0);
 
   s.swipes->gameLogic = {};
   EXPECT_FALSE(s.Press(*s.swipes, "PrevousPage"));
   EXPECT_EQ(s.log.Count("Right"), 1);  // logged before the failure
-  EXPECT_EQ(s.state(), 1);
+  EXPECT_EQ(s.state(), kSteps);
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "Assets/Scripts/ScreenState.h"
 #include "tests/Assets/Scripts/ArTestScene.h"
 
 namespace game {
 namespace {
+
+using namespace ScreenState;
 
 using testing::ArTestScene;
 
@@ -39,7 +42,7 @@ TEST(TrashBehavior, ATapPaysTenRPointsAndFiveUnclampedBlueThenTheItemGoes) {
 TEST(TrashBehavior, GoesAtItsFirstFrameStepWithTheViewOff) {
   ItemScene s;
   s.rt.Step(0.1F);
-  s.hub->gameState = 1;  // leaving the AR screen clears the view
+  s.hub->gameState = kSteps;  // leaving the AR screen clears the view
   s.rt.Step(0.1F);
   EXPECT_FALSE(s.hub->arToggle);
   EXPECT_FALSE(s.item.IsValid());
