@@ -293,9 +293,8 @@ class Run {
     const auto [width, height] = ParseRenderSize(options_.renderSize);
     CheckRenderPlace(*options_.render);
     const std::string font = sdl::FrameDrawer::kDefaultFont;
-    const std::vector<std::string> faults =
-        sdl::AssetCheck::Faults(session_.runtime().scene(), session_.assets().root(), font,
-                                session_.runtime().log());
+    const std::vector<std::string> faults = sdl::AssetCheck::Faults(
+        session_.runtime().scene(), session_.assets().root(), font, session_.runtime().log());
     if (!faults.empty()) {
       std::string all = "--render: " + faults.front();
       for (std::size_t i = 1; i < faults.size(); ++i) all += "\n" + faults[i];

@@ -5,6 +5,16 @@
 
 namespace game {
 
+namespace {
+
+/// Floats the rise from `last` to `now` on `rise`, if it is one, and keeps `now`.
+void Rise(bool primed, int now, int& last, RiseFloat& rise) {
+  if (primed && now > last) rise.Add(now - last);
+  last = now;
+}
+
+}  // namespace
+
 const wp::ClassInfo& StatRises::StaticClass() {
   static const wp::ClassInfo info = wp::ClassBuilder<StatRises>("StatRises")
                                         .Field("gameLogic", &StatRises::gameLogic)
@@ -19,17 +29,12 @@ const wp::ClassInfo& StatRises::StaticClass() {
 
 void StatRises::Update() {
   const GameLogic& hub = *gameLogic;
-  Rise(ShownStat(hub.orange), orange_, *orangeRise);
-  Rise(ShownStat(hub.blue), blue_, *blueRise);
-  Rise(ShownStat(hub.green), green_, *greenRise);
-  Rise(hub.RPoints, recycled_, *recycledRise);
-  Rise(hub.GPoints, discovery_, *discoveryRise);
+  Rise(primed_, ShownStat(hub.orange), orange_, *orangeRise);
+  Rise(primed_, ShownStat(hub.blue), blue_, *blueRise);
+  Rise(primed_, ShownStat(hub.green), green_, *greenRise);
+  Rise(primed_, hub.RPoints, recycled_, *recycledRise);
+  Rise(primed_, hub.GPoints, discovery_, *discoveryRise);
   primed_ = true;
-}
-
-void StatRises::Rise(int now, int& last, RiseFloat& rise) {
-  if (primed_ && now > last) rise.Add(now - last);
-  last = now;
 }
 
 }  // namespace game

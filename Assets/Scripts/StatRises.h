@@ -25,9 +25,6 @@ class StatRises final : public wp::Component {
   void Update() override;
 
  private:
-  /// Floats the rise from `last` to `now` on `rise`, if it is one, and keeps `now`.
-  void Rise(int now, int& last, RiseFloat& rise);
-
   bool primed_ = false;  ///< the values below were read: a first frame floats nothing
   int orange_ = 0;
   int blue_ = 0;
