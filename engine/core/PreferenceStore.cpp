@@ -204,8 +204,8 @@ void PreferenceStore::CopyAside(const std::vector<std::string>& dropped) {
   fs::path aside;
   if (const Failure failure = KeepAside(Aside::kCopy, aside)) {
     asidePending_ = Aside::kCopy;
-    log_->Warning(problem + " and kept every other key; it cannot be copied to " +
-                  aside.string() + " (" + *failure + "), so it is not saved over");
+    log_->Warning(problem + " and kept every other key; it cannot be copied to " + aside.string() +
+                  " (" + *failure + "), so it is not saved over");
     return;
   }
   log_->Warning(problem + " and kept every other key; the file as it was is copied to " +

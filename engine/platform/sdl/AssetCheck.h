@@ -19,8 +19,7 @@ class AssetCheck {
  public:
   [[nodiscard]] static std::vector<std::string> Faults(const Scene& scene,
                                                        const std::filesystem::path& assets,
-                                                       const std::string& fontFile,
-                                                       const Log& log);
+                                                       const std::string& fontFile, const Log& log);
 };
 
 }  // namespace wp::sdl

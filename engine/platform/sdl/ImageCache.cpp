@@ -172,13 +172,13 @@ SDL_Surface* ImageCache::Load(const std::filesystem::path& file, int width, int 
   const FileBytes read = FileBytes::Read(file);
   if (read.status != FileBytes::Status::kRead) return fail(false, read.failure);
   if (read.bytes.empty()) return fail(false, "the file is empty");
-  if (const auto over = svg ? PictureBudget::SvgExceeded(read.bytes)
-                            : PictureBudget::PngExceeded(read.bytes)) {
+  if (const auto over =
+          svg ? PictureBudget::SvgExceeded(read.bytes) : PictureBudget::PngExceeded(read.bytes)) {
     return fail(true, *over);
   }
-  const std::string text = svg ? Stretched(read.bytes, std::clamp(width, 1, kMaxSide),
-                                           std::clamp(height, 1, kMaxSide))
-                               : std::string();
+  const std::string text =
+      svg ? Stretched(read.bytes, std::clamp(width, 1, kMaxSide), std::clamp(height, 1, kMaxSide))
+          : std::string();
   const std::string_view bytes = svg ? std::string_view(text) : std::string_view(read.bytes);
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (rw == nullptr) return fail(false, SDL_GetError());

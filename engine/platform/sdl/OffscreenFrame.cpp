@@ -22,7 +22,8 @@ SDL_RWops* AppendingTo(std::string& out) {
     return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
   };
   rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
-    const auto end = static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    const auto end =
+        static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
     return offset == 0 && whence != RW_SEEK_SET ? end : -1;
   };
   rw->read = [](SDL_RWops* /*self*/, void* /*to*/, size_t /*size*/, size_t /*count*/) -> size_t {

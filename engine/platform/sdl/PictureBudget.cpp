@@ -18,8 +18,8 @@ bool IsNameChar(char c) {
 
 /// The element name that starts at `at`, just after a '<' and any blank the reader skips too.
 std::string_view ElementName(std::string_view bytes, std::size_t at) {
-  while (at < bytes.size() && (bytes[at] == ' ' || bytes[at] == '\t' || bytes[at] == '\n' ||
-                               bytes[at] == '\r')) {
+  while (at < bytes.size() &&
+         (bytes[at] == ' ' || bytes[at] == '\t' || bytes[at] == '\n' || bytes[at] == '\r')) {
     ++at;
   }
   std::size_t end = at;
@@ -82,7 +82,8 @@ std::optional<std::string> PictureBudget::PngExceeded(std::string_view bytes) {
   }
   const std::uint32_t width = BigEndian(bytes, 16);
   const std::uint32_t height = BigEndian(bytes, 20);
-  if (width > static_cast<std::uint32_t>(kMaxSide) || height > static_cast<std::uint32_t>(kMaxSide)) {
+  if (width > static_cast<std::uint32_t>(kMaxSide) ||
+      height > static_cast<std::uint32_t>(kMaxSide)) {
     return std::to_string(width) + "x" + std::to_string(height) + " pixels, more than " +
            std::to_string(kMaxSide) + " each way";
   }
