@@ -16,12 +16,12 @@ mkdir -p "$out"
 start='{"call": "Button_Functions.Splashscreen_Button", "frames": 1}
 {"click": "CloseButtonTutorial", "frames": 1}'
 
-# Forty steps, one a frame: the readings swing by more than the detector's threshold.
+# Twenty-five seconds of a recorded walk (the phone in a front pocket): about forty steps, past
+# the thirty-one that bring the friend. A shot that walks names the recording in `trace`, which
+# then goes on under the rest of its script.
+walking=tests/data/walk-front-pocket.csv
 walk() {
-  for _ in $(seq 20); do
-    echo '{"accel": [0, 0, 1.5], "frames": 1}'
-    echo '{"accel": [0, 0, -1], "frames": 1}'
-  done
+  echo '{"frames": 1500}'
 }
 
 # shot NAME SCRIPT [ORANGE BLUE GREEN [FRAMES]]: runs the script, then two seconds (or FRAMES
@@ -31,6 +31,7 @@ walk() {
 shot() {
   local name=$1 script=$2 orange=${3:-80} blue=${4:-60} green=${5:-70} frames=${6:-120}
   printf '%s\n' "$script" | "$wanderpet" sim --script - --today 20260601 --seed 3 --frames "$frames" \
+    ${trace:+--accel-trace "$trace"} \
     --set GameLogic.orange="$orange" --set GameLogic.blue="$blue" --set GameLogic.green="$green" \
     --render "$out/$name.png" --render-size 540x960 > /dev/null
   echo "$out/$name.png"
@@ -38,11 +39,11 @@ shot() {
 
 shot splash ''
 shot welcome '{"call": "Button_Functions.Splashscreen_Button", "frames": 1}'
-shot home "$start
+trace=$walking shot home "$start
 $(walk)"
 # The pet after a long time without care: its stats low, its face sad.
 shot home-sad "$start" 15 10 20
-shot steps "$start
+trace=$walking shot steps "$start
 $(walk)
 {\"call\": \"Button_Functions.StepState\", \"frames\": 1}"
 shot step-tutorial "$start
@@ -61,10 +62,10 @@ shot ar-hit "$start
 {\"call\": \"Button_Functions.ARState\", \"frames\": 60}
 {\"click\": \"Button_Functions.arStart\", \"frames\": 200}
 {\"tap\": \"TrashBehavior[0]\", \"frames\": 1}" 80 60 70 6
-shot explore-friend "$start
+trace=$walking shot explore-friend "$start
 $(walk)
 {\"call\": \"Button_Functions.ExploreState\", \"frames\": 120}"
-shot explore "$start
+trace=$walking shot explore "$start
 $(walk)
 {\"call\": \"Button_Functions.ExploreState\", \"frames\": 120}
 {\"click\": \"Button_Functions.npcInteract\", \"frames\": 1}"

@@ -33,7 +33,8 @@ const wp::ClassInfo& ChoiceMarks::StaticClass() {
                                         .Field("skinMark", &ChoiceMarks::skinMark)
                                         .Field("leafMark", &ChoiceMarks::leafMark)
                                         .Field("arrowMark", &ChoiceMarks::arrowMark)
-                                        .Field("faintAlpha", &ChoiceMarks::faintAlpha)
+                                        .Field("chosenTick", &ChoiceMarks::chosenTick)
+                                        .Field("keptTick", &ChoiceMarks::keptTick)
                                         .Build();
   return info;
 }
@@ -57,20 +58,22 @@ void ChoiceMarks::Update() {
       chosenSkin = static_cast<int>(i);
     }
   }
-  Place(*skinMark, skinSwatches, chosenSkin, 1);
+  Place(*skinMark, skinSwatches, chosenSkin, chosenTick);
   const bool arrowShown = garden->playerToggle;
-  Place(*leafMark, leafSwatches, ChosenLeaf(), arrowShown ? faintAlpha : 1);
-  Place(*arrowMark, arrowSwatches, ChosenArrow(), arrowShown ? 1 : faintAlpha);
+  Place(*leafMark, leafSwatches, ChosenLeaf(), arrowShown ? keptTick : chosenTick);
+  Place(*arrowMark, arrowSwatches, ChosenArrow(), arrowShown ? chosenTick : keptTick);
 }
 
 void ChoiceMarks::Place(wp::GameObject& mark, const std::vector<wp::ObjectRef>& swatches,
-                        int chosen, float alpha) {
+                        int chosen, const wp::SpriteRef& tick) {
   mark.SetActive(chosen >= 0);
   if (chosen < 0) return;
   // On the swatch as its child, so a touch on the tick is a touch on the swatch.
   const wp::ObjectRef swatch = swatches[static_cast<std::size_t>(chosen)];
   if (mark.parent() != swatch) mark.SetParent(swatch);
-  mark.GetComponent<wp::Image>()->color.a = alpha;
+  // A picture of its own rather than a fainter tint: one picture in two tints would be
+  // re-tinted twice a frame.
+  mark.GetComponent<wp::Image>()->sprite = tick;
 }
 
 int ChoiceMarks::ChosenLeaf() const {

@@ -13,7 +13,8 @@ namespace game {
 /// Ticks the chosen skin, leaf colour and arrow in the skins menu. Each swatch is a button
 /// whose binding passes its name; the tick sits on the swatch whose name is what the mascot,
 /// the leaves and the arrow show now, and moves when that changes. Of the leaf colour and the
-/// arrow, the one the garden does not show is ticked faintly: it is kept for when it comes back.
+/// arrow, the one the garden does not show has a tick of its own: it is kept for when it comes
+/// back.
 class ChoiceMarks final : public wp::Component {
   WP_REFLECTED_CLASS()
  public:
@@ -25,7 +26,8 @@ class ChoiceMarks final : public wp::Component {
   wp::ObjectRef skinMark;                    ///< an image, moved onto the chosen swatch
   wp::ObjectRef leafMark;
   wp::ObjectRef arrowMark;
-  float faintAlpha = 0.55F;  ///< the tick of the leaf colour or arrow not shown in the garden
+  wp::SpriteRef chosenTick;  ///< on what shows now
+  wp::SpriteRef keptTick;    ///< on the leaf colour or arrow kept while the other one shows
 
   /// The name a swatch's button passes to `operation`; empty when it passes none.
   [[nodiscard]] static std::string NameOf(const wp::GameObject& swatch,
@@ -34,9 +36,9 @@ class ChoiceMarks final : public wp::Component {
   void Update() override;
 
  private:
-  /// Puts `mark` on the swatch of `chosen` (-1: none) and tints it.
+  /// Puts `mark` on the swatch of `chosen` (-1: none), showing `tick`.
   static void Place(wp::GameObject& mark, const std::vector<wp::ObjectRef>& swatches, int chosen,
-                    float alpha);
+                    const wp::SpriteRef& tick);
   [[nodiscard]] int ChosenLeaf() const;
   [[nodiscard]] int ChosenArrow() const;
 };

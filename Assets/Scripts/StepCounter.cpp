@@ -9,6 +9,7 @@
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Quoted.h"
 
 namespace game {
 
@@ -79,8 +80,8 @@ void StepCounter::DetectSteps() {
   }
   if (detector != "change" && !warnedDetector) {
     warnedDetector = true;
-    runtime().log().Warning("StepCounterConfig.detector: unknown detector '" + detector +
-                            "'; counting with \"change\".");
+    runtime().log().Warning("StepCounterConfig.detector: unknown detector " + wp::Quoted(detector) +
+                            "; counting with \"change\".");
   }
   DetectChange();
 }

@@ -83,8 +83,8 @@ TEST(StoreOwner, ASecondRunOnTheSameStoreExitsNamingTheFileAndItsOwner) {
 
   // Killed, the owner lets go at once; what it left is the next run's to remove.
   first.Kill();
-  const auto r = RunWanderpet({"sim", "--prefs", store.string(), "--today", "20261223", "--watch",
-                               "GameLogic.Steps"});
+  const auto r = RunWanderpet(
+      {"sim", "--prefs", store.string(), "--today", "20261223", "--watch", "GameLogic.Steps"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_FALSE(fs::exists(inFlight));
 }

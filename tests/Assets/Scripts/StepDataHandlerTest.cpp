@@ -128,8 +128,7 @@ TEST(StepDataHandler, AClockAheadForOneLaunchLosesNoDayOfTheHistory) {
   Launch(prefs, "20261223", 40);
   Launch(prefs, "20261224", 50);
   Launch(prefs, "20261225", 0);
-  EXPECT_EQ(StoredHistory(prefs),
-            "20261221:10,20261222:20,20261223:40,20261224:50,20270601:30");
+  EXPECT_EQ(StoredHistory(prefs), "20261221:10,20261222:20,20261223:40,20261224:50,20270601:30");
 }
 
 TEST(StepDataHandler, AClockSetBackADayThenForwardNeverLowersThatDay) {

@@ -171,8 +171,8 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
 
 TEST_F(PreferenceStoreTest, AValueThatCannotBeTakenIsLeftOutAndTheFileCopiedAside) {
   const UnreadableCase cases[] = {
-      {"a fraction", "1.5"},      {"a boolean", "true"},         {"null", "null"},
-      {"an array", "[1, 2]"},     {"nested", R"({"m": 1})"},     {"above int", "2147483648"},
+      {"a fraction", "1.5"},        {"a boolean", "true"},     {"null", "null"},
+      {"an array", "[1, 2]"},       {"nested", R"({"m": 1})"}, {"above int", "2147483648"},
       {"below int", "-2147483649"},
   };
   for (const UnreadableCase& c : cases) {
