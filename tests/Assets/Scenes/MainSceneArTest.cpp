@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "Assets/Scripts/AR_Camera.h"
 #include "Assets/Scripts/GameLogic.h"
@@ -12,6 +15,7 @@
 #include "Assets/Scripts/TrashBehavior.h"
 #include "app/GameSession.h"
 #include "app/Paths.h"
+#include "engine/core/SoundService.h"
 #include "engine/widgets/Renderer.h"
 #include "engine/widgets/SpriteRenderer.h"
 #include "engine/widgets/TapPicker.h"
@@ -95,8 +99,26 @@ TEST(MainSceneAr, ATapOnTheScreenPaysForTheTrashUnderIt) {
   EXPECT_FALSE(item.IsValid());
 }
 
+/// The effects played, by clip name.
+class EffectsHeard final : public wp::SoundService {
+ public:
+  explicit EffectsHeard(std::vector<std::string>& heard) : heard_(&heard) {}
+  void Play(std::uint64_t /*player*/, const wp::AudioClip& clip, wp::SoundKind kind,
+            float /*volume*/, bool /*loop*/) override {
+    if (kind == wp::SoundKind::kEffect) heard_->push_back(clip.name);
+  }
+  void Stop(std::uint64_t /*player*/) override {}
+  void PauseAll() override {}
+  void ResumeAll() override {}
+
+ private:
+  std::vector<std::string>* heard_;
+};
+
 TEST(MainSceneAr, AHitBurstsWhereThePieceWasAndItsPointsFloatUpFromThere) {
   MainScene s;
+  std::vector<std::string> heard;
+  s.rt().SetSound(std::make_unique<EffectsHeard>(heard));
   s.rt().StartPhase();
   for (int i = 0; i < 70; ++i) s.rt().Step(1.0F / 60.0F);
   const auto items = s.rt().scene().LiveComponents(game::TrashBehavior::StaticClass());
@@ -106,6 +128,7 @@ TEST(MainSceneAr, AHitBurstsWhereThePieceWasAndItsPointsFloatUpFromThere) {
   const wp::Vec2 onScreen = *picker.Project(place);
   picker.Tap(onScreen);
   s.rt().Step(1.0F / 60.0F);
+  EXPECT_EQ(heard, std::vector<std::string>{"trash-pickup"});
 
   const auto bursts = s.rt().scene().LiveComponents(game::HitBurst::StaticClass());
   ASSERT_EQ(bursts.size(), 1U);
