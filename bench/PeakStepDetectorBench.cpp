@@ -8,6 +8,7 @@
 #include "Assets/Scripts/PeakStepDetector.h"
 #include "Assets/Scripts/StepCounterConfig.h"
 #include "bench/BenchScene.h"
+#include "engine/core/Input.h"
 #include "engine/platform/headless/TraceAccelerometer.h"
 
 namespace {
@@ -16,8 +17,10 @@ namespace {
 const std::vector<float>& WalkMagnitudes() {
   static const std::vector<float> magnitudes = [] {
     const wp::TraceAccelerometer trace = wp::TraceAccelerometer::Load(wp::bench::WalkTrace());
+    wp::Input all;
+    trace.AddReadings(-1, trace.duration(), all);
     std::vector<float> m;
-    for (const auto& r : trace.readings()) m.push_back(glm::length(r.a));
+    for (const wp::AccelReading& r : all.accelerationReadings()) m.push_back(glm::length(r.a));
     return m;
   }();
   return magnitudes;

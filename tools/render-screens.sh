@@ -16,12 +16,13 @@ mkdir -p "$out"
 start='{"call": "Button_Functions.Splashscreen_Button", "frames": 1}
 {"click": "CloseButtonTutorial", "frames": 1}'
 
-# Twenty-five seconds of a recorded walk (the phone in a front pocket): about forty steps, past
-# the thirty-one that bring the friend. A shot that walks names the recording in `trace`, which
-# then goes on under the rest of its script.
-walking=tests/data/walk-front-pocket.csv
+# Forty steps, one a frame, by the frame-to-frame rule (set in shot): the readings swing by more
+# than its threshold. The game's walking detector would want a real walk's twelve steps first.
 walk() {
-  echo '{"frames": 1500}'
+  for _ in $(seq 20); do
+    echo '{"accel": [0, 0, 1.5], "frames": 1}'
+    echo '{"accel": [0, 0, -1], "frames": 1}'
+  done
 }
 
 # shot NAME SCRIPT [ORANGE BLUE GREEN [FRAMES]]: runs the script, then two seconds (or FRAMES
@@ -31,7 +32,7 @@ walk() {
 shot() {
   local name=$1 script=$2 orange=${3:-80} blue=${4:-60} green=${5:-70} frames=${6:-120}
   printf '%s\n' "$script" | "$wanderpet" sim --script - --today 20260601 --seed 3 --frames "$frames" \
-    ${trace:+--accel-trace "$trace"} \
+    --set 'StepCounter.config.detector="change"' \
     --set GameLogic.orange="$orange" --set GameLogic.blue="$blue" --set GameLogic.green="$green" \
     --render "$out/$name.png" --render-size 540x960 > /dev/null
   echo "$out/$name.png"
@@ -39,11 +40,11 @@ shot() {
 
 shot splash ''
 shot welcome '{"call": "Button_Functions.Splashscreen_Button", "frames": 1}'
-trace=$walking shot home "$start
+shot home "$start
 $(walk)"
 # The pet after a long time without care: its stats low, its face sad.
 shot home-sad "$start" 15 10 20
-trace=$walking shot steps "$start
+shot steps "$start
 $(walk)
 {\"call\": \"Button_Functions.StepState\", \"frames\": 1}"
 shot step-tutorial "$start
@@ -62,10 +63,10 @@ shot ar-hit "$start
 {\"call\": \"Button_Functions.ARState\", \"frames\": 60}
 {\"click\": \"Button_Functions.arStart\", \"frames\": 200}
 {\"tap\": \"TrashBehavior[0]\", \"frames\": 1}" 80 60 70 6
-trace=$walking shot explore-friend "$start
+shot explore-friend "$start
 $(walk)
 {\"call\": \"Button_Functions.ExploreState\", \"frames\": 120}"
-trace=$walking shot explore "$start
+shot explore "$start
 $(walk)
 {\"call\": \"Button_Functions.ExploreState\", \"frames\": 120}
 {\"click\": \"Button_Functions.npcInteract\", \"frames\": 1}"

@@ -7,6 +7,7 @@
 
 #include "Assets/Scripts/PeakStepDetector.h"
 #include "Assets/Scripts/StepCounterConfig.h"
+#include "engine/core/Input.h"
 #include "engine/platform/headless/NonWalkingMotion.h"
 #include "engine/platform/headless/TraceAccelerometer.h"
 #include "tests/alloc/AllocationCounter.h"
@@ -27,9 +28,13 @@ long AllocationsOver(const std::vector<wp::TraceAccelerometer::Reading>& reading
 // A walk, its start and every kind of motion that is not walking: the detector's state is fixed
 // in size, whatever it sees.
 TEST(PeakStepDetector, AllocatesNothingPerReading) {
-  const auto walk = wp::TraceAccelerometer::Load(std::filesystem::path(WANDERPET_SOURCE_DIR) /
-                                                 "tests/data/walk-front-pocket.csv");
-  EXPECT_EQ(AllocationsOver(walk.readings()), 0);
+  const auto trace = wp::TraceAccelerometer::Load(std::filesystem::path(WANDERPET_SOURCE_DIR) /
+                                                  "tests/data/walk-front-pocket.csv");
+  wp::Input input;
+  trace.AddReadings(-1, trace.duration(), input);
+  std::vector<wp::TraceAccelerometer::Reading> walk;
+  for (const wp::AccelReading& r : input.accelerationReadings()) walk.push_back({r.time, r.a});
+  EXPECT_EQ(AllocationsOver(walk), 0);
   for (const auto& motion : wp::NonWalkingMotion::kCases) {
     EXPECT_EQ(AllocationsOver(wp::NonWalkingMotion::Readings(motion.kind)), 0) << motion.name;
   }

@@ -52,9 +52,11 @@ const [kStart, kWelcomeClose, kArButton, kArTutorialClose, kArStart] = centresOf
   'UI/Splash/StartButton', 'UI/Welcome/CloseButton', 'UI/Nav/ARButton',
   'UI/Tutorials/AR_Tutorial/CloseButton', 'UI/ARScreen/ARStart',
 ]);
-// The stretch of the recorded walk (tests/data) played through device motion, in seconds.
+// The stretch of the recorded walk (tests/data) played through device motion, in seconds: long
+// enough for the walking detector, which holds a walk back until twelve steps (about seven
+// seconds here) have the rhythm of one.
 const kWalkFrom = 30;
-const kWalkSeconds = 8;
+const kWalkSeconds = 12;
 // How far apart (mean of 0..255 channels) the page's home screen and the desktop's may be.
 const kMaxHomeDifference = 6;
 const kFirstFrame = /^info: First frame drawn (\d+) ms after the page was asked for$/;

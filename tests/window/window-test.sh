@@ -59,7 +59,7 @@ game_pid=$!
 
 # Waits up to SECONDS (10) for a line of the game's log matching an extended regex; with FROM,
 # for one after the first FROM lines (a mark).
-wait_for() {  # REGEX [FROM] [SECONDS]
+wait_for() {  # REGEX [FROM [SECONDS]]
   for _ in $(seq $((${3:-10} * 20))); do
     tail -n +$((${2:-0} + 1)) "$work/err" | grep -Eq "$1" && return 0
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for: $1"
