@@ -462,11 +462,14 @@ try {
       document.dispatchEvent(new Event('visibilitychange'));
     });
     await new Promise((resolve) => setTimeout(resolve, 1000));
+    // Paused now: what the game holds is what it saved, held-back steps of the walk included.
+    const kept = valuesAt(log)['GameLogic.Steps'];
+    assert.ok(kept >= walked, `${kept} steps held, ${walked} seen after the walk`);
     const from = log.mark();
     await page.reload({waitUntil: 'load'});
     await log.waitFor((t) => t.startsWith('info: watch: GameLogic.Steps = '), 'the steps after the reload', from);
     const steps = log.lines.slice(from).find((l) => l.text.startsWith('info: watch: GameLogic.Steps = '));
-    assert.equal(JSON.parse(kWatch.exec(steps.text)[2]), walked);
+    assert.equal(JSON.parse(kWatch.exec(steps.text)[2]), kept);
   });
 
   await page.screenshot({path: path.join(shots, 'last.png')});
