@@ -178,8 +178,8 @@ class Run {
         if (cls == nullptr) Fail(line, "\"call\": " + target.text() + " names no component");
         const OperationInfo* op = cls->FindOperation(line.call->substr(dot + 1));
         if (op == nullptr)
-          Fail(line,
-               "\"call\": " + cls->name + " has no operation " + Quoted(line.call->substr(dot + 1)));
+          Fail(line, "\"call\": " + cls->name + " has no operation " +
+                         Quoted(line.call->substr(dot + 1)));
         CheckArg(line, *op);
         if (op->arg == ArgType::kObject)
           (void)ValuePath::Parse(line.arg->get<std::string>(), classes);
@@ -248,7 +248,8 @@ class Run {
       if (line.click) {
         if (GameObject* object = ValuePath::Parse(*line.click, rt.classes()).ResolveObject(rt)) {
           const Ref<Button> button = object->GetComponent<Button>();
-          if (!button.IsValid()) Fail(line, "\"click\": " + Quoted(object->Path()) + " has no button");
+          if (!button.IsValid())
+            Fail(line, "\"click\": " + Quoted(object->Path()) + " has no button");
           button->Press();
         }
       }

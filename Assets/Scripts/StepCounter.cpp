@@ -8,8 +8,8 @@
 #include "Assets/Scripts/StepDataHandler.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/NumberText.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Quoted.h"
+#include "engine/core/Runtime.h"
 
 namespace game {
 

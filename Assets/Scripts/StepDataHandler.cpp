@@ -8,8 +8,8 @@
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/DateService.h"
 #include "engine/core/PreferenceStore.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Quoted.h"
+#include "engine/core/Runtime.h"
 
 namespace game {
 

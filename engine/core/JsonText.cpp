@@ -19,7 +19,8 @@ std::string ShortLastRead(std::string text) {
   if (at == std::string::npos) return text;
   const std::size_t from = at + kLastRead.size();
   std::size_t to = text.rfind("'; expected ");
-  if (to == std::string::npos || to < from) to = text.back() == '\'' ? text.size() - 1 : text.size();
+  if (to == std::string::npos || to < from)
+    to = text.back() == '\'' ? text.size() - 1 : text.size();
   const std::string token = text.substr(from, to - from);
   return text.substr(0, at) + "last read: " + Quoted(token) +
          (to < text.size() ? text.substr(to + 1) : std::string());

@@ -8,10 +8,10 @@
 #include "engine/core/DateService.h"
 #include "engine/core/Errors.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/core/Quoted.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SoundService.h"
 #include "engine/core/UnsetReferences.h"
-#include "engine/core/Quoted.h"
 
 namespace wp {
 

@@ -1,12 +1,12 @@
 #include "engine/scene/FieldCodec.h"
 
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/Quoted.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/ObjectPath.h"
 #include "engine/scene/SceneDiagnostics.h"
-#include "engine/core/Quoted.h"
 
 namespace wp {
 

@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Quoted.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/ObjectPathIndex.h"
-#include "engine/core/Quoted.h"
 
 namespace wp {
 

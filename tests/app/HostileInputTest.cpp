@@ -211,8 +211,8 @@ TEST(HostileInput, AFifoForAFileIsRefusedAsTheStoreRefusesOne) {
 std::vector<std::string> StartWarnings(const std::string& store, const std::string& settings = "") {
   const fs::path folder = MakeTempDir();
   std::ofstream(folder / "prefs.json", std::ios::binary) << store;
-  std::vector<std::string> args = {"sim", "--prefs", (folder / "prefs.json").string(), "--today",
-                                   "20261223", "--frames", "1"};
+  std::vector<std::string> args = {
+      "sim", "--prefs", (folder / "prefs.json").string(), "--today", "20261223", "--frames", "1"};
   const fs::path assets = folder / "assets";
   if (!settings.empty()) {
     fs::copy(fs::path(WANDERPET_SOURCE_DIR) / "Assets", assets, fs::copy_options::recursive);
