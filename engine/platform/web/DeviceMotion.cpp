@@ -85,7 +85,8 @@ std::optional<Vec3> DeviceMotion::Reading() const {
 void DeviceMotion::AddReadings(double previousTime, double frameTime, Input& input) {
   const int count = wp_motion_take(taken_.data());
   const auto at = [this](int i, int field) -> double& {
-    return taken_[static_cast<std::size_t>(kFields * i + field)];
+    return taken_[static_cast<std::size_t>(kFields) * static_cast<std::size_t>(i) +
+                  static_cast<std::size_t>(field)];
   };
   // A page busy drawing gets its readings late, in a burst, and a browser may coarsen their time
   // stamps: none is newer than the sensor's interval allows after the one before it.
