@@ -209,6 +209,45 @@ async function openCamera(page, log) {
   for (const button of [kArTutorialClose, kArStart]) await tap(page, button);
 }
 
+/** Counts the page's WebGL draw calls in window.wanderpetDrawCalls; runs before the page's own
+ * scripts. */
+function countDrawCalls() {
+  window.wanderpetDrawCalls = 0;
+  for (const context of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
+    if (!context) continue;
+    for (const name of ['drawArrays', 'drawElements', 'drawArraysInstanced', 'drawElementsInstanced']) {
+      const draw = context.prototype[name];
+      if (!draw) continue;
+      context.prototype[name] = function (...args) {
+        window.wanderpetDrawCalls += 1;
+        return draw.apply(this, args);
+      };
+    }
+  }
+}
+
+const drawCalls = (page) => page.evaluate(() => window.wanderpetDrawCalls);
+
+/** Waits for a stretch of `quietMs` in which the page drew nothing; the calls drawn before it
+ * came, or an error when it never came within timeoutMs. */
+async function drawingStops(page, quietMs = 2000, timeoutMs = 10000) {
+  const until = Date.now() + timeoutMs;
+  const started = await drawCalls(page);
+  let last = started;
+  let since = Date.now();
+  for (;;) {
+    await new Promise((resolve) => setTimeout(resolve, 250));
+    const now = await drawCalls(page);
+    if (now !== last) {
+      last = now;
+      since = Date.now();
+    } else if (Date.now() - since >= quietMs) {
+      return last - started;
+    }
+    if (Date.now() > until) throw new Error(`${now - started} draw calls and no ${quietMs} ms without one`);
+  }
+}
+
 async function tap(page, point) {
   const at = await pointAt(page, {x: point.x / 1080, y: point.y / 1920});
   await page.mouse.click(at.x, at.y);
@@ -252,6 +291,7 @@ const browser = await puppeteer.launch({executablePath: chromium, args, userData
 try {
   const page = await browser.newPage();
   await page.setViewport({width: 540, height: 960});
+  await page.evaluateOnNewDocument(countDrawCalls);
   const log = new Console(page);
 
   await check('the page fits its budget', async () => {
@@ -319,11 +359,25 @@ try {
     console.log(`     ${difference.toFixed(1)} of 255 apart on average`);
   });
 
-  await check('a swipe pages', async () => {
+  await check('a still home screen draws nothing', async () => {
+    // The welcome's fade and the glides come to rest within a pixel; then not one draw call.
+    await drawingStops(page);
+    const before = await drawCalls(page);
+    await new Promise((resolve) => setTimeout(resolve, 2000));
+    const drawn = (await drawCalls(page)) - before;
+    console.log(`     ${drawn} draw calls in 2 s of the home screen at rest`);
+    assert.equal(drawn, 0);
+  });
+
+  await check('a swipe pages, drawn as it glides', async () => {
     const from = log.mark();
+    const before = await drawCalls(page);
     await drag(page, {x: 0.8, y: 0.4}, {x: 0.2, y: 0.4});
     await log.waitFor((t) => t === 'info: Left', 'the page to the left', from);
     await valuesWhere(log, (v) => v['GameLogic.gameState'] === 3, 'the explore screen', from);
+    const drawn = (await drawCalls(page)) - before + await drawingStops(page);
+    console.log(`     ${drawn} draw calls for the glide to the explore screen`);
+    assert.ok(drawn > 100, `${drawn} draw calls`);
   });
 
   await check('the browser\'s Back closes a panel, then goes back a screen, and stays in the game', async () => {
