@@ -54,9 +54,10 @@ const [kStart, kWelcomeClose, kArButton, kArTutorialClose, kArStart] = centresOf
 ]);
 // The stretch of the recorded walk (tests/data) played through device motion, in seconds: long
 // enough for the walking detector, which holds a walk back until twelve steps (about seven
-// seconds here) have the rhythm of one.
+// seconds here) have the rhythm of one, to find it even if a stall of the page breaks the first
+// run.
 const kWalkFrom = 30;
-const kWalkSeconds = 12;
+const kWalkSeconds = 20;
 // How far apart (mean of 0..255 channels) the page's home screen and the desktop's may be.
 const kMaxHomeDifference = 6;
 const kFirstFrame = /^info: First frame drawn (\d+) ms after the page was asked for$/;
