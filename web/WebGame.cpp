@@ -1,5 +1,6 @@
 #include "web/WebGame.h"
 
+#include <SDL.h>
 #include <emscripten.h>
 
 #include <chrono>
@@ -55,6 +56,9 @@ void WebGame::Start() {
   Runtime& rt = session_->runtime();
   rt.log().AddSink(WriteToConsole);
   std::vector<app::ValuePath> watches = app::ValuePath::ParseLists({kWatches}, rt.classes());
+  // The page keeps the canvas at 9:16 in whole CSS pixels, which in device pixels may be one
+  // off: fill the canvas, cropping that pixel, rather than letterbox it as a black edge.
+  SDL_SetHint(SDL_HINT_RENDER_LOGICAL_SIZE_MODE, "overscan");
   window_ = std::make_unique<sdl::GameWindow>(app::GameIcon(options.assetsRoot));
   rt.log().Info("Page open, drawing with the " + window_->rendererName() + " renderer");
   rt.SetSound(sdl::MixerSoundService::Open(options.assetsRoot, rt.log()));
@@ -65,8 +69,9 @@ void WebGame::Start() {
   loop_->Start();
 }
 
-void WebGame::ReadAccelerometer(Runtime& runtime, double /*dt*/) {
+void WebGame::ReadAccelerometer(Runtime& runtime, double dt) {
   if (const auto reading = motion_.Reading()) runtime.input().SetAcceleration(*reading);
+  motion_.AddReadings(runtime.time(), runtime.time() + dt, runtime.input());
 }
 
 void WebGame::AfterStep(Runtime& runtime) {

@@ -16,6 +16,7 @@ namespace wp {
 
 namespace fs = std::filesystem;
 
+#ifndef __EMSCRIPTEN__
 namespace {
 
 /// "process 1234 ('wanderpet')" from what the owner wrote in the lock file; the name is the
@@ -39,6 +40,7 @@ std::string Owner(const fs::path& lockFile) {
 }
 
 }  // namespace
+#endif
 
 fs::path StoreLock::LockFileOf(const fs::path& file) {
   return fs::path(file.string() + ".lock");

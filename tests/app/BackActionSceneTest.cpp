@@ -89,8 +89,11 @@ TEST_F(BackActionSceneTest, ClosesStackedOverlaysNewestFirstThenGoesBackAScreen)
   Back();  // the welcome popup
   Press("UI/Nav/StepsButton");
   Back();  // its tutorial
-  for (const char* open : {"InfoButton", "HowToPlayButton", "QuorvaleButton", "CreditsButton"}) {
-    Press(std::string("UI/Menu/") + open);
+  // Info from the top row, the three others from the info screen.
+  for (const char* open :
+       {"UI/Menu/InfoButton", "UI/Overlays/InfoScreen/HowToPlayButton",
+        "UI/Overlays/InfoScreen/QuorvaleButton", "UI/Overlays/InfoScreen/CreditsButton"}) {
+    Press(open);
   }
   ASSERT_EQ(State(), 7);
   struct Step {

@@ -383,11 +383,14 @@ TEST(HostileStore, ANegativeDayCountIsTakenAsNone) {
 
 TEST(HostileStore, TheDayCountStopsAtTheLargestInsteadOfWrapping) {
   const std::string prefs = CopyOfStore("largest-daily-steps.prefs.json");
+  // Jolts that are steps by the change rule.
   const std::string script = WriteTempFile("jolts.jsonl",
                                            "{\"accel\": [0, 0, 3], \"frames\": 1}\n"
                                            "{\"accel\": [0, 0, 0], \"frames\": 1}\n"
                                            "{\"accel\": [0, 0, 3], \"frames\": 1}\n");
-  EXPECT_EQ(StepsAtStart(prefs, {"--script", script}), 2147483647);
+  EXPECT_EQ(
+      StepsAtStart(prefs, {"--script", script, "--set", "StepCounter.config.detector=\"change\""}),
+      2147483647);
   EXPECT_EQ(StepsAtStart(prefs), 2147483647);
 }
 

@@ -25,12 +25,15 @@ using wp::testing::WriteTempFile;
 
 const char* const kStore = R"({"DailySteps": 7, "LastRecordedDate": "20261223"})";
 
-/// Two steps at the start, then quiet frames.
+/// Two steps at the start by the change rule (kChangeRule), then quiet frames.
 std::string TwoStepsScript() {
   return WriteTempFile("steps.jsonl",
                        "{\"accel\": [0, 0, 3], \"frames\": 1}\n"
                        "{\"accel\": [0, 0, 0], \"frames\": 1}\n");
 }
+
+/// The frame-to-frame rule, which these scripts' jolts are steps of.
+const char* const kChangeRule = "StepCounter.config.detector=\"change\"";
 
 std::string ReadText(const fs::path& file) {
   std::ifstream in(file);
@@ -68,7 +71,8 @@ class SmallFilesystem {
 /// and the reason, the run goes to its end, and the store on disk keeps what it held.
 void ExpectSaveFailuresReported(const fs::path& store, const std::string& reason) {
   const auto r = RunWanderpet({"sim", "--prefs", store.string(), "--today", "20261223", "--script",
-                               TwoStepsScript(), "--frames", "300", "--watch", "GameLogic.Steps"});
+                               TwoStepsScript(), "--frames", "300", "--watch", "GameLogic.Steps",
+                               "--set", kChangeRule});
   EXPECT_EQ(r.exitCode, 1);
   ASSERT_EQ(r.lines.size(), 303U);
   EXPECT_EQ(r.lines.back()["watch"]["GameLogic.Steps"], 9);
@@ -151,7 +155,8 @@ TEST(SaveFailure, ASimulatedRunAutosavesByGameTime) {
     ::close(out[0]);
     const std::string script = TwoStepsScript();
     ::execl(WANDERPET_BINARY, "wanderpet", "sim", "--prefs", store.c_str(), "--today", "20261223",
-            "--script", script.c_str(), "--frames", "100000000", static_cast<char*>(nullptr));
+            "--script", script.c_str(), "--frames", "100000000", "--set", kChangeRule,
+            static_cast<char*>(nullptr));
     ::_exit(127);
   }
   ::close(out[1]);

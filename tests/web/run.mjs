@@ -28,6 +28,17 @@ function centresOf(paths) {
   });
 }
 
+/** Every button of the scene, shown or not, and its size on the scene's 1080 × 1920 screen. */
+function controlsOf() {
+  const probe = path.join(path.dirname(desktop), 'wanderpet_window_probe');
+  const run = spawnSync(probe, ['controls'], {encoding: 'utf8', cwd: path.join(here, '../..')});
+  if (run.status !== 0) throw new Error(`${probe}: ${run.stderr || run.error}`);
+  return run.stdout.trim().split('\n').map((line) => {
+    const [w, h, ...name] = line.split(' ');
+    return {path: name.join(' '), w: Number(w), h: Number(h)};
+  });
+}
+
 // What the tests saw, for a person to look at.
 const shots = path.join(site, 'screenshots');
 fs.mkdirSync(shots, {recursive: true});
@@ -41,12 +52,24 @@ const [kStart, kWelcomeClose, kArButton, kArTutorialClose, kArStart] = centresOf
   'UI/Splash/StartButton', 'UI/Welcome/CloseButton', 'UI/Nav/ARButton',
   'UI/Tutorials/AR_Tutorial/CloseButton', 'UI/ARScreen/ARStart',
 ]);
-// The stretch of the recorded walk (tests/data) played through device motion, in seconds.
+// The stretch of the recorded walk (tests/data) played through device motion, in seconds: long
+// enough for the walking detector, which holds a walk back until twelve steps (about seven
+// seconds here) have the rhythm of one, to find it even if a stall of the page breaks the first
+// run.
 const kWalkFrom = 30;
-const kWalkSeconds = 8;
+const kWalkSeconds = 20;
 // How far apart (mean of 0..255 channels) the page's home screen and the desktop's may be.
 const kMaxHomeDifference = 6;
 const kFirstFrame = /^info: First frame drawn (\d+) ms after the page was asked for$/;
+// Phones held upright and on their side, as their browsers report them, with the insets of a
+// notch and a home indicator; a finger needs 44 CSS px each way.
+const kNarrowPhone = {width: 360, height: 800, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+const kUpright = {viewport: {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+                  insets: {top: 47, right: 0, bottom: 34, left: 0}};
+const kSideways = {viewport: {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+                              isLandscape: true},
+                   insets: {top: 0, right: 47, bottom: 21, left: 47}};
+const kFingerCssPixels = 44;
 const kSplash = 'Button_Functions.SplashscreenExit.activeInHierarchy';
 const kInfo = 'Button_Functions.infoScreen.active';
 
@@ -186,6 +209,45 @@ async function openCamera(page, log) {
   for (const button of [kArTutorialClose, kArStart]) await tap(page, button);
 }
 
+/** Counts the page's WebGL draw calls in window.wanderpetDrawCalls; runs before the page's own
+ * scripts. */
+function countDrawCalls() {
+  window.wanderpetDrawCalls = 0;
+  for (const context of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
+    if (!context) continue;
+    for (const name of ['drawArrays', 'drawElements', 'drawArraysInstanced', 'drawElementsInstanced']) {
+      const draw = context.prototype[name];
+      if (!draw) continue;
+      context.prototype[name] = function (...args) {
+        window.wanderpetDrawCalls += 1;
+        return draw.apply(this, args);
+      };
+    }
+  }
+}
+
+const drawCalls = (page) => page.evaluate(() => window.wanderpetDrawCalls);
+
+/** Waits for a stretch of `quietMs` in which the page drew nothing; the calls drawn before it
+ * came, or an error when it never came within timeoutMs. */
+async function drawingStops(page, quietMs = 2000, timeoutMs = 10000) {
+  const until = Date.now() + timeoutMs;
+  const started = await drawCalls(page);
+  let last = started;
+  let since = Date.now();
+  for (;;) {
+    await new Promise((resolve) => setTimeout(resolve, 250));
+    const now = await drawCalls(page);
+    if (now !== last) {
+      last = now;
+      since = Date.now();
+    } else if (Date.now() - since >= quietMs) {
+      return last - started;
+    }
+    if (Date.now() > until) throw new Error(`${now - started} draw calls and no ${quietMs} ms without one`);
+  }
+}
+
 async function tap(page, point) {
   const at = await pointAt(page, {x: point.x / 1080, y: point.y / 1920});
   await page.mouse.click(at.x, at.y);
@@ -229,6 +291,7 @@ const browser = await puppeteer.launch({executablePath: chromium, args, userData
 try {
   const page = await browser.newPage();
   await page.setViewport({width: 540, height: 960});
+  await page.evaluateOnNewDocument(countDrawCalls);
   const log = new Console(page);
 
   await check('the page fits its budget', async () => {
@@ -296,11 +359,25 @@ try {
     console.log(`     ${difference.toFixed(1)} of 255 apart on average`);
   });
 
-  await check('a swipe pages', async () => {
+  await check('a still home screen draws nothing', async () => {
+    // The welcome's fade and the glides come to rest within a pixel; then not one draw call.
+    await drawingStops(page);
+    const before = await drawCalls(page);
+    await new Promise((resolve) => setTimeout(resolve, 2000));
+    const drawn = (await drawCalls(page)) - before;
+    console.log(`     ${drawn} draw calls in 2 s of the home screen at rest`);
+    assert.equal(drawn, 0);
+  });
+
+  await check('a swipe pages, drawn as it glides', async () => {
     const from = log.mark();
+    const before = await drawCalls(page);
     await drag(page, {x: 0.8, y: 0.4}, {x: 0.2, y: 0.4});
     await log.waitFor((t) => t === 'info: Left', 'the page to the left', from);
     await valuesWhere(log, (v) => v['GameLogic.gameState'] === 3, 'the explore screen', from);
+    const drawn = (await drawCalls(page)) - before + await drawingStops(page);
+    console.log(`     ${drawn} draw calls for the glide to the explore screen`);
+    assert.ok(drawn > 100, `${drawn} draw calls`);
   });
 
   await check('the browser\'s Back closes a panel, then goes back a screen, and stays in the game', async () => {
@@ -386,11 +463,14 @@ try {
       document.dispatchEvent(new Event('visibilitychange'));
     });
     await new Promise((resolve) => setTimeout(resolve, 1000));
+    // Paused now: what the game holds is what it saved, held-back steps of the walk included.
+    const kept = valuesAt(log)['GameLogic.Steps'];
+    assert.ok(kept >= walked, `${kept} steps held, ${walked} seen after the walk`);
     const from = log.mark();
     await page.reload({waitUntil: 'load'});
     await log.waitFor((t) => t.startsWith('info: watch: GameLogic.Steps = '), 'the steps after the reload', from);
     const steps = log.lines.slice(from).find((l) => l.text.startsWith('info: watch: GameLogic.Steps = '));
-    assert.equal(JSON.parse(kWatch.exec(steps.text)[2]), walked);
+    assert.equal(JSON.parse(kWatch.exec(steps.text)[2]), kept);
   });
 
   await page.screenshot({path: path.join(shots, 'last.png')});
@@ -424,6 +504,83 @@ try {
       await context.close();
     }
   });
+  /** A fresh visitor's page on a phone, its first frame drawn; `body(page, log)`, then closed. */
+  async function onPhone(viewport, insets, body) {
+    const context = await browser.createBrowserContext();
+    try {
+      const phone = await context.newPage();
+      await phone.setViewport(viewport);
+      if (insets) await (await phone.createCDPSession()).send('Emulation.setSafeAreaInsetsOverride', {insets});
+      const its = new Console(phone);
+      await phone.goto(url, {waitUntil: 'load'});
+      await its.waitFor((t) => kFirstFrame.test(t), 'the first frame');
+      await body(phone, its);
+      assert.deepEqual(its.lines.filter((l) => /^(error:|pageerror:)/.test(l.text)).map((l) => l.text), []);
+    } finally {
+      await context.close();
+    }
+  }
+
+  await check('on a phone 360 px wide every control is a finger wide', async () => {
+    await onPhone(kNarrowPhone, null, async (phone, its) => {
+      const box = await (await phone.$('#canvas')).boundingBox();
+      assert.equal(box.width, kNarrowPhone.width, 'the game is as wide as the phone');
+      const cssPerLogical = box.width / 1080;
+      const controls = controlsOf();
+      assert.ok(controls.length > 20, `${controls.length} controls`);
+      const small = controls.filter((c) => Math.min(c.w, c.h) * cssPerLogical < kFingerCssPixels);
+      assert.deepEqual(small.map((c) => `${c.path}: ${(c.w * cssPerLogical).toFixed(1)} × ` +
+                                        `${(c.h * cssPerLogical).toFixed(1)} CSS px`), []);
+      const smallest = Math.min(...controls.map((c) => Math.min(c.w, c.h))) * cssPerLogical;
+      console.log(`     ${controls.length} controls, the smallest ${smallest.toFixed(1)} CSS px across`);
+      await phone.screenshot({path: path.join(shots, 'phone-narrow.png')});
+      // Past the splash and the welcome by finger, for the home screen at this size.
+      const fingerAt = async (point) => {
+        await phone.touchscreen.tap(box.x + point.x * cssPerLogical, box.y + point.y * cssPerLogical);
+      };
+      await fingerAt(kStart);
+      await valuesWhere(its, (v) => v[kSplash] === false, 'the splash hidden by a finger', 0);
+      await fingerAt(kWelcomeClose);
+      await eventually('the welcome closed by a finger', async () => {
+        const shot = await phone.screenshot({path: path.join(shots, 'phone-narrow-home.png')});
+        // The middle of the screen is no longer the welcome panel's cream.
+        const [[r, g, b]] = await pixelsOf(phone, shot, [[0.5, 0.5]]);
+        assert.ok(!(r > 240 && g > 235 && b > 220), `the middle of the screen is ${[r, g, b]}`);
+      });
+    });
+  });
+
+  await check('the game keeps clear of the notch and the home indicator, with no edge column', async () => {
+    for (const [name, phone] of [['upright', kUpright], ['sideways', kSideways]]) {
+      await onPhone(phone.viewport, phone.insets, async (page) => {
+        const {width, height, deviceScaleFactor: ratio} = phone.viewport;
+        const {top, right, bottom, left} = phone.insets;
+        const box = await (await page.$('#canvas')).boundingBox();
+        assert.ok(box.x >= left && box.y >= top && box.x + box.width <= width - right &&
+                  box.y + box.height <= height - bottom, `${name}: the canvas at ${JSON.stringify(box)}`);
+        // The game's picture reaches the canvas's right edge: its last column of device pixels is
+        // the sky or the grass beside it, not a letterbox bar.
+        const shot = await page.screenshot({path: path.join(shots, `phone-${name}.png`)});
+        const edge = Math.round((box.x + box.width) * ratio) - 1;
+        const rows = [0.1, 0.5, 0.9].map((f) => Math.round((box.y + box.height * f) * ratio));
+        const at = (x) => rows.map((y) => [x / (width * ratio), y / (height * ratio)]);
+        const [outer, inner] = [await pixelsOf(page, shot, at(edge)), await pixelsOf(page, shot, at(edge - 3))];
+        outer.forEach((colour, i) => assert.ok(colour.every((c, k) => Math.abs(c - inner[i][k]) < 40),
+                                               `${name}: the edge ${colour} beside ${inner[i]}`));
+        // Held sideways the game says to turn the phone, beside the game and clear of the insets.
+        const hint = await page.$eval('#turn', (e) => {
+          const r = e.getBoundingClientRect();
+          return {shown: getComputedStyle(e).display !== 'none', x: r.x, right: r.right, text: e.textContent.trim()};
+        });
+        assert.equal(hint.shown, name === 'sideways', `${name}: the hint to turn the phone`);
+        if (hint.shown) {
+          assert.match(hint.text, /Turn your phone/);
+          assert.ok(hint.x >= box.x + box.width && hint.right <= width - right, `${name}: the hint beside the game`);
+        }
+      });
+    }
+  });
+
   const faults = log.lines.filter((l) => /^(error:|pageerror:)/.test(l.text));
   await check('no errors on the console', async () => {
     assert.deepEqual(faults.map((l) => l.text), []);

@@ -57,10 +57,10 @@ EOF
   --watch Button_Functions.infoScreen.active,WalkKeyHint.hint.active 2>"$work/err" &
 game_pid=$!
 
-# Waits up to 10 s for a line of the game's log matching an extended regex; with FROM, for one
-# after the first FROM lines (a mark).
-wait_for() {  # REGEX [FROM]
-  for _ in $(seq 200); do
+# Waits up to SECONDS (10) for a line of the game's log matching an extended regex; with FROM,
+# for one after the first FROM lines (a mark).
+wait_for() {  # REGEX [FROM [SECONDS]]
+  for _ in $(seq $((${3:-10} * 20))); do
     tail -n +$((${2:-0} + 1)) "$work/err" | grep -Eq "$1" && return 0
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for: $1"
     sleep 0.05
@@ -169,17 +169,20 @@ case $case_name in
     read -r r g b < <("$probe" pixel "$shot" "$px" "$py")
     [ "$r" -lt 110 ] && [ "$g" -lt 110 ] && [ "$b" -lt 120 ] || fail "no hint drawn: $r $g $b"
     from=$(mark)
+    # The walking detector holds a walk back until twelve steps have the rhythm of one (about
+    # six seconds of W), then counts them all.
     xdotool keydown --window "$window" w
-    wait_for '^info: Step detected! Count: 4$'
+    wait_for '^info: Step detected! Count: 4$' 0 30
     xdotool keyup --window "$window" w
     wait_for '^info: watch: WalkKeyHint.hint.active = false$' "$from"
     ;;
   sigterm | sigint | sighup)
     signal=$(echo "${case_name#sig}" | tr a-z A-Z)
     xdotool keydown --window "$window" w
-    wait_for '^info: Step detected! Count: 3$'
+    wait_for '^info: Step detected! Count: 3$' 0 30
     xdotool keyup --window "$window" w
-    sleep 0.3
+    # The walking detector books a step up to half a second after its footfall.
+    sleep 1
     steps=$(grep -Eo 'Step detected! Count: [0-9]+' "$work/err" | tail -n 1 | grep -Eo '[0-9]+$')
     # Started from this script, the game had SIGINT ignored by the shell: it quits all the same.
     kill -"$signal" "$game_pid"

@@ -107,4 +107,11 @@ void TraceAccelerometer::AddReadings(double after, double upTo, Input& input) co
   }
 }
 
+std::vector<TraceAccelerometer::Reading> TraceAccelerometer::readings() const {
+  std::vector<Reading> all;
+  all.reserve(times_.size());
+  for (std::size_t i = 0; i < times_.size(); ++i) all.push_back({times_[i], values_[i]});
+  return all;
+}
+
 }  // namespace wp

@@ -37,6 +37,8 @@ class TraceAccelerometer final : public AccelerometerSource {
   [[nodiscard]] std::size_t size() const { return times_.size(); }
   /// The time of the last reading: how long the trace lasts.
   [[nodiscard]] double duration() const { return times_.back(); }
+  /// Every reading in order, as a copy: for the tests and benchmarks that look at a whole walk.
+  [[nodiscard]] std::vector<Reading> readings() const;
 
  private:
   TraceAccelerometer() = default;

@@ -32,6 +32,8 @@ GameWindow::GameWindow(const std::filesystem::path& icon) {
   CheckDisplay();
   // The game quits on SIGINT and SIGTERM itself, also when its parent had them ignored.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // A phone's Back is the game's (SDLK_AC_BACK), not the end of its activity.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw NoDisplayError(std::string("no display: ") + SDL_GetError());
   }
