@@ -164,7 +164,7 @@ def main():
         steps = lines[-1]["watch"]["GameLogic.Steps"] if lines else None
         return f"{steps} steps counted in 10 s of a recorded walk"
 
-    for form, fields in [("as shipped", ""), ("gravityTime 0", ', "gravityTime": 0'),
+    for form, fields in [("the class's own values", ""), ("gravityTime 0", ', "gravityTime": 0'),
                          ("gravityTime -1", ', "gravityTime": -1'),
                          ("maxStepInterval 0", ', "maxStepInterval": 0'),
                          ("peakSmoothingTime 1e308", ', "peakSmoothingTime": 1e308'),
