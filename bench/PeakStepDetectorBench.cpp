@@ -14,7 +14,7 @@ void BM_PeakStepDetectorReading(benchmark::State& state) {
   game::PeakStepDetector detector;
   long i = 0;
   int steps = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const double t = static_cast<double>(i++) / 100.0;
     const auto magnitude = static_cast<float>(1.0 + 0.3 * std::sin(2 * 3.14159265 * 2 * t));
     steps += detector.Add(t, magnitude, config);

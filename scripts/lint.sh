@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
-# Checks formatting and runs clang-tidy over the project's own sources; any finding fails.
+# Checks formatting and runs clang-tidy over all the project's own C++ (the game, the engine, the
+# app and the page, and the tests, benchmarks, fuzz targets and tools); any finding fails.
 # Uses build/ (configured here when it is missing) for the compile commands.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
-mapfile -t files < <(git ls-files 'engine/*.cpp' 'engine/*.h' 'Assets/*.cpp' 'Assets/*.h' \
-  'app/*.cpp' 'app/*.h' 'web/*.cpp' 'web/*.h')
+mapfile -t files < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run --Werror "${files[@]}"
 [ -f build/compile_commands.json ] || cmake -S . -B build >/dev/null
-# The browser's own sources build with emscripten only, so build/ has no compile command for them.
-mapfile -t sources < <(printf '%s\n' "${files[@]}" | grep '\.cpp$' | grep -v -e '^engine/platform/web/' -e '^web/')
+# The browser's own sources build with emscripten only, so build/ has no compile command for them;
+# the fuzz targets' main is built by build-fuzz/ only, once a reader, so it is checked for one.
+mapfile -t sources < <(printf '%s\n' "${files[@]}" | grep '\.cpp$' |
+  grep -v -e '^engine/platform/web/' -e '^web/' -e '^fuzz/FuzzMain.cpp$')
 run-clang-tidy -p build -j "$jobs" -quiet "${sources[@]/#/$PWD/}" \
   > build/clang-tidy.log 2>&1 || { grep -E 'warning:|error:' build/clang-tidy.log; exit 1; }
+clang-tidy -p build --quiet --extra-arg='-DWANDERPET_FUZZ_READER="scene"' fuzz/FuzzMain.cpp \
+  > build/clang-tidy-fuzz.log 2>&1 || { grep -E 'warning:|error:' build/clang-tidy-fuzz.log; exit 1; }
 # The browser's sources, against the web build's headers and emscripten's own (test.sh builds them).
 prefix=build-web/deps/prefix
 sysroot=/usr/share/emscripten/cache/sysroot

@@ -25,7 +25,8 @@ class WebGame final : public app::LoopHost {
   /// The values logged whenever they change, as `play --watch` does, so the console (and the
   /// browser tests) follow the game.
   static constexpr const char* kWatches =
-      "GameLogic.gameState,GameLogic.Steps,Button_Functions.SplashscreenExit.activeInHierarchy";
+      "GameLogic.gameState,GameLogic.Steps,Button_Functions.SplashscreenExit.activeInHierarchy,"
+      "TutorialManager.tutorial2.activeInHierarchy";
 
   WebGame();
 

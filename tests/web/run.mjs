@@ -48,6 +48,9 @@ const kWalkSeconds = 8;
 const kMaxHomeDifference = 6;
 const kFirstFrame = /^info: First frame drawn (\d+) ms after the page was asked for$/;
 const kSplash = 'Button_Functions.SplashscreenExit.activeInHierarchy';
+const kArTutorial = 'TutorialManager.tutorial2.activeInHierarchy';
+// How long a wait for what the page does may take: generous, as the machine may be busy.
+const kPatienceMs = 30000;
 
 const types = {
   '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
@@ -82,7 +85,7 @@ class Console {
     this.waiters = this.waiters.filter((w) => !(w.test(text) && (w.resolve(text), true)));
   }
   /** The first line from `from` on that `test` accepts. */
-  waitFor(test, what, from = 0, timeoutMs = 15000) {
+  waitFor(test, what, from = 0, timeoutMs = kPatienceMs) {
     const seen = this.lines.slice(from).find((l) => test(l.text));
     if (seen) return Promise.resolve(seen.text);
     return new Promise((resolve, reject) => {
@@ -164,7 +167,7 @@ function stepsByTheRule(walk, seen) {
 
 /** Runs `body` until it passes, for what the page shows once a fade is over; its last fault
  * when it never does within timeoutMs. */
-async function eventually(what, body, timeoutMs = 8000) {
+async function eventually(what, body, timeoutMs = kPatienceMs) {
   const until = Date.now() + timeoutMs;
   for (;;) {
     try {
@@ -176,19 +179,34 @@ async function eventually(what, body, timeoutMs = 8000) {
   }
 }
 
-/** From the home screen or any main screen: the AR screen, its tutorial closed, the camera on. */
+/** From the home screen or any main screen: the AR screen, its tutorial closed, the camera
+ * asked for (the caller waits for what it shows). The button that opens the screen shows the
+ * tutorial in the same press. */
 async function openCamera(page, log) {
-  const from = log.mark();
+  let from = log.mark();
   await tap(page, kArButton);
-  await valuesWhere(log, (v) => v['GameLogic.gameState'] === 2, 'the AR screen', from);
-  await new Promise((resolve) => setTimeout(resolve, 700));  // the tutorial fades in
-  for (const button of [kArTutorialClose, kArStart]) await tap(page, button);
+  await valuesWhere(log, (v) => v['GameLogic.gameState'] === 2 && v[kArTutorial] === true,
+                    'the AR screen with its tutorial', from);
+  from = log.mark();
+  await tap(page, kArTutorialClose);
+  await valuesWhere(log, (v) => v[kArTutorial] === false, 'the AR tutorial closed', from);
+  await tap(page, kArStart);
 }
 
+/** A click at a point of the 1080 × 1920 screen. The game takes one change of the touch a
+ * frame, so taps may follow each other at once; the caller waits for what a tap does. */
 async function tap(page, point) {
   const at = await pointAt(page, {x: point.x / 1080, y: point.y / 1920});
   await page.mouse.click(at.x, at.y);
-  await new Promise((resolve) => setTimeout(resolve, 150));
+}
+
+/** Resolves after `frames` more animation frames of the page: the game has stepped through
+ * whatever came before them. */
+async function frames(page, count) {
+  await page.evaluate((n) => new Promise((resolve) => {
+    const next = () => (n-- > 0 ? requestAnimationFrame(next) : resolve());
+    next();
+  }), count);
 }
 
 async function drag(page, from, to) {
@@ -346,8 +364,11 @@ try {
       }, 5);
     }), walk);
     const expected = stepsByTheRule(walk, seen);
-    await valuesWhere(log, (v) => v['GameLogic.Steps'] > before, 'a step', from);
-    await new Promise((resolve) => setTimeout(resolve, 300));
+    // The game has stepped on the last reading two frames on; a line logged then comes after
+    // every line of those frames.
+    await frames(page, 2);
+    await page.evaluate(() => console.log('test: the walk is over'));
+    await log.waitFor((t) => t === 'test: the walk is over', 'the end of the walk', from);
     walked = valuesAt(log)['GameLogic.Steps'];
     const counted = walked - before;
     if (expected === null) {
@@ -363,12 +384,14 @@ try {
 
   await check('after a reload the day\'s steps are still there', async () => {
     assert.ok(walked > 0, 'no steps walked before the reload');
-    // The store writes within its autosave delay; going hidden saves at once.
+    // The store writes within its autosave delay; going hidden saves at once, and the page
+    // writes the saved game through to IndexedDB, which takes a moment of its own.
     await page.evaluate(() => {
       Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
       document.dispatchEvent(new Event('visibilitychange'));
     });
-    await new Promise((resolve) => setTimeout(resolve, 1000));
+    await page.waitForFunction(() => !Module.wpStorage.busy && !Module.wpStorage.again,
+                               {timeout: kPatienceMs});
     const from = log.mark();
     await page.reload({waitUntil: 'load'});
     await log.waitFor((t) => t.startsWith('info: watch: GameLogic.Steps = '), 'the steps after the reload', from);

@@ -3,6 +3,7 @@
 //
 //   wanderpet_window_probe point PATH...   prints the centre "X Y" of each UI object at start
 //   wanderpet_window_probe pixel PNG X Y   prints "R G B" of that pixel
+//   wanderpet_window_probe size PNG        prints "WIDTH HEIGHT"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -36,16 +37,33 @@ int Points(int argc, char** argv) {
   return 0;
 }
 
+int Size(char** argv) {
+  SDL_Surface* loaded = IMG_Load(argv[2]);
+  if (loaded == nullptr) {
+    std::cerr << argv[2] << ": " << IMG_GetError() << '\n';
+    return 1;
+  }
+  std::cout << loaded->w << ' ' << loaded->h << '\n';
+  SDL_FreeSurface(loaded);
+  return 0;
+}
+
 int Pixel(char** argv) {
   SDL_Surface* loaded = IMG_Load(argv[2]);
   if (loaded == nullptr) {
     std::cerr << argv[2] << ": " << IMG_GetError() << '\n';
     return 1;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
   const int x = std::stoi(argv[3]);
   const int y = std::stoi(argv[4]);
+  if (x < 0 || y < 0 || x >= loaded->w || y >= loaded->h) {
+    std::cerr << argv[2] << ": " << x << ' ' << y << " is outside its " << loaded->w << 'x'
+              << loaded->h << '\n';
+    SDL_FreeSurface(loaded);
+    return 1;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
   const auto* row =
       static_cast<const Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
   const Uint8* p = row + static_cast<std::ptrdiff_t>(x) * 4;
@@ -60,6 +78,7 @@ int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "point") return Points(argc, argv);
   if (mode == "pixel" && argc == 5) return Pixel(argv);
-  std::cerr << "usage: wanderpet_window_probe point PATH... | pixel PNG X Y\n";
+  if (mode == "size" && argc == 3) return Size(argv);
+  std::cerr << "usage: wanderpet_window_probe point PATH... | pixel PNG X Y | size PNG\n";
   return 2;
 }

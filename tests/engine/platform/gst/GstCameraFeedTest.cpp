@@ -7,8 +7,8 @@
 #include <string>
 #include <thread>
 
-#include "engine/platform/gst/GstCameraService.h"
 #include "engine/platform/MakeCameraService.h"
+#include "engine/platform/gst/GstCameraService.h"
 
 namespace wp {
 namespace {
