@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <limits>
 
@@ -32,14 +33,34 @@ std::string CheckDate(const std::string& text) {
   return known ? std::string() : "no such date: " + text;
 }
 
+/// How a file option may name its file.
+enum class FileUse {
+  kRead,         ///< a regular file that is there
+  kReadOrStdin,  ///< the same, or "-" for standard input
+};
+
+/// A file the run reads: a regular file, never a FIFO or a device, whose reading would block the
+/// run for ever or never end. (The store checks its own file, which it may also create.)
+CLI::Validator RegularFile(FileUse use) {
+  return {[use](const std::string& text) -> std::string {
+            if (use == FileUse::kReadOrStdin && text == "-") return {};
+            std::error_code error;
+            const std::filesystem::file_status status = std::filesystem::status(text, error);
+            if (!std::filesystem::exists(status)) return "no such file: " + text;
+            return std::filesystem::is_regular_file(status) ? std::string()
+                                                            : text + ": not a regular file";
+          },
+          "FILE"};
+}
+
 void AddSessionOptions(CLI::App& cmd, SessionOptions& session, std::string& scene,
                        std::string& prefs, std::string& trace) {
   cmd.add_option("--scene", scene, "the scene to load (default: the game's main scene)")
-      ->check(CLI::ExistingFile);
+      ->check(RegularFile(FileUse::kRead));
   cmd.add_option("--prefs", prefs, "the preference store file; created when absent");
   cmd.add_option("--accel-trace", trace,
                  "accelerometer readings from a recorded trace (CSV t,x,y,z)")
-      ->check(CLI::ExistingFile);
+      ->check(RegularFile(FileUse::kRead));
   cmd.add_option("--camera", session.camera, "the camera feed: auto, test or a source description");
 }
 
@@ -96,7 +117,8 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
   CLI::App* simCmd =
       app.add_subcommand("sim", "run the game headless from a script, printing JSON lines");
   AddSessionOptions(*simCmd, sim.session, simScene, simPrefs, simTrace);
-  simCmd->add_option("--script", script, "the input script (JSON Lines); - reads standard input");
+  simCmd->add_option("--script", script, "the input script (JSON Lines); - reads standard input")
+      ->check(RegularFile(FileUse::kReadOrStdin));
   simCmd->add_option("--today", today, "the local date for the whole run, YYYYMMDD")
       ->check(CLI::Validator(CheckDate, "YYYYMMDD"));
   simCmd->add_option("--seed", sim.session.seed, "seed of the game's random source")

@@ -4,10 +4,31 @@
 #include <string>
 #include <system_error>
 
-#include "Assets/Scripts/Button_Functions.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/widgets/BackAction.h"
 
 namespace wp::app {
+
+namespace {
+
+/// The window's picture is gone or no longer fits: it was uncovered, resized or shown again,
+/// or the renderer lost its textures.
+bool LosesThePicture(const SDL_Event& event) {
+  if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return true;
+  if (event.type != SDL_WINDOWEVENT) return false;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
 
 FrameLoop::FrameLoop(GameSession& session, sdl::GameWindow& window, LoopHost& host,
                      std::vector<ValuePath> watches)
@@ -21,6 +42,10 @@ FrameLoop::FrameLoop(GameSession& session, sdl::GameWindow& window, LoopHost& ho
 void FrameLoop::Start() {
   rt_.StartPhase();
   watches_.Report(rt_);
+  // What the platform has said of the window so far (its size, its place) comes before it is
+  // drawn; touches wait for the first frame step.
+  HandleEvents();
+  redraw_ = true;
   Draw();
   rt_.log().Info("First frame drawn " +
                  std::to_string(std::lround(host_.MillisecondsSinceLaunch())) + " ms after " +
@@ -28,13 +53,12 @@ void FrameLoop::Start() {
   clock_.Restart();
 }
 
-bool FrameLoop::Frame() {
+FrameLoop::Outcome FrameLoop::Frame() {
   HandleEvents();
-  if (quit_) return false;
-  if (rt_.paused()) return true;
+  if (quit_) return Outcome::kQuit;
+  if (rt_.paused()) return Outcome::kStill;
   Step();
-  Draw();
-  return true;
+  return Draw() ? Outcome::kPresented : Outcome::kStill;
 }
 
 void FrameLoop::Finish() {
@@ -45,6 +69,7 @@ void FrameLoop::Resume() {
   if (!rt_.paused()) return;  // a window restored from maximised was never away
   rt_.Resume();
   clock_.Restart();
+  redraw_ = true;
 }
 
 void FrameLoop::HandleEvents() {
@@ -53,6 +78,7 @@ void FrameLoop::HandleEvents() {
     touch_.Handle(event);
     if (event.type == SDL_QUIT) quit_ = true;
     if (event.type == SDL_KEYDOWN) Do(ActionOfKey(event.key));
+    if (LosesThePicture(event)) redraw_ = true;
     host_.HandleEvent(*this, event);
   }
 }
@@ -80,10 +106,7 @@ void FrameLoop::Do(KeyAction action) {
 }
 
 void FrameLoop::Back() {
-  const Ref<game::Button_Functions> buttons = rt_.FindComponent<game::Button_Functions>();
-  if (game::Button_Functions* b = buttons.TryGetT()) {
-    rt_.Guarded(*b, "BackButton", [b] { b->BackButton(); });
-  }
+  BackAction::Press(rt_);
 }
 
 void FrameLoop::Step() {
@@ -96,11 +119,15 @@ void FrameLoop::Step() {
   host_.AfterStep(rt_);
 }
 
-void FrameLoop::Draw() {
+bool FrameLoop::Draw() {
+  const bool changed = drawer_.Prepare(rt_);
+  if (!changed && !redraw_ && !screenshotWanted_) return false;
+  redraw_ = false;
   window_.BeginFrame();
-  drawer_.Draw(rt_);
+  drawer_.Paint();
   if (screenshotWanted_) SaveScreenshot();
   window_.Present();
+  return true;
 }
 
 void FrameLoop::SaveScreenshot() {

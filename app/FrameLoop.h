@@ -16,9 +16,10 @@ namespace wp::app {
 
 /// The game played on a screen, whatever the host: each frame the events (touch, keys, quit),
 /// then the accelerometer, the frame step, the watched values, and the frame drawn and
-/// presented. Paused (the game in the background), a frame only looks at the events. The host
-/// schedules the frames (a loop of its own, the browser's animation callback) and brings its
-/// services (LoopHost).
+/// presented, but only when it looks different from the one on the screen (FrameDrawer): a
+/// still screen costs its frame steps alone. Paused (the game in the background), a frame only
+/// looks at the events. The host schedules the frames (a loop of its own, the browser's
+/// animation callback) and brings its services (LoopHost).
 class FrameLoop {
  public:
   /// `session`'s scene is loaded; `window` draws it. Both and `host` outlive the loop.
@@ -28,8 +29,13 @@ class FrameLoop {
   /// The start phase; its values are reported and its frame drawn, and the log tells how long
   /// the player waited for it.
   void Start();
-  /// One frame. Returns false once the player asked to quit (closing the window, Ctrl+Q).
-  bool Frame();
+  enum class Outcome {
+    kPresented,  ///< a new picture is on the screen
+    kStill,      ///< stepped (or paused), and the screen still shows what it showed
+    kQuit,       ///< the player asked to quit (closing the window, Ctrl+Q)
+  };
+  /// One frame.
+  Outcome Frame();
   /// Ends the game: the saved game is written.
   void Finish();
 
@@ -45,7 +51,8 @@ class FrameLoop {
   void HandleEvents();
   void Do(KeyAction action);
   void Step();
-  void Draw();
+  /// Draws and presents the frame when it differs from the one on the screen, or when `redraw_`.
+  bool Draw();
   void SaveScreenshot();
 
   Runtime& rt_;
@@ -56,6 +63,9 @@ class FrameLoop {
   WatchReport watches_;
   FrameClock clock_;
   bool screenshotWanted_ = false;
+  /// The screen needs a new picture whatever the scene shows: uncovered, resized, back from
+  /// the background.
+  bool redraw_ = true;
   bool quit_ = false;
 };
 

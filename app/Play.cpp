@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "Assets/Scripts/WalkKeyHint.h"
 #include "app/FrameLoop.h"
 #include "app/Paths.h"
 #include "app/QuitSignals.h"
@@ -27,7 +28,8 @@ namespace wp::app {
 
 namespace {
 
-/// Without vsync (the software renderer) the loop would spin: it waits out the rest of a frame.
+/// Without vsync (the software renderer) the loop would spin: it waits out the rest of a frame,
+/// and on a still screen, where nothing is presented, until the next event at the latest.
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr Vec3 kResting{0, 0, -1};
 
@@ -58,13 +60,21 @@ class WindowHost final : public LoopHost {
     const QuitSignals signals;
     Runtime& rt = loop.runtime();
     SDL_AddEventWatch(WatchLifecycle, &rt);
+    if (!traced_ && !sensor_) game::WalkKeyHint::EnableIn(rt);  // W walks here: say so
     loop.Start();
     while (!QuitSignals::Caught()) {
       if (rt.paused()) SDL_WaitEventTimeout(nullptr, 100);
-      if (!loop.Frame()) break;
+      const FrameLoop::Outcome outcome = loop.Frame();
+      if (outcome == FrameLoop::Outcome::kQuit) break;
       if (rt.paused()) continue;
       const double rest = kFrameSeconds - loop.SecondsIntoFrame();
-      if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
+      if (rest <= 0.001) continue;
+      const auto ms = static_cast<Uint32>(rest * 1000);
+      if (outcome == FrameLoop::Outcome::kStill) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+      } else {
+        SDL_Delay(ms);
+      }
     }
     SDL_DelEventWatch(WatchLifecycle, &rt);
     loop.Finish();
@@ -134,7 +144,7 @@ int RunPlay(const PlayOptions& options, std::ostream& /*out*/, std::ostream& err
     // A broken scene or picture is told before any window opens.
     session.LoadScene();
     const std::vector<std::string> faults = sdl::AssetCheck::Faults(
-        rt.scene(), session.assets().root(), sdl::FrameDrawer::kDefaultFont);
+        rt.scene(), session.assets().root(), sdl::FrameDrawer::kDefaultFont, rt.log());
     if (!faults.empty()) {
       for (const std::string& fault : faults) err << "wanderpet play: " << fault << '\n';
       return 2;
@@ -163,6 +173,11 @@ int RunPlay(const PlayOptions& options, std::ostream& /*out*/, std::ostream& err
     err << "wanderpet play: " << e.what() << '\n';
   } catch (const PathError& e) {
     err << "wanderpet play: --watch " << e.what() << '\n';
+  } catch (const PrefsFileError& e) {
+    err << "wanderpet play: --prefs " << e.what() << '\n';
+  } catch (const StoreInUseError& e) {
+    err << "wanderpet play: " << e.what() << '\n';
+    return 1;
   }
   return 2;
 }

@@ -15,8 +15,8 @@ struct PlayOptions {
 };
 
 /// `wanderpet play`: the main scene in a window until the player quits. The game's log goes to
-/// `err`, one line a message. Exit status 1 when there is no display, 2 for a bad scene, trace
-/// or PATH, else 0.
+/// `err`, one line a message. Exit status 1 when there is no display or another process owns the
+/// saved game, 2 for a bad scene, trace, store file or PATH, else 0.
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace wp::app

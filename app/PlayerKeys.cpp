@@ -13,6 +13,7 @@ KeyAction ActionOfKey(const SDL_KeyboardEvent& key) {
     case SDLK_RIGHT:
       return KeyAction::kPageRight;
     case SDLK_ESCAPE:
+    case SDLK_AC_BACK:  // a phone's Back button, and the browser's Back (BrowserBack)
       return KeyAction::kBack;
     case SDLK_F12:
       return KeyAction::kScreenshot;

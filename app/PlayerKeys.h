@@ -9,7 +9,7 @@ enum class KeyAction {
   kNone,
   kPageLeft,    ///< Left: a swipe to the left across the screen
   kPageRight,   ///< Right: a swipe to the right
-  kBack,        ///< Escape
+  kBack,        ///< Escape, a phone's Back
   kScreenshot,  ///< F12
   kQuit,        ///< Ctrl+Q
 };

@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char* kStart = "UI/Splash/StartButton";
 constexpr const char* kWelcomeClose = "UI/Welcome/CloseButton";
+// The other information screens open from the info screen.
+constexpr const char* kInfo = "UI/Menu/InfoButton";
 
 void Settle(Runtime& rt, int frames = ScreenTour::kSettleFrames) {
   for (int i = 0; i < frames; ++i) rt.Step(1.0 / 60.0);
@@ -35,10 +37,10 @@ const std::vector<ScreenTour::Screen>& ScreenTour::Screens() {
       {"skins",
        {kStart, kWelcomeClose, "UI/Menu/SkinsButton",
         "UI/Tutorials/Character_Tutorial/CloseButton"}},
-      {"info", {kStart, kWelcomeClose, "UI/Menu/InfoButton"}},
-      {"how-to-play", {kStart, kWelcomeClose, "UI/Menu/HowToPlayButton"}},
-      {"quorvale", {kStart, kWelcomeClose, "UI/Menu/QuorvaleButton"}},
-      {"credits", {kStart, kWelcomeClose, "UI/Menu/CreditsButton"}},
+      {"info", {kStart, kWelcomeClose, kInfo}},
+      {"how-to-play", {kStart, kWelcomeClose, kInfo, "UI/Overlays/InfoScreen/HowToPlayButton"}},
+      {"quorvale", {kStart, kWelcomeClose, kInfo, "UI/Overlays/InfoScreen/QuorvaleButton"}},
+      {"credits", {kStart, kWelcomeClose, kInfo, "UI/Overlays/InfoScreen/CreditsButton"}},
   };
   return screens;
 }

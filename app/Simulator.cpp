@@ -1,6 +1,7 @@
 #include "app/Simulator.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <limits>
 #include <memory>
@@ -59,6 +60,20 @@ std::pair<int, int> ParseRenderSize(const std::string& text) {
   return {w, h};
 }
 
+/// The picture goes into a folder that is there, as a file of its own or into a device; a
+/// folder in its place is refused before the run rather than found at its end.
+void CheckRenderPlace(const std::string& file) {
+  const std::filesystem::path path(file);
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) {
+    throw SimInputError("--render " + file + ": no such folder " + folder.string());
+  }
+  if (std::filesystem::is_directory(path, error)) {
+    throw SimInputError("--render " + file + ": a folder, not a picture file");
+  }
+}
+
 class Run {
  public:
   Run(const SimOptions& options, std::ostream& out, std::ostream& err)
@@ -103,14 +118,17 @@ class Run {
     RunFrames(options_.frames);
   }
 
-  /// Draws the frame after the last step into the --render picture, if one is asked for.
-  void Render() {
-    if (!frame_) return;
+  /// Draws the frame after the last step into the --render picture, if one is asked for;
+  /// whether the picture is written whole.
+  [[nodiscard]] bool Render(std::ostream& err) {
+    if (!frame_) return true;
     frame_->Draw(session_.runtime());
-    if (!frame_->SavePng(*options_.render)) {
-      throw SimInputError("--render " + *options_.render +
-                          ": cannot write the picture: " + SDL_GetError());
+    if (const auto failure = frame_->SavePng(*options_.render)) {
+      err << "wanderpet sim: --render " << *options_.render
+          << ": cannot write the picture: " << *failure << '\n';
+      return false;
     }
+    return true;
   }
 
  private:
@@ -160,8 +178,8 @@ class Run {
         if (cls == nullptr) Fail(line, "\"call\": " + target.text() + " names no component");
         const OperationInfo* op = cls->FindOperation(line.call->substr(dot + 1));
         if (op == nullptr)
-          Fail(line,
-               "\"call\": " + cls->name + " has no operation '" + line.call->substr(dot + 1) + "'");
+          Fail(line, "\"call\": " + cls->name + " has no operation " +
+                         Quoted(line.call->substr(dot + 1)));
         CheckArg(line, *op);
         if (op->arg == ArgType::kObject)
           (void)ValuePath::Parse(line.arg->get<std::string>(), classes);
@@ -230,7 +248,8 @@ class Run {
       if (line.click) {
         if (GameObject* object = ValuePath::Parse(*line.click, rt.classes()).ResolveObject(rt)) {
           const Ref<Button> button = object->GetComponent<Button>();
-          if (!button.IsValid()) Fail(line, "\"click\": '" + object->Path() + "' has no button");
+          if (!button.IsValid())
+            Fail(line, "\"click\": " + Quoted(object->Path()) + " has no button");
           button->Press();
         }
       }
@@ -273,9 +292,10 @@ class Run {
   /// run at start rather than leaving a hole in the picture.
   void PrepareRender() {
     const auto [width, height] = ParseRenderSize(options_.renderSize);
+    CheckRenderPlace(*options_.render);
     const std::string font = sdl::FrameDrawer::kDefaultFont;
-    const std::vector<std::string> faults =
-        sdl::AssetCheck::Faults(session_.runtime().scene(), session_.assets().root(), font);
+    const std::vector<std::string> faults = sdl::AssetCheck::Faults(
+        session_.runtime().scene(), session_.assets().root(), font, session_.runtime().log());
     if (!faults.empty()) {
       std::string all = "--render: " + faults.front();
       for (std::size_t i = 1; i < faults.size(); ++i) all += "\n" + faults[i];
@@ -320,8 +340,8 @@ int RunSim(const SimOptions& options, std::istream& stdinStream, std::ostream& o
       err << "wanderpet sim: the run's values could not be saved\n";
       return 1;
     }
-    run.Render();  // after the save: a picture that cannot be written loses no saved values
-    return 0;
+    // After the save: a picture that cannot be written loses no saved values.
+    return run.Render(err) ? 0 : 1;
   } catch (const SimInputError& e) {
     err << "wanderpet sim: " << e.what() << '\n';
   } catch (const ScriptError& e) {
@@ -334,6 +354,10 @@ int RunSim(const SimOptions& options, std::istream& stdinStream, std::ostream& o
     err << "wanderpet sim: " << e.what() << '\n';
   } catch (const PrefsFileError& e) {
     err << "wanderpet sim: --prefs " << e.what() << '\n';
+  } catch (const StoreInUseError& e) {
+    // Like a save that fails: the run cannot keep its values.
+    err << "wanderpet sim: --prefs " << e.what() << '\n';
+    return 1;
   }
   return 2;
 }

@@ -24,7 +24,8 @@ struct SimOptions {
 
 /// Runs the game headless: loads the scene, applies --set, runs the start phase and the script,
 /// and prints a JSON line after the start phase and after every frame step to `out`.
-/// Returns 0 when the run completed, 2 for bad input (one message on `err`).
+/// Returns 0 when the run completed, 1 when its values cannot be kept (a failed save, a store
+/// that another process owns), 2 for bad input (one message on `err`).
 int RunSim(const SimOptions& options, std::istream& stdinStream, std::ostream& out,
            std::ostream& err);
 

@@ -218,7 +218,7 @@ ValuePath ValuePath::Parse(std::string_view text, const ClassRegistry& classes) 
     } else if (text[at] == '[') {
       path.steps_.push_back(Step{true, {}, index()});
     } else {
-      path.Fail("unexpected '" + std::string(1, text[at]) + "'");
+      path.Fail("unexpected " + Quoted(text.substr(at, 1)));
     }
   }
   path.Check();

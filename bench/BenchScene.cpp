@@ -13,7 +13,7 @@ namespace {
 class LoopedTrace final : public AccelerometerSource {
  public:
   explicit LoopedTrace(TraceAccelerometer trace)
-      : trace_(std::move(trace)), length_(trace_.readings().back().t) {}
+      : trace_(std::move(trace)), length_(trace_.duration()) {}
   [[nodiscard]] Vec3 ReadingAt(double time) const override {
     return trace_.ReadingAt(std::fmod(time, length_));
   }

@@ -16,6 +16,7 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/core/StoreLock.h"
 #include "engine/platform/headless/TraceAccelerometer.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/FieldCodec.h"
@@ -105,14 +106,17 @@ void ReadStore(std::string_view bytes) {
     store.SetInt("FuzzKey", store.GetInt("FuzzKey") == 1 ? 2 : 1);
     if (!store.Save()) std::abort();
   }
+  const fs::path lock = StoreLock::LockFileOf(file);
   for (const auto& entry : fs::directory_iterator(file.parent_path())) {
-    if (entry.path().filename().string().find(".unreadable-") != std::string::npos) {
+    const std::string name = entry.path().filename().string();
+    if (name.find(".unreadable-") != std::string::npos ||
+        name.find(".original-") != std::string::npos) {
       fs::remove(entry.path());
     }
   }
   const PreferenceStore again(file, log, [] { return 0.0; });
   for (const auto& entry : fs::directory_iterator(file.parent_path())) {
-    if (entry.path() != file) std::abort();
+    if (entry.path() != file && entry.path() != lock) std::abort();
   }
 }
 

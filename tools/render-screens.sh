@@ -16,7 +16,8 @@ mkdir -p "$out"
 start='{"call": "Button_Functions.Splashscreen_Button", "frames": 1}
 {"click": "CloseButtonTutorial", "frames": 1}'
 
-# Forty steps, one a frame: the readings swing by more than the detector's threshold.
+# Forty steps, one a frame, by the frame-to-frame rule (set in shot): the readings swing by more
+# than its threshold. The game's walking detector would want a real walk's twelve steps first.
 walk() {
   for _ in $(seq 20); do
     echo '{"accel": [0, 0, 1.5], "frames": 1}'
@@ -29,6 +30,7 @@ walk() {
 shot() {
   local name=$1 script=$2
   printf '%s\n' "$script" | "$wanderpet" sim --script - --today 20260601 --seed 3 --frames 120 \
+    --set 'StepCounter.config.detector="change"' \
     --set GameLogic.orange=55 --set GameLogic.blue=40 --set GameLogic.green=70 \
     --render "$out/$name.png" --render-size 540x960 > /dev/null
   echo "$out/$name.png"

@@ -1,5 +1,6 @@
 #include "web/WebGame.h"
 
+#include <SDL.h>
 #include <emscripten.h>
 
 #include <chrono>
@@ -37,7 +38,9 @@ void WebGame::Frame() {
     }
     return;
   }
-  (void)loop_->Frame();  // a page is closed by the browser, never by the game
+  // A still frame draws nothing: the page shows what it showed. A page is closed by the
+  // browser, never by the game.
+  (void)loop_->Frame();
 }
 
 void WebGame::Start() {
@@ -53,12 +56,16 @@ void WebGame::Start() {
   Runtime& rt = session_->runtime();
   rt.log().AddSink(WriteToConsole);
   std::vector<app::ValuePath> watches = app::ValuePath::ParseLists({kWatches}, rt.classes());
+  // The page keeps the canvas at 9:16 in whole CSS pixels, which in device pixels may be one
+  // off: fill the canvas, cropping that pixel, rather than letterbox it as a black edge.
+  SDL_SetHint(SDL_HINT_RENDER_LOGICAL_SIZE_MODE, "overscan");
   window_ = std::make_unique<sdl::GameWindow>(app::GameIcon(options.assetsRoot));
   rt.log().Info("Page open, drawing with the " + window_->rendererName() + " renderer");
   rt.SetSound(sdl::MixerSoundService::Open(options.assetsRoot, rt.log()));
   session_->LoadScene();
   loop_ = std::make_unique<app::FrameLoop>(*session_, *window_, *this, std::move(watches));
   lifecycle_ = std::make_unique<PageLifecycle>([this] { Hide(); }, [this] { Show(); });
+  back_ = std::make_unique<BrowserBack>();
   loop_->Start();
 }
 

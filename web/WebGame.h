@@ -7,6 +7,7 @@
 #include "app/GameSession.h"
 #include "app/LoopHost.h"
 #include "engine/platform/sdl/GameWindow.h"
+#include "engine/platform/web/BrowserBack.h"
 #include "engine/platform/web/BrowserStorage.h"
 #include "engine/platform/web/DeviceMotion.h"
 #include "engine/platform/web/PageLifecycle.h"
@@ -15,8 +16,9 @@ namespace wp::web {
 
 /// The game in the page: the frame loop run from the browser's animation callback, one Frame()
 /// an animation frame, with the page's services: device motion for the accelerometer, the
-/// saved game kept in IndexedDB, the page going hidden as going to the background. The first
-/// frames wait for the saved game to come out of IndexedDB; then the scene loads and runs.
+/// saved game kept in IndexedDB, the page going hidden as going to the background, the
+/// browser's Back as a phone's. The first frames wait for the saved game to come out of
+/// IndexedDB; then the scene loads and runs.
 class WebGame final : public app::LoopHost {
  public:
   /// Where the page's files sit: the packed assets, and the folder kept in IndexedDB.
@@ -26,7 +28,7 @@ class WebGame final : public app::LoopHost {
   /// browser tests) follow the game.
   static constexpr const char* kWatches =
       "GameLogic.gameState,GameLogic.Steps,Button_Functions.SplashscreenExit.activeInHierarchy,"
-      "TutorialManager.tutorial2.activeInHierarchy";
+      "Button_Functions.infoScreen.active,TutorialManager.tutorial2.activeInHierarchy";
 
   WebGame();
 
@@ -49,6 +51,7 @@ class WebGame final : public app::LoopHost {
   std::unique_ptr<sdl::GameWindow> window_;
   std::unique_ptr<app::FrameLoop> loop_;
   std::unique_ptr<PageLifecycle> lifecycle_;
+  std::unique_ptr<BrowserBack> back_;
   bool wasDirty_ = false;
   bool failed_ = false;
 };

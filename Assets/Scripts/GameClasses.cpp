@@ -23,6 +23,7 @@
 #include "Assets/Scripts/Touch_Navigation.h"
 #include "Assets/Scripts/TrashBehavior.h"
 #include "Assets/Scripts/TutorialManager.h"
+#include "Assets/Scripts/WalkKeyHint.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/widgets/WidgetClasses.h"
 
@@ -54,6 +55,7 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(Touch_Navigatio::StaticClass());
   registry.Add(TutorialManager::StaticClass());
   registry.Add(CloseButtonTutorial::StaticClass());
+  registry.Add(WalkKeyHint::StaticClass());
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "Assets/Scripts/StepDataHandler.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/Quoted.h"
 #include "engine/core/Runtime.h"
 
 namespace game {
@@ -79,8 +80,8 @@ void StepCounter::DetectSteps() {
   }
   if (detector != "change" && !warnedDetector) {
     warnedDetector = true;
-    runtime().log().Warning("StepCounterConfig.detector: unknown detector '" + detector +
-                            "'; counting with \"change\".");
+    runtime().log().Warning("StepCounterConfig.detector: unknown detector " + wp::Quoted(detector) +
+                            "; counting with \"change\".");
   }
   DetectChange();
 }

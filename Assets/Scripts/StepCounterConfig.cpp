@@ -1,8 +1,13 @@
 #include "Assets/Scripts/StepCounterConfig.h"
 
+#include <array>
 #include <cmath>
+#include <limits>
+#include <string_view>
 
+#include "Assets/Scripts/PeakStepDetector.h"
 #include "engine/core/ClassBuilder.h"
+#include "engine/core/NumberText.h"
 
 namespace game {
 
@@ -34,21 +39,103 @@ const wp::ClassInfo& StepCounterConfig::StaticClass() {
           .Field("stepIntervalRate", &StepCounterConfig::stepIntervalRate)
           .Describe("Walking Detector", "How fast the recent step period adapts, 0 to 1.")
           .Field("maxStepInterval", &StepCounterConfig::maxStepInterval)
-          .Describe("Walking Detector", "Longest time in seconds between steps of one walk.")
+          .Describe("Walking Detector", "Longest time in seconds between two steps in rhythm.")
+          .Field("twinPeakShare", &StepCounterConfig::twinPeakShare)
+          .Describe("Walking Detector", "How alike two close peaks are to be twins, 0 to 1.")
+          .Field("twinSteps", &StepCounterConfig::twinSteps)
+          .Describe("Walking Detector", "Steps in a row with twins that mean shaking.")
+          .Field("missedStepTolerance", &StepCounterConfig::missedStepTolerance)
+          .Describe("Walking Detector", "A gap this near two step periods holds a weak step.")
           .Field("walkStartSteps", &StepCounterConfig::walkStartSteps)
           .Describe("Walking Detector", "Steps in rhythm before a walk is counted.")
+          .Field("rhythmTolerance", &StepCounterConfig::rhythmTolerance)
+          .Describe("Walking Detector", "Share a step may differ from the same foot's before.")
+          .Field("walkStartSwing", &StepCounterConfig::walkStartSwing)
+          .Describe("Walking Detector", "Least mean swing in g of those steps.")
+          .Field("walkStartBacklog", &StepCounterConfig::walkStartBacklog)
+          .Describe("Walking Detector", "Steps just before them that count with them.")
+          .Field("walkPauseTime", &StepCounterConfig::walkPauseTime)
+          .Describe("Walking Detector", "Longest pause in seconds within one walk.")
           .Build();
   return info;
 }
 
+namespace {
+
+constexpr double kNoEnd = std::numeric_limits<double>::infinity();
+
+/// What a number means, as the range it may take: `low` (taken or not) up to `high` (taken),
+/// and the words for it in the refusal.
+struct Range {
+  std::string_view field;
+  float StepCounterConfig::*real = nullptr;
+  int StepCounterConfig::*whole = nullptr;
+  std::string_view noun;
+  double low = 0;
+  bool lowTaken = true;
+  double high = kNoEnd;
+};
+
+Range Real(std::string_view field, float StepCounterConfig::*member, std::string_view noun,
+           double low, bool lowTaken, double high) {
+  return {field, member, nullptr, noun, low, lowTaken, high};
+}
+
+Range Whole(std::string_view field, int StepCounterConfig::*member, double low, double high) {
+  return {field, nullptr, member, "a whole number", low, true, high};
+}
+
+// Wide enough for any tuning; beyond them a filter never moves or always jumps, a share is no
+// share, and the pedometer would count nothing or every wiggle.
+const std::array<Range, 19> kRanges{{
+    // As CalibrateStepLength takes it.
+    Real("stepLength", &StepCounterConfig::stepLength, "a finite length", 0, false, kNoEnd),
+    Real("threshold", &StepCounterConfig::threshold, "a finite number", 0, true, kNoEnd),
+    Real("gravityTime", &StepCounterConfig::gravityTime, "a time in seconds", 0, false, 60),
+    Real("peakSmoothingTime", &StepCounterConfig::peakSmoothingTime, "a time in seconds", 0, true,
+         1),
+    Real("peakMinSwing", &StepCounterConfig::peakMinSwing, "a swing in g", 0, false, 4),
+    Real("peakSwingShare", &StepCounterConfig::peakSwingShare, "a share", 0, true, 1),
+    Real("peakSwingRate", &StepCounterConfig::peakSwingRate, "a share", 0, true, 1),
+    Real("minStepInterval", &StepCounterConfig::minStepInterval, "a time in seconds", 0, true, 2),
+    Real("stepIntervalShare", &StepCounterConfig::stepIntervalShare, "a share", 0, true, 1),
+    Real("stepIntervalRate", &StepCounterConfig::stepIntervalRate, "a share", 0, true, 1),
+    Real("maxStepInterval", &StepCounterConfig::maxStepInterval, "a time in seconds", 0, false, 5),
+    Real("twinPeakShare", &StepCounterConfig::twinPeakShare, "a share", 0, false, 1),
+    Whole("twinSteps", &StepCounterConfig::twinSteps, 1, 100),
+    Real("missedStepTolerance", &StepCounterConfig::missedStepTolerance, "a share", 0, true, 0.5),
+    Whole("walkStartSteps", &StepCounterConfig::walkStartSteps, 1,
+          PeakStepDetector::kMostWalkStartSteps),
+    Real("rhythmTolerance", &StepCounterConfig::rhythmTolerance, "a share", 0, false, 1),
+    Real("walkStartSwing", &StepCounterConfig::walkStartSwing, "a swing in g", 0, true, 4),
+    Whole("walkStartBacklog", &StepCounterConfig::walkStartBacklog, 0, 1000),
+    Real("walkPauseTime", &StepCounterConfig::walkPauseTime, "a time in seconds", 0, true, 60),
+}};
+
+std::string Number(double value) {
+  return wp::FormatFloat(static_cast<float>(value));
+}
+
+/// "expected a share from 0 to 1", "expected a time in seconds above 0 and at most 60".
+std::string Expected(const Range& r) {
+  std::string text =
+      "expected " + std::string(r.noun) + (r.lowTaken ? " from " : " above ") + Number(r.low);
+  if (r.high == kNoEnd) return text;
+  return text + (r.lowTaken ? " to " : " and at most ") + Number(r.high);
+}
+
+}  // namespace
+
 std::vector<wp::SettingsObject::Fault> StepCounterConfig::Faults() const {
   std::vector<Fault> faults;
-  // As CalibrateStepLength takes it: finite and above 0.
-  if (!(stepLength > 0) || !std::isfinite(stepLength)) {
-    faults.push_back({"stepLength", "expected a finite length above 0"});
-  }
-  if (!(threshold >= 0) || !std::isfinite(threshold)) {
-    faults.push_back({"threshold", "expected a finite number from 0"});
+  for (const Range& r : kRanges) {
+    const double value = r.real != nullptr ? static_cast<double>(this->*r.real)
+                                           : static_cast<double>(this->*r.whole);
+    // Written so that not-a-number is refused too.
+    const bool above = r.lowTaken ? value >= r.low : value > r.low;
+    if (!above || !(value <= r.high) || !std::isfinite(value)) {
+      faults.push_back({std::string(r.field), Expected(r)});
+    }
   }
   return faults;
 }

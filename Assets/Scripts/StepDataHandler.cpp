@@ -8,6 +8,7 @@
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/DateService.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/core/Quoted.h"
 #include "engine/core/Runtime.h"
 
 namespace game {
@@ -64,8 +65,8 @@ StepHistory StepDataHandler::ReadHistory() {
     historyWarned = true;
     const auto& file = runtime().prefs().file();
     const std::string where = file ? file->string() : std::string("the preference store");
-    runtime().log().Warning(where + ": \"StepHistory\" is unreadable ('" + text +
-                            "'); the step history starts again with the next day closed.");
+    runtime().log().Warning(where + ": \"StepHistory\" is unreadable (" + wp::Quoted(text) +
+                            "); the step history starts again with the next day closed.");
   }
   return StepHistory();
 }

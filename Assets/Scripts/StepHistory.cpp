@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace game {
 
@@ -40,14 +41,15 @@ void StepHistory::Close(CalendarDay day, int steps) {
   auto at = std::lower_bound(entries_.begin(), entries_.end(), day.days(),
                              [](const Entry& e, int d) { return e.day.days() < d; });
   if (at != entries_.end() && at->day == day) {
-    at->steps = steps;
+    at->steps = steps > std::numeric_limits<int>::max() - at->steps
+                    ? std::numeric_limits<int>::max()
+                    : at->steps + steps;
   } else {
     entries_.insert(at, Entry{day, steps});
   }
-  const int oldest = entries_.back().day.days() - (kDays - 1);
-  entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                [oldest](const Entry& e) { return e.day.days() < oldest; }),
-                 entries_.end());
+  if (entries_.size() > static_cast<std::size_t>(kDays)) {
+    entries_.erase(entries_.begin(), entries_.end() - kDays);
+  }
 }
 
 int StepHistory::StepsOn(CalendarDay day) const {

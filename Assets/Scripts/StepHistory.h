@@ -11,7 +11,8 @@ namespace game {
 
 /// The closed days' step totals, as kept under "StepHistory" in the preference store: one
 /// string of "yyyyMMdd:steps" entries joined by commas, oldest first, e.g.
-/// "20261221:5230,20261222:8120". It holds the kDays days up to the newest closed day; a day
+/// "20261221:5230,20261222:8120". It holds the kDays most recent days it has been given,
+/// whatever their dates, so a clock once set a year ahead costs one entry, not the others; a day
 /// without an entry was never closed (the game did not run that day).
 class StepHistory {
  public:
@@ -26,8 +27,11 @@ class StepHistory {
   [[nodiscard]] static std::optional<StepHistory> Parse(std::string_view text);
   [[nodiscard]] std::string Format() const;
 
-  /// Keeps `steps` as the total of `day`, replacing an entry of that day, and drops the days
-  /// that have fallen out of the window.
+  /// Adds `steps` to the total of `day` (up to the largest int), then keeps the kDays most
+  /// recent days. A day closed again was walked in two stretches (the clock set back a day,
+  /// then forward again), each counted from 0 by a count the day test had reset: adding loses
+  /// no step of either and counts none twice, where keeping the larger would drop the smaller
+  /// stretch and replacing would drop the first.
   void Close(CalendarDay day, int steps);
   /// The total kept for `day`; 0 when there is none.
   [[nodiscard]] int StepsOn(CalendarDay day) const;

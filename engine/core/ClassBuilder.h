@@ -51,6 +51,12 @@ class ClassBuilder {
     return *this;
   }
 
+  /// Marks a drawn widget: `look` (which outlives the class) says how it is drawn.
+  ClassBuilder& Drawn(const WidgetLook& look) {
+    info_.look = &look;
+    return *this;
+  }
+
   /// Fields declared after this carry `label` until the next Group.
   ClassBuilder& Group(std::string label) {
     group_ = std::move(label);

@@ -15,6 +15,8 @@ namespace wp {
 class Reflected;
 class Component;
 class SettingsObject;
+/// How a drawn widget is drawn: engine/widgets/WidgetLook.h; the runtime only carries it.
+struct WidgetLook;
 
 /// One field of a reflected class, in declaration order.
 struct FieldInfo {
@@ -54,6 +56,9 @@ struct ClassInfo {
   /// Components: the class has a frame step of its own (it overrides Component::Update). The
   /// frame loop calls only those: most components never take a frame step.
   bool frameStep = false;
+  /// Drawn widgets: how the platform's drawing shows them and which fields hold pictures; null
+  /// for a class that is not drawn.
+  const WidgetLook* look = nullptr;
   /// Components: a new instance holding the creation defaults, and a copy of one.
   std::function<std::unique_ptr<Component>()> createComponent;
   std::function<std::unique_ptr<Component>(const Component&)> cloneComponent;

@@ -12,6 +12,7 @@
 #include "engine/core/FieldReadContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
+#include "engine/core/Quoted.h"
 
 namespace wp {
 
@@ -132,7 +133,7 @@ struct ComponentCodec {
     if (!object.IsValid()) return {};
     const Id id = object->FindComponentId(*f.target);
     if (id.IsNull()) {
-      throw FieldError("object '" + v.get<std::string>() + "' has no " + f.target->name);
+      throw FieldError("object " + Quoted(v.get<std::string>()) + " has no " + f.target->name);
     }
     return {object.scene(), id};
   }

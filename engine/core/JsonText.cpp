@@ -11,15 +11,31 @@ namespace wp {
 
 namespace {
 
+/// The library's "last read: '…'" names what it read of the faulty token, which may be a whole
+/// string of any length: quoted again, short and with its control characters escaped.
+std::string ShortLastRead(std::string text) {
+  static constexpr std::string_view kLastRead = "last read: '";
+  const auto at = text.find(kLastRead);
+  if (at == std::string::npos) return text;
+  const std::size_t from = at + kLastRead.size();
+  std::size_t to = text.rfind("'; expected ");
+  if (to == std::string::npos || to < from)
+    to = text.back() == '\'' ? text.size() - 1 : text.size();
+  const std::string token = text.substr(from, to - from);
+  return text.substr(0, at) + "last read: " + Quoted(token) +
+         (to < text.size() ? text.substr(to + 1) : std::string());
+}
+
 /// The library's text less its tag, its own position (callers give theirs) and its prefix.
 std::string SyntaxFault(const std::string& what) {
   const auto parsing = what.find("syntax error while parsing ");
   if (parsing != std::string::npos) {
     const auto dash = what.find(" - ", parsing);
-    if (dash != std::string::npos) return "syntax error: " + what.substr(dash + 3);
+    if (dash != std::string::npos) return "syntax error: " + ShortLastRead(what.substr(dash + 3));
   }
   const auto colon = what.find(": ");
-  return "syntax error: " + (colon == std::string::npos ? what : what.substr(colon + 2));
+  return "syntax error: " +
+         ShortLastRead(colon == std::string::npos ? what : what.substr(colon + 2));
 }
 
 /// The offset of the bracket that opens level kMaxJsonDepth + 1; only called once a text is

@@ -40,6 +40,10 @@ class Log {
 /// A sink that keeps every line, for tests and the simulator's output.
 class LogCollector {
  public:
+  /// Room for a busy frame's lines from the start, so that a frame pays for its texts only: a
+  /// walk, once recognised, books its held-back steps with a line each in one frame.
+  LogCollector() { entries_.reserve(64); }
+
   [[nodiscard]] Log::Sink AsSink() {
     return [this](LogEntry entry) { entries_.push_back(std::move(entry)); };
   }

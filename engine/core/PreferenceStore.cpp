@@ -1,10 +1,8 @@
 #include "engine/core/PreferenceStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -12,9 +10,11 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/core/DurableFile.h"
 #include "engine/core/FileBytes.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/core/Quoted.h"
 
 namespace wp {
 
@@ -33,56 +33,11 @@ double SteadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-Failure SyncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return ErrnoText("open folder");
-  Failure failure;
-  if (::fsync(fd) != 0) failure = ErrnoText("fsync folder");
-  ::close(fd);
-  return failure;
-}
-
-// The rename is atomic and the temporary file is on disk before it, so a crash leaves either
-// file whole; syncing the folder makes the rename itself survive a power cut.
-Failure ReplaceFileDurably(const fs::path& file, std::string_view bytes) {
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) return "create_directories " + folder.string() + ": " + error.message();
-
-  std::string temp = (folder / (file.filename().string() + ".tmp-XXXXXX")).string();
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return ErrnoText("mkstemp");
-  Failure failure;
-  if (!WriteAll(fd, bytes)) {
-    failure = ErrnoText("write");
-  } else if (::fsync(fd) != 0) {
-    failure = ErrnoText("fsync");
-  }
-  if (::close(fd) != 0 && !failure) failure = ErrnoText("close");
-  if (!failure && ::rename(temp.c_str(), file.c_str()) != 0) failure = ErrnoText("rename");
-  if (failure) {
-    ::unlink(temp.c_str());
-    return failure;
-  }
-  return SyncFolder(folder);
-}
-
 using Values = std::map<std::string, PreferenceStore::Value, std::less<>>;
 
-Failure ParseValues(const std::string& bytes, Values& values) {
+/// The values of a store's text; a text that is not a JSON object is a failure. A value that is
+/// neither a 32-bit integer nor a string is left out and its key, with why, put in `dropped`.
+Failure ParseValues(const std::string& bytes, Values& values, std::vector<std::string>& dropped) {
   nlohmann::json doc;
   if (const auto fault = ParseJsonText(bytes, doc)) {
     return fault->what + " at byte " + std::to_string(fault->offset);
@@ -93,29 +48,28 @@ Failure ParseValues(const std::string& bytes, Values& values) {
   for (const auto& [key, value] : doc.items()) {
     if (value.is_string()) {
       values.emplace(key, value.get<std::string>());
-    } else if (value.is_number_unsigned()) {
-      const auto number = value.get<std::uint64_t>();
-      if (number > static_cast<std::uint64_t>(kMax)) return "\"" + key + "\" is out of int range";
-      values.emplace(key, static_cast<int>(number));
+    } else if (value.is_number_unsigned() && value.get<std::uint64_t>() <= std::uint64_t{kMax}) {
+      values.emplace(key, static_cast<int>(value.get<std::uint64_t>()));
+    } else if (value.is_number_integer() && !value.is_number_unsigned() &&
+               value.get<std::int64_t>() >= kMin && value.get<std::int64_t>() <= kMax) {
+      values.emplace(key, static_cast<int>(value.get<std::int64_t>()));
     } else if (value.is_number_integer()) {
-      const auto number = value.get<std::int64_t>();
-      if (number < kMin || number > kMax) return "\"" + key + "\" is out of int range";
-      values.emplace(key, static_cast<int>(number));
+      dropped.push_back(Quoted(key) + " (out of int range)");
     } else {
-      return "\"" + key + "\" is neither an integer nor a string";
+      dropped.push_back(Quoted(key) + " (neither an integer nor a string)");
     }
   }
   return std::nullopt;
 }
 
 // A name beside `file` that nothing has yet: the time it was set aside, and a counter after.
-fs::path FreeAsideName(const fs::path& file) {
+fs::path FreeAsideName(const fs::path& file, const std::string& tag) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   ::localtime_r(&now, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  const std::string base = file.string() + ".unreadable-" + stamp;
+  const std::string base = file.string() + tag + stamp;
   fs::path candidate = base;
   std::error_code error;
   for (int n = 2; fs::exists(fs::symlink_status(candidate, error)); ++n) {
@@ -128,11 +82,9 @@ fs::path FreeAsideName(const fs::path& file) {
 // commit, so such a file never holds anything the store has not also kept, or lost, as a whole.
 void RemoveLeftoverTemporaries(const fs::path& file) {
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  const std::string prefix = file.filename().string() + ".tmp-";
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+    if (DurableFile::IsTemporaryOf(file, it->path().filename().string()) &&
         it->is_regular_file(error)) {
       std::error_code ignored;
       fs::remove(it->path(), ignored);
@@ -209,7 +161,10 @@ void PreferenceStore::Load() {
   if (fs::exists(status) && !fs::is_regular_file(status)) {
     throw PrefsFileError(file_->string() + ": not a regular file");
   }
-  RemoveLeftoverTemporaries(*file_);
+  lock_.emplace(*file_);
+  // Another process's save in flight is not ours to remove: only the owner, or the next one
+  // once the owner has died, knows that nothing will rename it.
+  if (lock_->held()) RemoveLeftoverTemporaries(*file_);
   FileBytes read = FileBytes::Read(*file_);
   switch (read.status) {
     case FileBytes::Status::kMissing:
@@ -221,18 +176,20 @@ void PreferenceStore::Load() {
       break;
   }
   Values loaded;
-  if (const Failure parseFailure = ParseValues(read.bytes, loaded)) {
+  std::vector<std::string> dropped;
+  if (const Failure parseFailure = ParseValues(read.bytes, loaded, dropped)) {
     SetAside(*parseFailure);
     return;
   }
   values_ = std::move(loaded);
+  if (!dropped.empty()) CopyAside(dropped);
 }
 
 void PreferenceStore::SetAside(const std::string& reason) {
   const std::string problem = "prefs: cannot read " + file_->string() + " (" + reason + ")";
   fs::path aside;
-  if (const Failure failure = MoveUnreadableAside(aside)) {
-    unreadableInPlace_ = true;
+  if (const Failure failure = KeepAside(Aside::kMove, aside)) {
+    asidePending_ = Aside::kMove;
     log_->Warning(problem + " nor move it to " + aside.string() + " (" + *failure +
                   "); it is kept as it is and not saved over");
     return;
@@ -240,10 +197,31 @@ void PreferenceStore::SetAside(const std::string& reason) {
   log_->Warning(problem + "; moved it to " + aside.string() + " and started empty");
 }
 
-Failure PreferenceStore::MoveUnreadableAside(fs::path& aside) const {
-  aside = FreeAsideName(*file_);
-  if (::rename(file_->c_str(), aside.c_str()) != 0) return ErrnoText("rename");
-  return std::nullopt;
+void PreferenceStore::CopyAside(const std::vector<std::string>& dropped) {
+  std::string keys;
+  for (const std::string& key : dropped) keys += (keys.empty() ? "" : ", ") + key;
+  const std::string problem = "prefs: " + file_->string() + ": left out " + keys;
+  fs::path aside;
+  if (const Failure failure = KeepAside(Aside::kCopy, aside)) {
+    asidePending_ = Aside::kCopy;
+    log_->Warning(problem + " and kept every other key; it cannot be copied to " + aside.string() +
+                  " (" + *failure + "), so it is not saved over");
+    return;
+  }
+  log_->Warning(problem + " and kept every other key; the file as it was is copied to " +
+                aside.string());
+}
+
+Failure PreferenceStore::KeepAside(Aside how, fs::path& aside) const {
+  if (how == Aside::kMove) {
+    aside = FreeAsideName(*file_, ".unreadable-");
+    if (::rename(file_->c_str(), aside.c_str()) != 0) return ErrnoText("rename");
+    return std::nullopt;
+  }
+  aside = FreeAsideName(*file_, ".original-");
+  const FileBytes read = FileBytes::Read(*file_);
+  if (read.status != FileBytes::Status::kRead) return read.failure;
+  return DurableFile::Replace(aside, read.bytes);
 }
 
 std::string PreferenceStore::Serialize() const {
@@ -262,17 +240,21 @@ bool PreferenceStore::Save() {
     return true;
   }
   Failure failure;
-  if (unreadableInPlace_) {
+  if (asidePending_ != Aside::kNone) {
     fs::path aside;
-    failure = MoveUnreadableAside(aside);
+    const bool move = asidePending_ == Aside::kMove;
+    failure = KeepAside(asidePending_, aside);
     if (failure) {
-      *failure = "the unreadable file cannot be moved to " + aside.string() + " (" + *failure + ")";
+      *failure = std::string(move ? "the unreadable file cannot be moved to "
+                                  : "the file as it was cannot be copied to ") +
+                 aside.string() + " (" + *failure + ")";
     } else {
-      unreadableInPlace_ = false;
-      log_->Warning("prefs: moved unreadable " + file_->string() + " to " + aside.string());
+      asidePending_ = Aside::kNone;
+      log_->Warning(std::string(move ? "prefs: moved unreadable " : "prefs: copied ") +
+                    file_->string() + " to " + aside.string());
     }
   }
-  if (!failure) failure = ReplaceFileDurably(*file_, Serialize());
+  if (!failure) failure = DurableFile::Replace(*file_, Serialize());
   if (failure) {
     const std::string message = "prefs: could not save " + file_->string() + ": " + *failure;
     log_->Warning(message);

@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
+
+#include "engine/core/StoreLock.h"
 
 namespace wp {
 
@@ -29,10 +32,11 @@ class PrefsFileError : public std::runtime_error {
 /// is kAutoSaveSeconds old, so a killed game loses at most the last few seconds. A failed write
 /// is reported on the log and keeps the values unsaved; Tick() tries again kAutoSaveSeconds later.
 ///
-/// A write replaces the file atomically and durably: a temporary file beside it
-/// (`<name>.tmp-XXXXXX`) is written and synced, renamed over the file, and the folder is synced,
-/// so a crash or power cut leaves the old or the new file. A temporary file left by a crash is
-/// never read. A file that cannot be read or parsed is moved aside, never written over.
+/// A write replaces the file atomically and durably (DurableFile), so a crash or power cut leaves
+/// the old or the new file. A temporary file left by a crash is never read. A file that cannot
+/// be read or parsed is moved aside, never written over; one value that cannot be taken is
+/// dropped from memory only, the whole file copied aside first. One process owns a store file
+/// at a time (StoreLock).
 class PreferenceStore {
  public:
   using Value = std::variant<int, std::string>;
@@ -43,15 +47,18 @@ class PreferenceStore {
 
   /// A store held in memory only, thrown away at the end; it never touches the disk.
   PreferenceStore();
-  /// A store kept in `file` (created, with its folder, on the first write; a missing file is an
-  /// empty store). A file that cannot be read or parsed (not JSON, not an object, a value that
-  /// is neither a 32-bit integer nor a string) is moved aside to
-  /// `<file>.unreadable-YYYYMMDD-HHMMSS` (plus `-N` when that exists), a warning on `log` names
-  /// both files, and the store starts empty. Should the move fail, the file is left in place and
-  /// saves fail until it can be moved. Temporary files that killed saves left beside it are
-  /// removed. Throws PrefsFileError when `file` exists and is not a regular file. `clock`
-  /// defaults to std::chrono::steady_clock; a game gives its own clock, so that the autosave
-  /// period is game time.
+  /// A store kept in `file` (created on the first write; a missing file is an empty store; its
+  /// folder is made at once, for the lock). A file that cannot be read or parsed (not JSON, not
+  /// an object) is moved aside to `<file>.unreadable-YYYYMMDD-HHMMSS` (plus `-N` when that
+  /// exists), a warning on `log` names both files, and the store starts empty. A JSON object
+  /// with values that are neither a 32-bit integer nor a string keeps every other key: the file
+  /// is copied to `<file>.original-YYYYMMDD-HHMMSS` and a warning names the keys dropped. Should
+  /// the move or the copy fail, saves fail until it can be made, so the file on disk keeps what
+  /// it holds. Temporary files that killed saves left beside it are removed, once this process
+  /// owns the store. Throws PrefsFileError when `file` exists and is not a regular file, and
+  /// StoreInUseError when another process owns it. `clock` defaults to
+  /// std::chrono::steady_clock; a game gives its own clock, so that the autosave period is game
+  /// time.
   PreferenceStore(std::filesystem::path file, const Log& log, Clock clock = {});
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -82,23 +89,30 @@ class PreferenceStore {
   [[nodiscard]] bool dirty() const { return dirtySince_.has_value(); }
 
  private:
+  /// What must be kept of the file on disk before a save may replace it.
+  enum class Aside { kNone, kMove, kCopy };
+
   void MarkDirty();
   void Load();
   /// Moves the unreadable file out of the way, or leaves it and blocks saving.
   void SetAside(const std::string& reason);
-  /// Renames the file to a free `aside` name; the failed call otherwise.
-  [[nodiscard]] std::optional<std::string> MoveUnreadableAside(std::filesystem::path& aside) const;
+  /// Copies the file whose `dropped` keys were not taken, or blocks saving.
+  void CopyAside(const std::vector<std::string>& dropped);
+  /// Moves or copies the file to a free `aside` name; the failed call otherwise.
+  [[nodiscard]] std::optional<std::string> KeepAside(Aside how, std::filesystem::path& aside) const;
   [[nodiscard]] std::string Serialize() const;
 
   std::map<std::string, Value, std::less<>> values_;
   std::optional<std::filesystem::path> file_;
+  /// Held for as long as the store: the process that holds it alone saves to the file.
+  std::optional<StoreLock> lock_;
   const Log* log_ = nullptr;
   Clock clock_;
   std::function<void(const std::string&)> onSaveFailed_;
   /// When the oldest unsaved change was made, or when the last failed write was tried.
   std::optional<double> dirtySince_;
-  /// The file on disk could not be read nor moved aside: writing would destroy it.
-  bool unreadableInPlace_ = false;
+  /// The file on disk could not be kept aside as it must be: writing would destroy it.
+  Aside asidePending_ = Aside::kNone;
 };
 
 }  // namespace wp

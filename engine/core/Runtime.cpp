@@ -8,6 +8,7 @@
 #include "engine/core/DateService.h"
 #include "engine/core/Errors.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/core/Quoted.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SoundService.h"
 #include "engine/core/UnsetReferences.h"
@@ -277,8 +278,8 @@ void Runtime::RunRemovals() {
 
 void Runtime::ReportFault(const Component& component, std::string_view entry, const char* what,
                           bool missingReference) {
-  std::string text = component.Class().name + " on '" + component.gameObject().Path() +
-                     "': " + std::string(entry) + " failed";
+  std::string text = component.Class().name + " on " + Quoted(component.gameObject().Path()) +
+                     ": " + std::string(entry) + " failed";
   if (what != nullptr) text += std::string(": ") + what;
   if (missingReference) text += UnsetReferences::Of(component).Note();
   log_.Error(std::move(text));

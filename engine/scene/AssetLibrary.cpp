@@ -26,7 +26,7 @@ std::filesystem::path InsideRoot(const std::string& path) {
 void RequireFile(const std::filesystem::path& file) {
   std::error_code ignored;
   if (!std::filesystem::is_regular_file(file, ignored)) {
-    throw FieldError("no such file '" + file.string() + "'");
+    throw FieldError("no such file " + Quoted(file.string()));
   }
 }
 
@@ -64,11 +64,11 @@ std::shared_ptr<SettingsObject> AssetLibrary::Settings(const std::string& path,
   if (const auto it = settings_.find(key); it != settings_.end()) {
     if (it->second == nullptr) {
       throw FieldError(failedSettings_.count(key) != 0
-                           ? "settings file '" + file.string() + "' has errors"
-                           : "settings file '" + file.string() + "' refers back to itself");
+                           ? "settings file " + Quoted(file.string()) + " has errors"
+                           : "settings file " + Quoted(file.string()) + " refers back to itself");
     }
     if (&it->second->Class() != &expected) {
-      throw FieldError("'" + file.string() + "' holds a " + it->second->Class().name + ", not a " +
+      throw FieldError(Quoted(file.string()) + " holds a " + it->second->Class().name + ", not a " +
                        expected.name);
     }
     return it->second;

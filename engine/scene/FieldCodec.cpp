@@ -1,6 +1,7 @@
 #include "engine/scene/FieldCodec.h"
 
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/Quoted.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/AssetLibrary.h"
@@ -28,14 +29,14 @@ std::shared_ptr<SettingsObject> ReferenceContext::Settings(const std::string& pa
 
 MaterialRef ReferenceContext::Material(const std::string& name) const {
   MaterialRef material = assets->FindMaterial(name);
-  if (material == nullptr) throw FieldError("no material '" + name + "'");
+  if (material == nullptr) throw FieldError("no material " + Quoted(name));
   return material;
 }
 
 TemplateRef ReferenceContext::Template(const std::string& name) const {
   if (scene == nullptr) throw FieldError("a settings file cannot refer to templates");
   const TemplateRef* found = assets->FindTemplate(name);
-  if (found == nullptr) throw FieldError("no template '" + name + "'");
+  if (found == nullptr) throw FieldError("no template " + Quoted(name));
   return *found;
 }
 

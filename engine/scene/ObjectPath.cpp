@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Quoted.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/ObjectPathIndex.h"
@@ -15,7 +16,7 @@ ObjectRef FindObjectPath(std::string_view path, const ReferenceContext& context)
   const ObjectRef found = context.paths != nullptr
                               ? context.paths->Find(path, context.templates)
                               : context.scene->FindObject(path, context.templates);
-  if (!found.IsValid()) throw FieldError("no object '" + std::string(path) + "'");
+  if (!found.IsValid()) throw FieldError("no object " + Quoted(path));
   return found;
 }
 

@@ -48,7 +48,7 @@ std::shared_ptr<SettingsObject> ReadSettingsFile(const std::filesystem::path& fi
       report.Error("/class", "unknown settings class " + Quoted(className));
       Refuse(report.report());
     }
-    throw FieldError("'" + file.string() + "' holds a " + className + ", not a " + expected.name);
+    throw FieldError(Quoted(file.string()) + " holds a " + className + ", not a " + expected.name);
   }
 
   std::shared_ptr<SettingsObject> object = expected.createSettings();

@@ -9,6 +9,11 @@ namespace wp {
 class Image final : public Component {
   WP_REFLECTED_CLASS()
  public:
+  /// How much darker the image of a held button is drawn, and how faint one that takes no
+  /// presses.
+  static constexpr float kHeldShade = 0.72F;
+  static constexpr float kDisabledAlpha = 0.5F;
+
   SpriteRef sprite;
   Color color{1, 1, 1, 1};
 };

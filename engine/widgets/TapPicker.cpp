@@ -1,6 +1,7 @@
 #include "engine/widgets/TapPicker.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/widgets/Camera.h"
 #include "engine/widgets/Collider.h"
+#include "engine/widgets/ScreenHull.h"
 
 namespace wp {
 
@@ -35,15 +37,24 @@ std::optional<Ray> TapPicker::RayThrough(Vec2 screenPoint) const {
 std::optional<Vec2> TapPicker::Project(Vec3 world) const {
   const std::optional<View> view = CameraView();
   if (!view) return std::nullopt;
-  const Vec3 local = glm::inverse(view->rotation) * (world - view->position);
+  return ProjectIn(*view, world);
+}
+
+std::optional<Vec2> TapPicker::ProjectIn(const View& view, Vec3 world) const {
+  const Vec3 local = glm::inverse(view.rotation) * (world - view.position);
   const float depth = -local.z;
   if (depth <= 0) return std::nullopt;
-  const float nx = local.x / (depth * view->tanHalfFov * view->aspect);
-  const float ny = local.y / (depth * view->tanHalfFov);
+  const float nx = local.x / (depth * view.tanHalfFov * view.aspect);
+  const float ny = local.y / (depth * view.tanHalfFov);
   return Vec2((nx + 1) * 0.5F * screenSize_.x, (1 - ny) * 0.5F * screenSize_.y);
 }
 
 ObjectRef TapPicker::Pick(Vec2 screenPoint) const {
+  const ObjectRef onRay = PickOnRay(screenPoint);
+  return onRay.IsValid() ? onRay : PickWithinReach(screenPoint);
+}
+
+ObjectRef TapPicker::PickOnRay(Vec2 screenPoint) const {
   const std::optional<Ray> ray = RayThrough(screenPoint);
   if (!ray) return {};
   ObjectRef nearest;
@@ -59,6 +70,38 @@ ObjectRef TapPicker::Pick(Vec2 screenPoint) const {
     }
   }
   return nearest;
+}
+
+ObjectRef TapPicker::PickWithinReach(Vec2 screenPoint) const {
+  const std::optional<View> view = CameraView();
+  if (!view) return {};
+  const float reach = kReach * screenSize_.x;
+  ObjectRef nearest;
+  float nearestDistance = std::numeric_limits<float>::infinity();
+  for (const Component* c : runtime_->scene().LiveComponents(Collider::StaticClass())) {
+    const auto& collider = static_cast<const Collider&>(*c);
+    const std::optional<float> d = OutlineDistance(*view, screenPoint, collider);
+    if (d && *d <= reach && *d < nearestDistance) {
+      nearestDistance = *d;
+      nearest = collider.gameObject().ref();
+    }
+  }
+  return nearest;
+}
+
+std::optional<float> TapPicker::OutlineDistance(const View& view, Vec2 screenPoint,
+                                                const Collider& collider) const {
+  const glm::mat4 toWorld = collider.gameObject().LocalToWorld();
+  const Vec3 half = glm::abs(collider.size) * 0.5F;
+  std::array<Vec2, ScreenHull::kPoints> corners{};
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Vec3 sign((i & 1U) != 0 ? 1 : -1, (i & 2U) != 0 ? 1 : -1, (i & 4U) != 0 ? 1 : -1);
+    const std::optional<Vec2> onScreen =
+        ProjectIn(view, Vec3(toWorld * glm::vec4(collider.center + half * sign, 1)));
+    if (!onScreen) return std::nullopt;
+    corners[i] = *onScreen;
+  }
+  return ScreenHull(corners).Distance(screenPoint);
 }
 
 ObjectRef TapPicker::Tap(Vec2 screenPoint) const {

@@ -9,6 +9,7 @@
 
 namespace wp {
 
+class Collider;
 class Runtime;
 
 /// A half-line: the points origin + direction × t for t ≥ 0 (direction need not be unit).
@@ -21,9 +22,15 @@ struct Ray {
 /// y down, becomes a ray from the scene's camera (the first live Camera: a perspective camera
 /// at its object's world position and rotation, looking down its local -z with its local +y
 /// up, vertical fieldOfView, aspect from the screen size). The tap goes to the nearest live
-/// object whose Collider box, oriented and scaled with the object, the ray crosses.
+/// object whose Collider box, oriented and scaled with the object, the ray crosses. A fingertip
+/// is wider than a point: when the ray crosses no box, the tap goes to the box whose outline
+/// on the screen lies nearest, if that is within kReach.
 class TapPicker {
  public:
+  /// How far beside a box's outline a tap still hits it, as a part of the screen's width:
+  /// about 40 px of the 1080-wide screen, a fingertip's radius.
+  static constexpr float kReach = 40.0F / 1080;
+
   /// `screenSize` is the render size in pixels, both positive.
   TapPicker(Runtime& runtime, Vec2 screenSize) : runtime_(&runtime), screenSize_(screenSize) {}
 
@@ -32,8 +39,9 @@ class TapPicker {
   /// Where a world point shows on the screen (outside 0..size when out of view); none when no
   /// camera is live or the point is not in front of the camera.
   [[nodiscard]] std::optional<Vec2> Project(Vec3 world) const;
-  /// The nearest live object with a Collider that the ray through a screen point hits; the
-  /// first in creation order on a tie; an empty handle when nothing is hit.
+  /// The nearest live object with a Collider that the ray through a screen point hits, else the
+  /// one whose outline on the screen is nearest the point within reach; the first in creation
+  /// order on a tie; an empty handle when nothing is hit.
   [[nodiscard]] ObjectRef Pick(Vec2 screenPoint) const;
   /// Picks and delivers the tap to every component of the object hit (Runtime::Tap); returns
   /// that object, or an empty handle when the tap hit nothing.
@@ -53,6 +61,13 @@ class TapPicker {
     float aspect;
   };
   [[nodiscard]] std::optional<View> CameraView() const;
+  [[nodiscard]] std::optional<Vec2> ProjectIn(const View& view, Vec3 world) const;
+  [[nodiscard]] ObjectRef PickOnRay(Vec2 screenPoint) const;
+  [[nodiscard]] ObjectRef PickWithinReach(Vec2 screenPoint) const;
+  /// How far a screen point lies from the outline of a collider's box; none when a corner of
+  /// the box is not in front of the camera.
+  [[nodiscard]] std::optional<float> OutlineDistance(const View& view, Vec2 screenPoint,
+                                                     const Collider& collider) const;
 
   Runtime* runtime_;
   Vec2 screenSize_;

@@ -8,6 +8,7 @@
 #include "engine/widgets/Collider.h"
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/Renderer.h"
 #include "engine/widgets/SpriteRenderer.h"
 #include "engine/widgets/TextLabel.h"
@@ -25,6 +26,7 @@ void RegisterWidgetClasses(ClassRegistry& registry) {
   registry.Add(Collider::StaticClass());
   registry.Add(Camera::StaticClass());
   registry.Add(AudioSource::StaticClass());
+  registry.Add(Panel::StaticClass());
 }
 
 }  // namespace wp

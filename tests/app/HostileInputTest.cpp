@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Assets/Scripts/GameClasses.h"
@@ -159,6 +165,102 @@ INSTANTIATE_TEST_SUITE_P(
                 "'0.01,\\x1b[31mred\\x1b[0mxxx"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
+/// Opens `fifo` for writing now and then until stopped, so that a reader that should never have
+/// opened it gets an end of file rather than blocking the test for ever.
+class FifoUnblocker {
+ public:
+  explicit FifoUnblocker(std::string fifo)
+      : thread_([this, fifo = std::move(fifo)] {
+          while (!stop_) {
+            const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+          }
+        }) {}
+  FifoUnblocker(const FifoUnblocker&) = delete;
+  FifoUnblocker& operator=(const FifoUnblocker&) = delete;
+  ~FifoUnblocker() {
+    stop_ = true;
+    thread_.join();
+  }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+TEST(HostileInput, AFifoForAFileIsRefusedAsTheStoreRefusesOne) {
+  const std::string fifo = MakeTempDir() + "/input";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const FifoUnblocker unblocker(fifo);
+  for (const char* mode : {"sim", "play"}) {
+    for (const char* option : {"--scene", "--accel-trace", "--script", "--prefs"}) {
+      if (std::string(mode) == "play" && std::string(option) == "--script") continue;
+      SCOPED_TRACE(std::string(mode) + " " + option);
+      const auto r = RunWanderpet({mode, option, fifo});
+      EXPECT_EQ(r.exitCode, 2);
+      EXPECT_NE(r.err.find(fifo + ": not a regular file"), std::string::npos) << r.err;
+      EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+  }
+  // Standard input is still "-".
+  EXPECT_EQ(RunWanderpet({"sim", "--script", "-"}, "{\"frames\": 2}\n").lines.size(), 3U);
+}
+
+/// The warnings of a run's first line, from a store and settings of its own.
+std::vector<std::string> StartWarnings(const std::string& store, const std::string& settings = "") {
+  const fs::path folder = MakeTempDir();
+  std::ofstream(folder / "prefs.json", std::ios::binary) << store;
+  std::vector<std::string> args = {
+      "sim", "--prefs", (folder / "prefs.json").string(), "--today", "20261223", "--frames", "1"};
+  const fs::path assets = folder / "assets";
+  if (!settings.empty()) {
+    fs::copy(fs::path(WANDERPET_SOURCE_DIR) / "Assets", assets, fs::copy_options::recursive);
+    std::ofstream(assets / "Settings/StepCounterConfig.json", std::ios::binary) << settings;
+    setenv("WANDERPET_ASSETS", assets.c_str(), 1);
+  }
+  const auto r = RunWanderpet(args);
+  unsetenv("WANDERPET_ASSETS");
+  EXPECT_EQ(r.exitCode, 0) << r.err.substr(0, 300);
+  std::vector<std::string> warnings;
+  for (const auto& line : r.lines) {
+    for (const auto& entry : line["log"]) {
+      if (entry["level"] != "info") warnings.push_back(entry["text"].get<std::string>());
+    }
+  }
+  return warnings;
+}
+
+TEST(HostileInput, OutsideTextInAWarningIsQuotedShortWithItsControlsEscaped) {
+  // 5 MB of terminal commands (retitle, clear), escaped as JSON strings hold them.
+  const std::string hostile = Repeat("\\u001b]0;owned\\u0007\\u001b[2J", 200000);
+  struct Case {
+    const char* name;
+    std::string store;
+    std::string settings;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"an unreadable step history",
+       R"({"LastRecordedDate": "20261223", "StepHistory": ")" + hostile + "\"}", "",
+       "\"StepHistory\" is unreadable ('\\x1b]0;owned\\x07\\x1b[2J"},
+      {"an unknown detector", "{}",
+       R"({"class": "StepCounterConfig", "detector": ")" + hostile + "\"}",
+       "StepCounterConfig.detector: unknown detector '\\x1b]0;owned"},
+      {"a store cut short in a string", R"({"StepHistory": ")" + hostile, "",
+       "last read: '\"\\\\u001b]0;owned"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> warnings = StartWarnings(c.store, c.settings);
+    ASSERT_EQ(warnings.size(), 1U);
+    const std::string& text = warnings[0];
+    EXPECT_NE(text.find(c.expected), std::string::npos) << text.substr(0, 400);
+    EXPECT_LT(text.size(), 500U);
+    EXPECT_EQ(text.find('\x1b'), std::string::npos);
+  }
+}
+
 TEST(HostileInput, ALeapDayIsADate) {
   const auto r = RunWanderpet({"sim", "--today", "20240229", "--frames", "0"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -253,17 +355,42 @@ TEST(HostileStore, ANumberBeyondDoubleIsMovedAsideAndEveryStartGoesOn) {
   EXPECT_EQ(StepsAtStart(prefs), 0);
 }
 
+TEST(HostileStore, OneWrongValueKeepsTheDaysStepsAndCopiesTheFileAside) {
+  const std::string prefs = CopyOfStore("one-wrong-value.prefs.json");
+  const auto r =
+      RunWanderpet({"sim", "--prefs", prefs, "--today", "20261223", "--watch", "GameLogic.Steps"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.lines.back()["watch"]["GameLogic.Steps"], 1234);
+  bool warned = false;
+  for (const std::string& text : wp::testing::LogTexts(r.lines.front())) {
+    warned = warned || text.find("left out 'Step_Tutorial'") != std::string::npos;
+  }
+  EXPECT_TRUE(warned) << r.out;
+  std::vector<std::string> copies;
+  for (const auto& entry : fs::directory_iterator(fs::path(prefs).parent_path())) {
+    if (entry.path().filename().string().rfind("prefs.json.original-", 0) == 0) {
+      std::ifstream in(entry.path());
+      copies.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+  }
+  ASSERT_EQ(copies.size(), 1U);
+  EXPECT_NE(copies[0].find("\"Step_Tutorial\": [1, 2]"), std::string::npos);
+}
+
 TEST(HostileStore, ANegativeDayCountIsTakenAsNone) {
   EXPECT_EQ(StepsAtStart(CopyOfStore("negative-daily-steps.prefs.json")), 0);
 }
 
 TEST(HostileStore, TheDayCountStopsAtTheLargestInsteadOfWrapping) {
   const std::string prefs = CopyOfStore("largest-daily-steps.prefs.json");
+  // Jolts that are steps by the change rule.
   const std::string script = WriteTempFile("jolts.jsonl",
                                            "{\"accel\": [0, 0, 3], \"frames\": 1}\n"
                                            "{\"accel\": [0, 0, 0], \"frames\": 1}\n"
                                            "{\"accel\": [0, 0, 3], \"frames\": 1}\n");
-  EXPECT_EQ(StepsAtStart(prefs, {"--script", script}), 2147483647);
+  EXPECT_EQ(
+      StepsAtStart(prefs, {"--script", script, "--set", "StepCounter.config.detector=\"change\""}),
+      2147483647);
   EXPECT_EQ(StepsAtStart(prefs), 2147483647);
 }
 

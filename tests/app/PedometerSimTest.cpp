@@ -20,6 +20,14 @@ using wp::testing::SimResult;
 using wp::testing::WriteTempFile;
 
 const std::filesystem::path kSource = WANDERPET_SOURCE_DIR;
+/// The frame-to-frame rule, for the tests of that rule: the game itself counts with the
+/// walking detector.
+const std::vector<std::string> kChangeRule = {"--set", "StepCounter.config.detector=\"change\""};
+
+std::vector<std::string> WithChangeRule(std::vector<std::string> args) {
+  args.insert(args.end(), kChangeRule.begin(), kChangeRule.end());
+  return args;
+}
 
 int LogCount(const SimResult& r, const std::string& text) {
   int count = 0;
@@ -29,7 +37,7 @@ int LogCount(const SimResult& r, const std::string& text) {
   return count;
 }
 
-/// Ten steps: the reading swings by 1.5 g in every frame.
+/// Ten steps by the change rule: the reading swings by 1.5 g in every frame.
 std::string WalkScript() {
   std::string script;
   for (int i = 0; i < 5; ++i) {
@@ -40,8 +48,9 @@ std::string WalkScript() {
 
 TEST(PedometerSim, TheDaysCountSurvivesARestartAndANewDayResetsIt) {
   const std::string prefs = (std::filesystem::path(wp::testing::MakeTempDir()) / "p.json").string();
-  const SimResult walk = RunWanderpet({"sim", "--prefs", prefs, "--today", "20261223", "--script",
-                                       WalkScript(), "--watch", "GameLogic.Steps"});
+  const SimResult walk =
+      RunWanderpet(WithChangeRule({"sim", "--prefs", prefs, "--today", "20261223", "--script",
+                                   WalkScript(), "--watch", "GameLogic.Steps"}));
   ASSERT_EQ(walk.exitCode, 0) << walk.err;
   EXPECT_EQ(walk.lines.back()["watch"]["GameLogic.Steps"], 10);
 
@@ -76,9 +85,9 @@ TEST(PedometerSim, ARunPastMidnightClosesTheDayAndCountsOnInTheNewOne) {
   }
   script += "{\"today\": \"20261224\", \"frames\": 3600}\n";
   script += "{\"accel\": [0, 0, 0.5], \"frames\": 1}\n{\"accel\": [0, 0, -1], \"frames\": 1}\n";
-  const SimResult run =
-      RunWanderpet({"sim", "--prefs", prefs, "--today", "20261223", "--script",
-                    WriteTempFile("midnight.jsonl", script), "--watch", "GameLogic.Steps"});
+  const SimResult run = RunWanderpet(
+      WithChangeRule({"sim", "--prefs", prefs, "--today", "20261223", "--script",
+                      WriteTempFile("midnight.jsonl", script), "--watch", "GameLogic.Steps"}));
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(LogCount(run, "New day, new steps! Counter reset."), 1);
   EXPECT_EQ(run.lines.back()["watch"]["GameLogic.Steps"], 2);
@@ -118,7 +127,7 @@ std::vector<Reading> ReadTrace(const std::filesystem::path& file) {
   return readings;
 }
 
-TEST(PedometerSim, ARecordedWalkCountsWhatTheDetectorsRuleGives) {
+TEST(PedometerSim, ARecordedWalkCountsWhatTheChangeRuleGives) {
   const std::filesystem::path trace = kSource / "tests/data/walk-front-pocket.csv";
   const std::vector<Reading> readings = ReadTrace(trace);
   ASSERT_GT(readings.size(), 1000U);
@@ -148,11 +157,40 @@ TEST(PedometerSim, ARecordedWalkCountsWhatTheDetectorsRuleGives) {
   }
   ASSERT_GT(expected, 300);
 
-  const SimResult r = RunWanderpet({"sim", "--accel-trace", trace.string(), "--frames",
-                                    std::to_string(frames), "--watch", "GameLogic.Steps"});
+  const SimResult r =
+      RunWanderpet(WithChangeRule({"sim", "--accel-trace", trace.string(), "--frames",
+                                   std::to_string(frames), "--watch", "GameLogic.Steps"}));
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.lines.back()["watch"]["GameLogic.Steps"], expected);
   EXPECT_EQ(LogCount(r, "Step detected! Count: " + std::to_string(expected)), 1);
 }
+
+struct RecordedWalk {
+  const char* file;  // under tests/data
+  int trueSteps;
+};
+
+void PrintTo(const RecordedWalk& w, std::ostream* os) {
+  *os << w.file;
+}
+
+class ShippedSettings : public ::testing::TestWithParam<RecordedWalk> {};
+
+// The game as shipped, with no --set: its settings choose the walking detector, which counts a
+// real walk within 3 % wherever the phone is carried.
+TEST_P(ShippedSettings, CountARecordedWalkWithinThreePercent) {
+  const RecordedWalk& w = GetParam();
+  const std::filesystem::path trace = kSource / "tests/data" / w.file;
+  const int frames = static_cast<int>(ReadTrace(trace).back().t * 60) + 60;
+  const SimResult r = RunWanderpet({"sim", "--accel-trace", trace.string(), "--frames",
+                                    std::to_string(frames), "--watch", "GameLogic.Steps"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const int steps = r.lines.back()["watch"]["GameLogic.Steps"].get<int>();
+  EXPECT_LE(std::abs(steps - w.trueSteps), 0.03 * w.trueSteps) << steps << " counted";
+}
+
+INSTANTIATE_TEST_SUITE_P(PedometerSim, ShippedSettings,
+                         ::testing::Values(RecordedWalk{"walk-front-pocket.csv", 343},
+                                           RecordedWalk{"walk-pixel-inhand-carpet-1.csv", 195}));
 
 }  // namespace

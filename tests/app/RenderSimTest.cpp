@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/SimRunner.h"
 
@@ -94,6 +95,39 @@ TEST(RenderSim, AnUnreadablePictureIsNamedBeforeTheFirstFrame) {
   EXPECT_TRUE(r.lines.empty()) << r.out;
   EXPECT_NE(r.err.find(assets + "/Art/broken.svg: cannot read this picture"), std::string::npos)
       << r.err;
+}
+
+/// A copy of the game's assets with one picture's bytes replaced.
+std::string AssetsWith(const std::string& picture, const std::string& bytes) {
+  const std::string assets = MakeTempDir();
+  std::filesystem::copy(WANDERPET_SOURCE_DIR "/Assets", assets,
+                        std::filesystem::copy_options::recursive);
+  std::ofstream(assets + "/Art/" + picture, std::ios::binary) << bytes;
+  return assets;
+}
+
+TEST(RenderSim, AnEmptyPictureOfTheGameIsOneMessageNamingItNotACrash) {
+  const std::string assets = AssetsWith("trash-can.svg", "");
+  setenv("WANDERPET_ASSETS", assets.c_str(), 1);
+  const auto r = RunWanderpet({"sim", "--render", assets + "/a.png"});
+  unsetenv("WANDERPET_ASSETS");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.err, "wanderpet sim: --render: " + assets +
+                       "/Art/trash-can.svg: cannot read this picture: the file is empty\n");
+}
+
+TEST(RenderSim, APictureTooCostlyToDrawIsNamedAndDrawnEmptyWithoutAStall) {
+  std::string paths;
+  for (int i = 0; i < 600000; ++i) paths += "<path d=\"M1 1 L2 2 L3 1 Z\"/>";
+  const std::string assets = AssetsWith("splash-background.svg", "<svg>" + paths + "</svg>");
+  setenv("WANDERPET_ASSETS", assets.c_str(), 1);
+  const auto r = RunWanderpet({"sim", "--render", assets + "/a.png", "--render-size", "54x96"});
+  unsetenv("WANDERPET_ASSETS");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::vector<std::string> logs = wp::testing::LogTexts(r.lines.front());
+  ASSERT_FALSE(logs.empty());
+  EXPECT_EQ(logs.front().rfind(assets + "/Art/splash-background.svg: too costly to draw (", 0), 0U)
+      << logs.front();
 }
 
 }  // namespace

@@ -25,12 +25,15 @@ using wp::testing::WriteTempFile;
 
 const char* const kStore = R"({"DailySteps": 7, "LastRecordedDate": "20261223"})";
 
-/// Two steps at the start, then quiet frames.
+/// Two steps at the start by the change rule (kChangeRule), then quiet frames.
 std::string TwoStepsScript() {
   return WriteTempFile("steps.jsonl",
                        "{\"accel\": [0, 0, 3], \"frames\": 1}\n"
                        "{\"accel\": [0, 0, 0], \"frames\": 1}\n");
 }
+
+/// The frame-to-frame rule, which these scripts' jolts are steps of.
+const char* const kChangeRule = "StepCounter.config.detector=\"change\"";
 
 std::string ReadText(const fs::path& file) {
   std::ifstream in(file);
@@ -68,7 +71,8 @@ class SmallFilesystem {
 /// and the reason, the run goes to its end, and the store on disk keeps what it held.
 void ExpectSaveFailuresReported(const fs::path& store, const std::string& reason) {
   const auto r = RunWanderpet({"sim", "--prefs", store.string(), "--today", "20261223", "--script",
-                               TwoStepsScript(), "--frames", "300", "--watch", "GameLogic.Steps"});
+                               TwoStepsScript(), "--frames", "300", "--watch", "GameLogic.Steps",
+                               "--set", kChangeRule});
   EXPECT_EQ(r.exitCode, 1);
   ASSERT_EQ(r.lines.size(), 303U);
   EXPECT_EQ(r.lines.back()["watch"]["GameLogic.Steps"], 9);
@@ -113,6 +117,31 @@ TEST(SaveFailure, AFullDiskIsReportedAndNothingSavedIsLost) {
   }
 }
 
+/// A --render picture that cannot be written is the run's failure, on standard error: status 1,
+/// and an older picture of that name is left whole, with no temporary file beside it.
+TEST(SaveFailure, APictureThatCannotBeWrittenIsReportedAndTheRunFails) {
+  const auto dev = RunWanderpet({"sim", "--render", "/dev/full", "--render-size", "54x96"});
+  EXPECT_EQ(dev.exitCode, 1);
+  EXPECT_EQ(dev.err,
+            "wanderpet sim: --render /dev/full: cannot write the picture: write: No space left on "
+            "device\n");
+
+  SmallFilesystem disk("64k");
+  if (!disk.mounted()) GTEST_SKIP() << "needs root to mount a tmpfs";
+  const fs::path picture = disk.folder() / "home.png";
+  std::ofstream(picture) << "an older picture";
+  const auto full = RunWanderpet({"sim", "--render", picture.string()});
+  EXPECT_EQ(full.exitCode, 1);
+  EXPECT_NE(full.err.find("--render " + picture.string() +
+                          ": cannot write the picture: write: No space left on device"),
+            std::string::npos)
+      << full.err;
+  EXPECT_EQ(ReadText(picture), "an older picture");
+  for (const auto& entry : fs::directory_iterator(disk.folder())) {
+    EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos);
+  }
+}
+
 TEST(SaveFailure, ASimulatedRunAutosavesByGameTime) {
   // Killed well after two seconds of game time, the run has saved its steps: the period is
   // counted on the game's clock, not the wall clock the run outpaces.
@@ -126,7 +155,8 @@ TEST(SaveFailure, ASimulatedRunAutosavesByGameTime) {
     ::close(out[0]);
     const std::string script = TwoStepsScript();
     ::execl(WANDERPET_BINARY, "wanderpet", "sim", "--prefs", store.c_str(), "--today", "20261223",
-            "--script", script.c_str(), "--frames", "100000000", static_cast<char*>(nullptr));
+            "--script", script.c_str(), "--frames", "100000000", "--set", kChangeRule,
+            static_cast<char*>(nullptr));
     ::_exit(127);
   }
   ::close(out[1]);

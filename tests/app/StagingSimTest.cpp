@@ -182,7 +182,8 @@ const std::string kCompanionWatch =
     "GameLogic.Steps,GameLogic.npcToggle,GameLogic.green,GameLogic.GPoints,"
     "NPC.npcObject.localPosition,NPC.interact.active,NPC.interactSmall.active,NPC.npcSpeach.active";
 
-/// Script lines that make the pedometer count one step a frame for `steps` frames.
+/// Script lines that make the pedometer count one step a frame for `steps` frames, by the
+/// change rule (set below).
 std::string Walk(int steps) {
   std::string lines;
   for (int i = 0; i < steps; ++i) {
@@ -199,8 +200,9 @@ TEST(StagingSim, TheCompanionComesAfterThirtyOneStepsAndTwoTalksSendItAwayWithTh
       "{\"click\": \"Button_Functions.exploreButtonSize\", \"frames\": 270}\n"
       "{\"click\": \"NPC.interact\", \"frames\": 1}\n"
       "{\"call\": \"Button_Functions.npcTalk\", \"frames\": 300}\n";
-  const auto r = RunWanderpet({"sim", "--script", WriteTempFile("visit.jsonl", script), "--set",
-                               "GameLogic.green=50", "--watch", kCompanionWatch});
+  const auto r = RunWanderpet(
+      {"sim", "--script", WriteTempFile("visit.jsonl", script), "--set", "GameLogic.green=50",
+       "--set", "StepCounter.config.detector=\"change\"", "--watch", kCompanionWatch});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   ASSERT_EQ(r.lines.size(), 1U + 31 + 30 + 270 + 1 + 300);
   const auto at = [&](std::size_t frame) -> const nlohmann::json& {

@@ -1,5 +1,5 @@
 // Plays the browser build in headless chromium: the page and its budget, a tap and a swipe, the
-// home screen against the desktop's, the camera (given and refused), a recorded walk as device
+// browser's Back, the home screen against the desktop's, the camera (given and refused), a recorded walk as device
 // motion, and the saved game across a reload.
 // Usage: node run.mjs [BUILD_FOLDER] (default ../../build-web); CHROMIUM and WANDERPET (the desktop
 // build) may name other programs.
@@ -28,6 +28,17 @@ function centresOf(paths) {
   });
 }
 
+/** Every button of the scene, shown or not, and its size on the scene's 1080 × 1920 screen. */
+function controlsOf() {
+  const probe = path.join(path.dirname(desktop), 'wanderpet_window_probe');
+  const run = spawnSync(probe, ['controls'], {encoding: 'utf8', cwd: path.join(here, '../..')});
+  if (run.status !== 0) throw new Error(`${probe}: ${run.stderr || run.error}`);
+  return run.stdout.trim().split('\n').map((line) => {
+    const [w, h, ...name] = line.split(' ');
+    return {path: name.join(' '), w: Number(w), h: Number(h)};
+  });
+}
+
 // What the tests saw, for a person to look at.
 const shots = path.join(site, 'screenshots');
 fs.mkdirSync(shots, {recursive: true});
@@ -41,16 +52,30 @@ const [kStart, kWelcomeClose, kArButton, kArTutorialClose, kArStart] = centresOf
   'UI/Splash/StartButton', 'UI/Welcome/CloseButton', 'UI/Nav/ARButton',
   'UI/Tutorials/AR_Tutorial/CloseButton', 'UI/ARScreen/ARStart',
 ]);
-// The stretch of the recorded walk (tests/data) played through device motion, in seconds.
+// The stretch of the recorded walk (tests/data) played through device motion, in seconds: long
+// enough for the walking detector, which holds a walk back until twelve steps (about seven
+// seconds here) have the rhythm of one.
 const kWalkFrom = 30;
-const kWalkSeconds = 8;
+const kWalkSeconds = 12;
 // How far apart (mean of 0..255 channels) the page's home screen and the desktop's may be.
 const kMaxHomeDifference = 6;
 const kFirstFrame = /^info: First frame drawn (\d+) ms after the page was asked for$/;
+// Phones held upright and on their side, as their browsers report them, with the insets of a
+// notch and a home indicator; a finger needs 44 CSS px each way.
+const kNarrowPhone = {width: 360, height: 800, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+const kUpright = {viewport: {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+                  insets: {top: 47, right: 0, bottom: 34, left: 0}};
+const kSideways = {viewport: {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+                              isLandscape: true},
+                   insets: {top: 0, right: 47, bottom: 21, left: 47}};
+const kFingerCssPixels = 44;
 const kSplash = 'Button_Functions.SplashscreenExit.activeInHierarchy';
 const kArTutorial = 'TutorialManager.tutorial2.activeInHierarchy';
 // How long a wait for what the page does may take: generous, as the machine may be busy.
 const kPatienceMs = 30000;
+// The walking detector books a step up to half a second after its footfall.
+const kStepBookingSeconds = 0.5;
+const kInfo = 'Button_Functions.infoScreen.active';
 
 const types = {
   '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
@@ -200,13 +225,25 @@ async function tap(page, point) {
   await page.mouse.click(at.x, at.y);
 }
 
-/** Resolves after `frames` more animation frames of the page: the game has stepped through
- * whatever came before them. */
-async function frames(page, count) {
-  await page.evaluate((n) => new Promise((resolve) => {
-    const next = () => (n-- > 0 ? requestAnimationFrame(next) : resolve());
-    next();
-  }), count);
+/** Resolves once the page has drawn animation frames for `seconds` of its own time, two at
+ * least: the game has stepped through whatever came before, and that long after it. */
+async function framesFor(page, seconds) {
+  await page.evaluate((wanted) => new Promise((resolve) => {
+    const started = performance.now();
+    let count = 0;
+    const next = () => {
+      if (++count > 2 && performance.now() - started >= wanted * 1000) resolve();
+      else requestAnimationFrame(next);
+    };
+    requestAnimationFrame(next);
+  }), seconds);
+}
+
+/** Logs `text` from the page and waits for it: every line the page logged before is then in. */
+async function markConsole(page, log, text) {
+  const from = log.mark();
+  await page.evaluate((line) => console.log(line), text);
+  await log.waitFor((t) => t === text, text, from);
 }
 
 async function drag(page, from, to) {
@@ -320,6 +357,22 @@ try {
     await valuesWhere(log, (v) => v['GameLogic.gameState'] === 3, 'the explore screen', from);
   });
 
+  await check('the browser\'s Back closes a panel, then goes back a screen, and stays in the game', async () => {
+    const [info] = centresOf(['UI/Menu/InfoButton']);
+    const before = log.lines.filter((l) => kFirstFrame.test(l.text)).length;
+    let from = log.mark();
+    await tap(page, info);
+    await valuesWhere(log, (v) => v['GameLogic.gameState'] === 4 && v[kInfo], 'the info screen', from);
+    from = log.mark();
+    await page.goBack();  // Info's close returns to explore, as its own button does
+    await valuesWhere(log, (v) => v['GameLogic.gameState'] === 3 && !v[kInfo], 'Info closed', from);
+    from = log.mark();
+    await page.goBack();  // nothing open: the game's Back, to home
+    await valuesWhere(log, (v) => v['GameLogic.gameState'] === 0, 'the home screen', from);
+    assert.equal(page.url(), url);
+    assert.equal(log.lines.filter((l) => kFirstFrame.test(l.text)).length, before, 'the page was loaded again');
+  });
+
   await check('the fake camera shows in the AR view', async () => {
     await openCamera(page, log);
     await log.waitFor((t) => /^info: camera: live \d+x\d+$/.test(t), 'the live camera');
@@ -364,11 +417,9 @@ try {
       }, 5);
     }), walk);
     const expected = stepsByTheRule(walk, seen);
-    // The game has stepped on the last reading two frames on; a line logged then comes after
-    // every line of those frames.
-    await frames(page, 2);
-    await page.evaluate(() => console.log('test: the walk is over'));
-    await log.waitFor((t) => t === 'test: the walk is over', 'the end of the walk', from);
+    // The walking detector books a step up to half a second after its footfall.
+    await framesFor(page, kStepBookingSeconds);
+    await markConsole(page, log, 'test: the walk is over');
     walked = valuesAt(log)['GameLogic.Steps'];
     const counted = walked - before;
     if (expected === null) {
@@ -390,13 +441,17 @@ try {
       Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
       document.dispatchEvent(new Event('visibilitychange'));
     });
+    // Hidden, the game steps no more: the steps it showed last are the ones it saved.
+    await markConsole(page, log, 'test: the page is hidden');
+    const saved = valuesAt(log)['GameLogic.Steps'];
+    assert.ok(saved >= walked, `${saved} steps saved, ${walked} walked`);
     await page.waitForFunction(() => !Module.wpStorage.busy && !Module.wpStorage.again,
                                {timeout: kPatienceMs});
     const from = log.mark();
     await page.reload({waitUntil: 'load'});
     await log.waitFor((t) => t.startsWith('info: watch: GameLogic.Steps = '), 'the steps after the reload', from);
     const steps = log.lines.slice(from).find((l) => l.text.startsWith('info: watch: GameLogic.Steps = '));
-    assert.equal(JSON.parse(kWatch.exec(steps.text)[2]), walked);
+    assert.equal(JSON.parse(kWatch.exec(steps.text)[2]), saved);
   });
 
   await page.screenshot({path: path.join(shots, 'last.png')});
@@ -430,6 +485,83 @@ try {
       await context.close();
     }
   });
+  /** A fresh visitor's page on a phone, its first frame drawn; `body(page, log)`, then closed. */
+  async function onPhone(viewport, insets, body) {
+    const context = await browser.createBrowserContext();
+    try {
+      const phone = await context.newPage();
+      await phone.setViewport(viewport);
+      if (insets) await (await phone.createCDPSession()).send('Emulation.setSafeAreaInsetsOverride', {insets});
+      const its = new Console(phone);
+      await phone.goto(url, {waitUntil: 'load'});
+      await its.waitFor((t) => kFirstFrame.test(t), 'the first frame');
+      await body(phone, its);
+      assert.deepEqual(its.lines.filter((l) => /^(error:|pageerror:)/.test(l.text)).map((l) => l.text), []);
+    } finally {
+      await context.close();
+    }
+  }
+
+  await check('on a phone 360 px wide every control is a finger wide', async () => {
+    await onPhone(kNarrowPhone, null, async (phone, its) => {
+      const box = await (await phone.$('#canvas')).boundingBox();
+      assert.equal(box.width, kNarrowPhone.width, 'the game is as wide as the phone');
+      const cssPerLogical = box.width / 1080;
+      const controls = controlsOf();
+      assert.ok(controls.length > 20, `${controls.length} controls`);
+      const small = controls.filter((c) => Math.min(c.w, c.h) * cssPerLogical < kFingerCssPixels);
+      assert.deepEqual(small.map((c) => `${c.path}: ${(c.w * cssPerLogical).toFixed(1)} × ` +
+                                        `${(c.h * cssPerLogical).toFixed(1)} CSS px`), []);
+      const smallest = Math.min(...controls.map((c) => Math.min(c.w, c.h))) * cssPerLogical;
+      console.log(`     ${controls.length} controls, the smallest ${smallest.toFixed(1)} CSS px across`);
+      await phone.screenshot({path: path.join(shots, 'phone-narrow.png')});
+      // Past the splash and the welcome by finger, for the home screen at this size.
+      const fingerAt = async (point) => {
+        await phone.touchscreen.tap(box.x + point.x * cssPerLogical, box.y + point.y * cssPerLogical);
+      };
+      await fingerAt(kStart);
+      await valuesWhere(its, (v) => v[kSplash] === false, 'the splash hidden by a finger', 0);
+      await fingerAt(kWelcomeClose);
+      await eventually('the welcome closed by a finger', async () => {
+        const shot = await phone.screenshot({path: path.join(shots, 'phone-narrow-home.png')});
+        // The middle of the screen is no longer the welcome panel's cream.
+        const [[r, g, b]] = await pixelsOf(phone, shot, [[0.5, 0.5]]);
+        assert.ok(!(r > 240 && g > 235 && b > 220), `the middle of the screen is ${[r, g, b]}`);
+      });
+    });
+  });
+
+  await check('the game keeps clear of the notch and the home indicator, with no edge column', async () => {
+    for (const [name, phone] of [['upright', kUpright], ['sideways', kSideways]]) {
+      await onPhone(phone.viewport, phone.insets, async (page) => {
+        const {width, height, deviceScaleFactor: ratio} = phone.viewport;
+        const {top, right, bottom, left} = phone.insets;
+        const box = await (await page.$('#canvas')).boundingBox();
+        assert.ok(box.x >= left && box.y >= top && box.x + box.width <= width - right &&
+                  box.y + box.height <= height - bottom, `${name}: the canvas at ${JSON.stringify(box)}`);
+        // The game's picture reaches the canvas's right edge: its last column of device pixels is
+        // the sky or the grass beside it, not a letterbox bar.
+        const shot = await page.screenshot({path: path.join(shots, `phone-${name}.png`)});
+        const edge = Math.round((box.x + box.width) * ratio) - 1;
+        const rows = [0.1, 0.5, 0.9].map((f) => Math.round((box.y + box.height * f) * ratio));
+        const at = (x) => rows.map((y) => [x / (width * ratio), y / (height * ratio)]);
+        const [outer, inner] = [await pixelsOf(page, shot, at(edge)), await pixelsOf(page, shot, at(edge - 3))];
+        outer.forEach((colour, i) => assert.ok(colour.every((c, k) => Math.abs(c - inner[i][k]) < 40),
+                                               `${name}: the edge ${colour} beside ${inner[i]}`));
+        // Held sideways the game says to turn the phone, beside the game and clear of the insets.
+        const hint = await page.$eval('#turn', (e) => {
+          const r = e.getBoundingClientRect();
+          return {shown: getComputedStyle(e).display !== 'none', x: r.x, right: r.right, text: e.textContent.trim()};
+        });
+        assert.equal(hint.shown, name === 'sideways', `${name}: the hint to turn the phone`);
+        if (hint.shown) {
+          assert.match(hint.text, /Turn your phone/);
+          assert.ok(hint.x >= box.x + box.width && hint.right <= width - right, `${name}: the hint beside the game`);
+        }
+      });
+    }
+  });
+
   const faults = log.lines.filter((l) => /^(error:|pageerror:)/.test(l.text));
   await check('no errors on the console', async () => {
     assert.deepEqual(faults.map((l) => l.text), []);

@@ -2,6 +2,7 @@
 // logical screen, and the colour of a pixel in a screenshot.
 //
 //   wanderpet_window_probe point PATH...   prints the centre "X Y" of each UI object at start
+//   wanderpet_window_probe controls        prints "W H PATH" of every button, shown or not
 //   wanderpet_window_probe pixel PNG X Y   prints "R G B" of that pixel
 //   wanderpet_window_probe size PNG        prints "WIDTH HEIGHT"
 
@@ -9,22 +10,30 @@
 #include <SDL_image.h>
 
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "app/GameSession.h"
 #include "app/Paths.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/UiLayout.h"
 
 namespace {
 
-int Points(int argc, char** argv) {
+/// The main scene, started.
+std::unique_ptr<wp::app::GameSession> Started() {
   wp::app::SessionOptions options;
   options.scene = wp::app::MainScene();
   options.assetsRoot = wp::app::AssetsRoot();
-  wp::app::GameSession session(options);
-  session.LoadScene();
-  wp::Runtime& rt = session.runtime();
-  rt.StartPhase();
+  auto session = std::make_unique<wp::app::GameSession>(options);
+  session->LoadScene();
+  session->runtime().StartPhase();
+  return session;
+}
+
+int Points(int argc, char** argv) {
+  const auto session = Started();
+  wp::Runtime& rt = session->runtime();
   for (int i = 2; i < argc; ++i) {
     const wp::GameObject* object = rt.scene().FindObject(argv[i]).TryGet();
     const auto rect = object != nullptr ? wp::UiLayout::RectOf(*object) : std::nullopt;
@@ -45,6 +54,19 @@ int Size(char** argv) {
   }
   std::cout << loaded->w << ' ' << loaded->h << '\n';
   SDL_FreeSurface(loaded);
+  return 0;
+}
+
+/// Sizes on the logical screen at start, when no navigation button is enlarged.
+int Controls() {
+  const auto session = Started();
+  for (const wp::Component* button :
+       session->runtime().scene().Instances(wp::Button::StaticClass())) {
+    const wp::GameObject& object = button->gameObject();
+    if (const auto rect = wp::UiLayout::RectOf(object)) {
+      std::cout << rect->size.x << ' ' << rect->size.y << ' ' << object.Path() << '\n';
+    }
+  }
   return 0;
 }
 
@@ -77,8 +99,9 @@ int Pixel(char** argv) {
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "point") return Points(argc, argv);
+  if (mode == "controls" && argc == 2) return Controls();
   if (mode == "pixel" && argc == 5) return Pixel(argv);
   if (mode == "size" && argc == 3) return Size(argv);
-  std::cerr << "usage: wanderpet_window_probe point PATH... | pixel PNG X Y | size PNG\n";
+  std::cerr << "usage: wanderpet_window_probe point PATH... | controls | pixel PNG X Y | size PNG\n";
   return 2;
 }

@@ -4,9 +4,11 @@
 #   window-test.sh CASE WANDERPET PROBE
 #
 # CASE is one of: click (the steps button changes the screen), swipe (a mouse swipe pages),
-# walk (holding W counts steps), sigterm and sigint (the signal saves the store and ends the
-# game cleanly), resize
-# (a landscape window keeps the portrait screen letterboxed).
+# drift (a press on Steps that drifts 3 px is still a press, no swipe), ar-drift (so is one on
+# the AR screen's camera button, which stays on AR), back (Escape closes the open panel, then
+# goes back a screen), walk (the screen says that holding W walks, and it counts steps), sigterm,
+# sigint and sighup (the signal saves the store and ends the game cleanly), resize (a landscape
+# window keeps the portrait screen letterboxed).
 set -euo pipefail
 
 case_name=$1
@@ -36,11 +38,11 @@ fail() {
 }
 
 # How long any wait below may take before the test fails: generous, since the machine may be
-# busy building; what is waited for normally comes within a second.
+# busy building; what is waited for normally comes within a second (a walk within ten).
 patience=30
 
-# Polls `test` (a command) every 50 ms until it holds; fails naming `what` after $patience s.
-wait_until() {
+# Polls a command every 50 ms until it succeeds; fails naming WHAT after $patience seconds.
+wait_until() {  # WHAT COMMAND...
   local what=$1
   shift
   local deadline=$((SECONDS + patience))
@@ -66,24 +68,25 @@ EOF
 
 splash=Button_Functions.SplashscreenExit.activeInHierarchy
 "$wanderpet" play --prefs "$work/prefs.json" --camera test \
-  --watch GameLogic.gameState,GameLogic.Steps,$splash 2>"$work/err" &
+  --watch GameLogic.gameState,GameLogic.Steps,GameLogic.arToggle,$splash \
+  --watch Button_Functions.infoScreen.active,WalkKeyHint.hint.active 2>"$work/err" &
 game_pid=$!
 
-# The game has logged a line matching an extended regex, at least `count` times (1).
-logged() {
-  [ "$(grep -Ec "$1" "$work/err")" -ge "${2:-1}" ] && return 0
+# The game has logged a line matching an extended regex; with FROM, after the first FROM lines.
+logged() {  # REGEX [FROM]
+  tail -n +$((${2:-0} + 1)) "$work/err" | grep -Eq "$1" && return 0
   kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for: $1"
   return 1
 }
-# Waits for the game to log a line matching an extended regex (the `count`th such line).
-wait_for() {
+# Waits for such a line (FROM: a mark).
+wait_for() {  # REGEX [FROM]
   wait_until "a log line matching: $1" logged "$@"
 }
 
-# The first frame is on the screen: the window is mapped and the game reads its events.
+# Clicks before the first frame is drawn can land on a window not yet shown.
 wait_for '^info: First frame drawn '
-window=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Wanderpet$' | head -n 1) ||
-  true
+window=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Wanderpet$' |
+  head -n 1) || true
 [ -n "$window" ] || fail "no window titled Wanderpet within ${patience} s"
 
 # The window's size and where the letterboxed 1080 x 1920 screen lands in it.
@@ -106,6 +109,24 @@ click_on() {  # a UI object's path
   read -r lx ly < <("$probe" point "$1")
   click_at "$lx" "$ly"
 }
+# A press on a UI object that drifts DX DY window pixels in three moves before its release.
+drift_on() {  # PATH DX DY
+  read -r lx ly < <("$probe" point "$1")
+  read -r px py < <(to_window "$lx" "$ly")
+  xdotool mousemove --window "$window" "$px" "$py" mousedown 1
+  for i in 1 2 3; do
+    xdotool mousemove --window "$window" $((px + $2 * i / 3)) $((py + $3 * i / 3))
+  done
+  xdotool mouseup 1
+}
+# The number of lines in the game's log so far.
+mark() {
+  wc -l <"$work/err"
+}
+# The last value the game's log gave a watched PATH.
+last_watch() {
+  grep -E "^info: watch: $1 = " "$work/err" | tail -n 1 | sed 's/^.* = //'
+}
 geometry
 
 # Past the splash to the home screen.
@@ -116,6 +137,32 @@ case $case_name in
   click)
     click_on UI/Nav/StepsButton
     wait_for '^info: watch: GameLogic.gameState = 1$'
+    ;;
+  drift)
+    drift_on UI/Nav/StepsButton -3 1
+    wait_for '^info: watch: GameLogic.gameState = 1$'
+    # A swipe would have paged in the frame the press landed in, so its line would be here.
+    [ "$(last_watch GameLogic.gameState)" = 1 ] || fail "the press paged on"
+    ;;
+  ar-drift)
+    click_on UI/Nav/ARButton
+    wait_for '^info: watch: GameLogic.gameState = 2$'
+    drift_on UI/ARScreen/ARStart 3 -2
+    wait_for '^info: watch: GameLogic.arToggle = true$'
+    [ "$(last_watch GameLogic.gameState)" = 2 ] || fail "the press left the AR screen"
+    ;;
+  back)
+    click_on UI/Nav/StepsButton
+    wait_for '^info: watch: GameLogic.gameState = 1$'
+    click_on UI/Menu/InfoButton
+    wait_for '^info: watch: Button_Functions.infoScreen.active = true$'
+    from=$(mark)
+    xdotool key --window "$window" Escape
+    wait_for '^info: watch: Button_Functions.infoScreen.active = false$' "$from"
+    [ "$(last_watch GameLogic.gameState)" = 1 ] || fail "closing Info did not return to steps"
+    from=$(mark)
+    xdotool key --window "$window" Escape
+    wait_for '^info: watch: GameLogic.gameState = 0$' "$from"
     ;;
   swipe)
     read -r x0 y0 < <(to_window 900 1100)
@@ -129,11 +176,23 @@ case $case_name in
     wait_for '^info: watch: GameLogic.gameState = [1-7]$'
     ;;
   walk)
+    # The window tells that W walks, on the screen, until the player has walked.
+    wait_for '^info: watch: WalkKeyHint.hint.active = true$'
+    xdotool key --window "$window" F12
+    wait_for '^info: Screenshot saved to '
+    shot=$(grep -Eo 'Screenshot saved to .*' "$work/err" | tail -n 1 | sed 's/^Screenshot saved to //')
+    read -r px py < <(to_window 290 1540)  # on the hint's dark pill, left of its text
+    read -r r g b < <("$probe" pixel "$shot" "$px" "$py")
+    [ "$r" -lt 110 ] && [ "$g" -lt 110 ] && [ "$b" -lt 120 ] || fail "no hint drawn: $r $g $b"
+    from=$(mark)
+    # The walking detector holds a walk back until twelve steps have the rhythm of one (about
+    # six seconds of W), then counts them all.
     xdotool keydown --window "$window" w
     wait_for '^info: Step detected! Count: 4$'
     xdotool keyup --window "$window" w
+    wait_for '^info: watch: WalkKeyHint.hint.active = false$' "$from"
     ;;
-  sigterm | sigint)
+  sigterm | sigint | sighup)
     signal=$(echo "${case_name#sig}" | tr a-z A-Z)
     xdotool keydown --window "$window" w
     wait_for '^info: Step detected! Count: 3$'
@@ -144,7 +203,8 @@ case $case_name in
     wait "$game_pid" || status=$?
     game_pid=
     [ "$status" -eq 0 ] || fail "exit status $status after SIG$signal"
-    # The game is over, so its log is whole: the last step it counted is the one to be saved.
+    # The game is over, so its log is whole: the last step it booked (the walking detector books
+    # one up to half a second after its footfall) is the one to be saved.
     steps=$(grep -Eo 'Step detected! Count: [0-9]+' "$work/err" | tail -n 1 | grep -Eo '[0-9]+$')
     grep -Eq "\"DailySteps\": *$steps\b" "$work/prefs.json" ||
       fail "the store was not saved with $steps steps: $(cat "$work/prefs.json")"
@@ -159,7 +219,8 @@ case $case_name in
     xdotool key --window "$window" F12
     wait_for '^info: Screenshot saved to '
     shot=$(grep -Eo 'Screenshot saved to .*' "$work/err" | tail -n 1 | sed 's/^Screenshot saved to //')
-    [ "$("$probe" size "$shot")" = "800 600" ] || fail "the screenshot is $("$probe" size "$shot"), not 800 600"
+    size=$("$probe" size "$shot")
+    [ "$size" = "800 600" ] || fail "the screenshot is $size, not 800 600"
     # 600 high fits 337 of width: bars left and right, the game in the middle.
     for x in 40 760; do
       [ "$("$probe" pixel "$shot" "$x" 300)" = "0 0 0" ] || fail "no letterbox bar at x=$x"

@@ -28,7 +28,7 @@ class WalkWhenWalking final : public AccelerometerSource {
  public:
   WalkWhenWalking(TraceAccelerometer walk, const bool& walking, const double& walkStart)
       : walk_(std::move(walk)),
-        length_(walk_.readings().back().t),
+        length_(walk_.duration()),
         walking_(walking),
         walkStart_(walkStart) {}
 

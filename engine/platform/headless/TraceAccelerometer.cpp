@@ -4,11 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <sstream>
 #include <string_view>
 #include <system_error>
 
-#include "engine/core/FileBytes.h"
+#include "engine/core/FileLines.h"
 #include "engine/core/Quoted.h"
 
 namespace wp {
@@ -43,46 +42,76 @@ bool ParseLine(std::string_view text, std::array<double, 4>& out) {
 
 }  // namespace
 
+TraceAccelerometer::TraceAccelerometer(const std::vector<Reading>& readings) {
+  times_.reserve(readings.size());
+  values_.reserve(readings.size());
+  for (const Reading& r : readings) {
+    times_.push_back(r.t);
+    values_.push_back(r.a);
+  }
+}
+
 TraceAccelerometer TraceAccelerometer::Load(const std::filesystem::path& file) {
   const std::string name = file.string();
-  const FileBytes read = FileBytes::Read(file);
-  if (read.status != FileBytes::Status::kRead) throw TraceError(name + ": " + read.failure);
-  std::istringstream in(read.bytes);
-  std::string line;
-  if (!std::getline(in, line) || Trim(line) != "t,x,y,z") {
-    throw TraceError(name + ":1: the first line must be the header t,x,y,z");
+  // Counted first, so that the readings take exactly their room: a vector grown as it goes
+  // would hold up to twice as much, and copy it.
+  std::size_t lines = 0;
+  if (const auto failure = FileLines::ForEach(file, [&lines](std::string_view) { ++lines; })) {
+    throw TraceError(name + ": " + *failure);
   }
-  std::vector<Reading> readings;
-  for (int number = 2; std::getline(in, line); ++number) {
+  TraceAccelerometer trace;
+  trace.times_.reserve(lines);
+  trace.values_.reserve(lines);
+  int number = 0;
+  const auto failure = FileLines::ForEach(file, [&](std::string_view line) {
+    ++number;
     const std::string_view text = Trim(line);
-    if (text.empty()) continue;
+    if (number == 1) {
+      if (text != "t,x,y,z") {
+        throw TraceError(name + ":1: the first line must be the header t,x,y,z");
+      }
+      return;
+    }
+    if (text.empty()) return;
     std::array<double, 4> v{};
     if (!ParseLine(text, v)) {
       throw TraceError(name + ":" + std::to_string(number) +
                        ": expected four numbers t,x,y,z, got " + Quoted(text));
     }
-    if (!readings.empty() && v[0] < readings.back().t) {
+    if (!trace.times_.empty() && v[0] < trace.times_.back()) {
       throw TraceError(name + ":" + std::to_string(number) + ": time goes backwards");
     }
-    readings.push_back(Reading{
-        v[0], Vec3(static_cast<float>(v[1]), static_cast<float>(v[2]), static_cast<float>(v[3]))});
-  }
-  if (readings.empty()) throw TraceError(name + ": no readings after the header");
-  return TraceAccelerometer(std::move(readings));
+    trace.times_.push_back(v[0]);
+    trace.values_.emplace_back(static_cast<float>(v[1]), static_cast<float>(v[2]),
+                               static_cast<float>(v[3]));
+  });
+  if (failure) throw TraceError(name + ": " + *failure);
+  if (number == 0) throw TraceError(name + ":1: the first line must be the header t,x,y,z");
+  if (trace.times_.empty()) throw TraceError(name + ": no readings after the header");
+  return trace;
+}
+
+std::size_t TraceAccelerometer::After(double time) const {
+  return static_cast<std::size_t>(std::upper_bound(times_.begin(), times_.end(), time) -
+                                  times_.begin());
 }
 
 Vec3 TraceAccelerometer::ReadingAt(double time) const {
-  const auto after = std::upper_bound(readings_.begin(), readings_.end(), time,
-                                      [](double t, const Reading& r) { return t < r.t; });
-  return after == readings_.begin() ? readings_.front().a : std::prev(after)->a;
+  const std::size_t after = After(time);
+  return after == 0 ? values_.front() : values_[after - 1];
 }
 
 void TraceAccelerometer::AddReadings(double after, double upTo, Input& input) const {
-  auto it = std::upper_bound(readings_.begin(), readings_.end(), after,
-                             [](double t, const Reading& r) { return t < r.t; });
-  for (; it != readings_.end() && it->t <= upTo; ++it) {
-    input.AddAccelerationReading(AccelReading{it->t, it->a});
+  for (std::size_t i = After(after); i < times_.size() && times_[i] <= upTo; ++i) {
+    input.AddAccelerationReading(AccelReading{times_[i], values_[i]});
   }
+}
+
+std::vector<TraceAccelerometer::Reading> TraceAccelerometer::readings() const {
+  std::vector<Reading> all;
+  all.reserve(times_.size());
+  for (std::size_t i = 0; i < times_.size(); ++i) all.push_back({times_[i], values_[i]});
+  return all;
 }
 
 }  // namespace wp

@@ -18,7 +18,8 @@ class TraceError : public std::runtime_error {
 /// Accelerometer readings replayed from a recorded trace: CSV with the header `t,x,y,z`
 /// (seconds from the start, then g on each axis). A frame takes the last reading at or before
 /// its time; before the first reading it takes the first. Each reading is delivered once, with
-/// the first frame at or after its time.
+/// the first frame at or after its time. A reading takes 20 bytes, no more than its line in the
+/// file, and a trace is read a piece at a time, so a long one never holds more than that.
 class TraceAccelerometer final : public AccelerometerSource {
  public:
   struct Reading {
@@ -28,14 +29,25 @@ class TraceAccelerometer final : public AccelerometerSource {
 
   /// Reads the whole file; a malformed line is refused with its line number.
   static TraceAccelerometer Load(const std::filesystem::path& file);
-  explicit TraceAccelerometer(std::vector<Reading> readings) : readings_(std::move(readings)) {}
+  explicit TraceAccelerometer(const std::vector<Reading>& readings);
 
   [[nodiscard]] Vec3 ReadingAt(double time) const override;
   void AddReadings(double after, double upTo, Input& input) const override;
-  [[nodiscard]] const std::vector<Reading>& readings() const { return readings_; }
+  /// How many readings the trace holds.
+  [[nodiscard]] std::size_t size() const { return times_.size(); }
+  /// The time of the last reading: how long the trace lasts.
+  [[nodiscard]] double duration() const { return times_.back(); }
+  /// Every reading in order, as a copy: for the tests and benchmarks that look at a whole walk.
+  [[nodiscard]] std::vector<Reading> readings() const;
 
  private:
-  std::vector<Reading> readings_;
+  TraceAccelerometer() = default;
+  /// The index of the first reading later than `time`.
+  [[nodiscard]] std::size_t After(double time) const;
+
+  // Apart rather than as Readings, which would pad each to 24 bytes.
+  std::vector<double> times_;
+  std::vector<Vec3> values_;
 };
 
 }  // namespace wp

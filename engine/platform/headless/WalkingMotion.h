@@ -13,9 +13,11 @@ namespace wp {
 ///   z = -1 - 0.15 sin(2π · 2 Hz · t) - heel   it bobs up and down once a step
 ///
 /// and at each heel strike (t = 0.25 s, 0.75 s, ...) the reading jumps by kHeelStrike g along z
-/// and decays back linearly over kHeelDecaySeconds. The jump is sharp and the decay gentle, so a
-/// frame-to-frame detector with a 1 g threshold sees one change above it per step: at 60 frames
-/// a second the Step detector counts 20 steps in 10 seconds of walking.
+/// and decays back linearly over kHeelDecaySeconds. Each step makes one peak of the reading's
+/// magnitude, which the walking detector counts; the jump is sharp and the decay gentle, so the
+/// frame-to-frame rule with a 1 g threshold sees one change above it per step too. Ten seconds
+/// count 20 steps with either at 30, 60 or 144 frames a second (the walking detector's last one
+/// a moment after the ten seconds).
 class WalkingMotion {
  public:
   static constexpr float kStepsPerSecond = 2;

@@ -4,34 +4,34 @@
 
 #include <set>
 
+#include "engine/core/ClassInfo.h"
+#include "engine/core/Component.h"
 #include "engine/platform/sdl/ImageCache.h"
-#include "engine/widgets/Image.h"
-#include "engine/widgets/Renderer.h"
-#include "engine/widgets/SpriteRenderer.h"
+#include "engine/widgets/WidgetLook.h"
 
 namespace wp::sdl {
 
 std::vector<std::string> AssetCheck::Faults(const Scene& scene, const std::filesystem::path& assets,
-                                            const std::string& fontFile) {
+                                            const std::string& fontFile, const Log& log) {
   std::set<std::string> pictures;
+  std::vector<const Sprite*> held;
   for (const Id id : scene.componentOrder()) {
-    const Component* c = scene.TryComponent(id);
-    if (const auto* s = dynamic_cast<const SpriteRenderer*>(c); s != nullptr && s->sprite) {
-      pictures.insert(s->sprite->path);
-    } else if (const auto* i = dynamic_cast<const Image*>(c); i != nullptr && i->sprite) {
-      pictures.insert(i->sprite->path);
-    } else if (const auto* r = dynamic_cast<const Renderer*>(c);
-               r != nullptr && r->sharedMaterial() && r->sharedMaterial()->image) {
-      pictures.insert(r->sharedMaterial()->image->path);
-    }
+    Component* c = scene.TryComponent(id);
+    if (c == nullptr || c->Class().look == nullptr) continue;
+    held.clear();
+    PicturesOf(*c, *c->Class().look, held);
+    for (const Sprite* sprite : held) pictures.insert(sprite->path);
   }
   std::vector<std::string> faults;
   for (const std::string& path : pictures) {
     const std::filesystem::path file = assets / path;
     // A small size keeps the trial cheap; the file is parsed all the same.
-    SDL_Surface* surface = ImageCache::Load(file, 16, 16);
-    if (surface == nullptr) {
-      faults.push_back(file.string() + ": cannot read this picture: " + SDL_GetError());
+    ImageCache::LoadFault fault;
+    SDL_Surface* surface = ImageCache::Load(file, 16, 16, &fault);
+    if (surface == nullptr && fault.tooCostly) {
+      log.Warning(file.string() + ": too costly to draw (" + fault.reason + "); it is drawn empty");
+    } else if (surface == nullptr) {
+      faults.push_back(file.string() + ": cannot read this picture: " + fault.reason);
     } else {
       SDL_FreeSurface(surface);
     }

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/sdl/FeedTextures.h"
@@ -26,6 +28,12 @@ namespace wp::sdl {
 /// It sets the renderer's logical size to the 1080 × 1920 screen (scaled to fit, letterboxed);
 /// the caller owns the renderer and presents. Art and text are made at the output size the
 /// logical screen maps to, and kept for the frames after.
+///
+/// A frame is found first (Prepare), then painted (Paint). Prepare tells whether the frame
+/// looks as the one last painted, within what the output shows: the same pictures, texts and
+/// colours on the same whole pixels (a world quad's corners within half a pixel), no new image
+/// in a camera feed, the same output size. A caller that presents only changed frames spends
+/// nothing on a still screen.
 class FrameDrawer {
  public:
   static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -37,14 +45,32 @@ class FrameDrawer {
   FrameDrawer(const FrameDrawer&) = delete;
   FrameDrawer& operator=(const FrameDrawer&) = delete;
 
+  /// Prepare, then Paint.
   void Draw(Runtime& runtime);
+  /// Finds what the live scene shows now; true when that differs from the frame last painted
+  /// (or none has been).
+  bool Prepare(Runtime& runtime);
+  /// Paints what Prepare found.
+  void Paint();
 
   /// Pictures and texts made so far (a steady frame makes none), for checks and benchmarks.
   [[nodiscard]] std::uint64_t madePictures() const { return images_.made(); }
   [[nodiscard]] std::uint64_t madeTexts() const { return texts_.made(); }
 
  private:
+  /// What sets a painted frame apart from another, besides the passes' own notes.
+  struct Look {
+    PixelGrid grid;
+    std::uint64_t pictures = 0;  ///< made so far
+    std::uint64_t texts = 0;
+  };
+  [[nodiscard]] Look LookNow() const;
+
   SDL_Renderer* renderer_;
+  PixelGrid grid_;
+  bool worldShown_ = false;
+  std::optional<Look> painted_;
+  std::vector<UiPass::Command> paintedUi_;
   ImageCache images_;
   TextCache texts_;
   FeedTextures feeds_;

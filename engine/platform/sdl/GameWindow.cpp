@@ -6,6 +6,8 @@
 
 #include <SDL_image.h>
 
+#include "engine/core/Quoted.h"
+
 namespace wp::sdl {
 
 namespace {
@@ -30,13 +32,15 @@ GameWindow::GameWindow(const std::filesystem::path& icon) {
   CheckDisplay();
   // The game quits on SIGINT and SIGTERM itself, also when its parent had them ignored.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // A phone's Back is the game's (SDLK_AC_BACK), not the end of its activity.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw NoDisplayError(std::string("no display: ") + SDL_GetError());
   }
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if (driver == "offscreen" || driver == "dummy") {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw NoDisplayError("no display: SDL's video driver is '" + std::string(driver) + "'");
+    throw NoDisplayError("no display: SDL's video driver is " + Quoted(driver));
   }
 
   SDL_Rect usable{0, 0, kLogicalWidth / 2, kLogicalHeight / 2};

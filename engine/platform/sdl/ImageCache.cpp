@@ -3,14 +3,17 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <string_view>
+#include <system_error>
 #include <utility>
+
+#include "engine/core/FileBytes.h"
+#include "engine/platform/sdl/PictureBudget.h"
 
 namespace wp::sdl {
 namespace {
 
-constexpr int kMaxSide = 4096;
+constexpr int kMaxSide = PictureBudget::kMaxSide;
 constexpr std::uint64_t kKeepFrames = 120;
 constexpr std::size_t kKeepAlways = 64;
 /// Pixels kept beyond the current frame's (a glide in depth rasterises a size a frame).
@@ -151,29 +154,48 @@ void ImageCache::Release(Entry& entry) {
             (entry.picture.opaqueTexture != nullptr ? 8 : 4);
 }
 
-SDL_Surface* ImageCache::Load(const std::filesystem::path& file, int width, int height) {
-  SDL_Surface* loaded = nullptr;
-  if (IsSvg(file.native()) && width > 0 && height > 0) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-      SDL_SetError("Couldn't open %s", file.c_str());
-      return nullptr;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string svg = Stretched(text.str(), width, height);
-    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    loaded = IMG_LoadSVG_RW(rw);
-    SDL_RWclose(rw);
-  } else {
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (rw == nullptr) return nullptr;
-    loaded = IMG_Load_RW(rw, 0);
-    SDL_RWclose(rw);
+SDL_Surface* ImageCache::Load(const std::filesystem::path& file, int width, int height,
+                              LoadFault* fault) {
+  const auto fail = [fault](bool tooCostly, std::string reason) -> SDL_Surface* {
+    SDL_SetError("%s", reason.c_str());
+    if (fault != nullptr) *fault = LoadFault{tooCostly, std::move(reason)};
+    return nullptr;
+  };
+  const bool svg = IsSvg(file.native());
+  // A file far beyond the budget is not even read.
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  const std::size_t most = svg ? PictureBudget::kMaxSvgBytes : PictureBudget::kMaxPngBytes;
+  if (!error && size > most) {
+    return fail(true, std::to_string(size) + " bytes, more than " + std::to_string(most));
   }
-  if (loaded == nullptr) return nullptr;
+  const FileBytes read = FileBytes::Read(file);
+  if (read.status != FileBytes::Status::kRead) return fail(false, read.failure);
+  if (read.bytes.empty()) return fail(false, "the file is empty");
+  if (const auto over =
+          svg ? PictureBudget::SvgExceeded(read.bytes) : PictureBudget::PngExceeded(read.bytes)) {
+    return fail(true, *over);
+  }
+  const std::string text =
+      svg ? Stretched(read.bytes, std::clamp(width, 1, kMaxSide), std::clamp(height, 1, kMaxSide))
+          : std::string();
+  const std::string_view bytes = svg ? std::string_view(text) : std::string_view(read.bytes);
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (rw == nullptr) return fail(false, SDL_GetError());
+  // Only the two kinds the game draws: whatever else a file may hold is not parsed at all.
+  SDL_Surface* loaded = svg ? IMG_LoadSVG_RW(rw) : IMG_LoadPNG_RW(rw);
+  SDL_RWclose(rw);
+  if (loaded == nullptr) {
+    const std::string why = IMG_GetError();
+    return fail(false, why.empty() ? std::string(svg ? "not an SVG drawing" : "not a PNG") : why);
+  }
+  if (loaded->w <= 0 || loaded->h <= 0) {
+    SDL_FreeSurface(loaded);
+    return fail(false, "the picture has no pixels");
+  }
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, kPixelFormat, 0);
   SDL_FreeSurface(loaded);
+  if (converted == nullptr) return fail(false, SDL_GetError());
   return converted;
 }
 

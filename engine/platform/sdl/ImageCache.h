@@ -60,9 +60,18 @@ class ImageCache {
   /// How many pictures have been rasterised or loaded so far: steady frames add none.
   [[nodiscard]] std::uint64_t made() const { return made_; }
 
-  /// Reads a picture file into kPixelFormat pixels, an SVG stretched to `width` × `height` (0: its
-  /// own size); nullptr with SDL's error set when the file is missing or unreadable.
-  static SDL_Surface* Load(const std::filesystem::path& file, int width, int height);
+  /// Why a picture file gives no pixels.
+  struct LoadFault {
+    /// Beyond PictureBudget: no error of the file's, it is drawn empty and warned of.
+    bool tooCostly = false;
+    std::string reason;
+  };
+  /// Reads a picture file, an SVG drawing or a PNG, into kPixelFormat pixels: an SVG stretched to
+  /// `width` × `height` (each at least 1), a PNG at its own size. nullptr, with SDL's error and
+  /// `fault` (when given) set, when the file is missing, empty, unreadable, not a picture or
+  /// beyond PictureBudget.
+  static SDL_Surface* Load(const std::filesystem::path& file, int width, int height,
+                           LoadFault* fault = nullptr);
 
  private:
   struct Key {

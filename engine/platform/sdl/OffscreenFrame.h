@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Runtime.h"
@@ -24,12 +25,15 @@ class OffscreenFrame {
 
   void Draw(Runtime& runtime);
   [[nodiscard]] const FrameDrawer& drawer() const { return *drawer_; }
+  [[nodiscard]] FrameDrawer& drawer() { return *drawer_; }
   /// The pixels drawn so far, in ImageCache::kPixelFormat.
   [[nodiscard]] const SDL_Surface& surface() const { return *surface_; }
   /// The colour at a pixel of the surface (not of the logical screen).
   [[nodiscard]] SDL_Color PixelAt(int x, int y) const;
-  /// Writes the surface as a PNG; false with SDL's error set when it cannot.
-  [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;
+  /// Writes the surface as a PNG, as the store writes its file (DurableFile): the picture is
+  /// whole or the old file is left; a device or a pipe named as the file is written into.
+  /// Returns why it could not ("write: No space left on device"); none when all went well.
+  [[nodiscard]] std::optional<std::string> SavePng(const std::filesystem::path& file) const;
 
  private:
   SDL_Surface* surface_ = nullptr;

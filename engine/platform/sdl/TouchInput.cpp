@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/TouchInput.h"
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/Runtime.h"
 #include "engine/widgets/TapPicker.h"
 #include "engine/widgets/UiLayout.h"
@@ -54,6 +56,9 @@ void TouchInput::Handle(const SDL_Event& event) {
 void TouchInput::Track(std::int64_t source, TouchPhase phase, Vec2 position) {
   if (phase == TouchPhase::kBegan && !source_) source_ = source;
   if (!source_ || *source_ != source) return;  // only the first finger is the game's touch
+
+  if (phase == TouchPhase::kBegan) began_ = position;
+  if (phase == TouchPhase::kEnded && glm::distance(position, began_) <= kSlop) position = began_;
 
   Touch touch;
   touch.position = position;

@@ -24,8 +24,15 @@ namespace wp::sdl {
 /// A touch that begins on a live button holds it (drawn pressed) and presses it when it ends on
 /// that same button; the touch still reaches the game, so it can be a swipe too. A touch that
 /// begins on no button taps the world object under it (TapPicker).
+///
+/// Fingers drift: a touch that ends within kSlop of where it began ends where it began, so it
+/// is a tap and no swipe, and presses the button it began on.
 class TouchInput {
  public:
+  /// How far a tap may drift, in logical pixels: about 8 dp of a phone, the same at any
+  /// window size since positions are on the logical screen.
+  static constexpr float kSlop = 24;
+
   explicit TouchInput(Runtime& runtime) : runtime_(&runtime) {}
 
   /// Takes a finger event; other events are not its business.
@@ -53,6 +60,7 @@ class TouchInput {
 
   Runtime* runtime_;
   std::optional<std::int64_t> source_;  ///< the finger (or the mouse) the touch follows
+  Vec2 began_{0, 0};                    ///< where the touch that source_ follows began
   std::deque<Change> pending_;
   std::optional<Touch> down_;
   Ref<Button> held_;

@@ -4,128 +4,123 @@
 #include <cmath>
 
 #include "engine/platform/sdl/SdlColor.h"
+#include "engine/widgets/DrawnWidgets.h"
 
 namespace wp::sdl {
-namespace {
 
-SDL_Rect Snap(const PixelGrid& grid, const ScreenRect& r) {
-  const Vec2 lo = r.min();
-  return grid.Snap(lo.x, lo.y, r.size.x, r.size.y);
+bool UiPass::Command::operator==(const Command& o) const {
+  return kind == o.kind && pixels.x == o.pixels.x && pixels.y == o.pixels.y &&
+         pixels.w == o.pixels.w && pixels.h == o.pixels.h && colour.r == o.colour.r &&
+         colour.g == o.colour.g && colour.b == o.colour.b && colour.a == o.colour.a &&
+         what == o.what && owner == o.owner;
 }
 
-/// A bar's track behind its fill, and the fill's inset within it.
-constexpr Color kBarTrack{0.1F, 0.1F, 0.14F, 0.55F};
-constexpr float kBarInset = 4;
-
-}  // namespace
-
 bool UiPass::Prepare(Scene& scene, const PixelGrid& grid) {
+  grid_ = &grid;
   nodes_.clear();
-  first_ = 0;
+  std::size_t first = 0;
+  bool hidden = false;
   UiLayout::ForEachLive(scene, [&](const UiNode& node) {
     if (node.opacity <= 0) return;
     nodes_.push_back(node);
-    if (CoversScreen(node, grid)) first_ = nodes_.size() - 1;
+    if (HidesBelow(node)) {
+      first = nodes_.size() - 1;
+      hidden = true;
+    }
   });
-  return !nodes_.empty() && CoversScreen(nodes_[first_], grid);
+  commands_.clear();
+  for (std::size_t i = first; i < nodes_.size(); ++i) {
+    const UiNode& node = nodes_[i];
+    ForEachDrawnWidget(*node.object, [&](const Component& widget, const WidgetLook& look) {
+      if (look.drawUi != nullptr) look.drawUi(widget, node, *this);
+    });
+  }
+  grid_ = nullptr;
+  return hidden;
+}
+
+bool UiPass::HidesBelow(const UiNode& node) {
+  bool hides = false;
+  ForEachDrawnWidget(*node.object, [&](const Component& widget, const WidgetLook& look) {
+    hides = hides || (look.hidesBelow != nullptr && look.hidesBelow(widget, node, *this));
+  });
+  return hides;
+}
+
+void UiPass::Fill(Vec2 at, Vec2 size, Color colour, const GameObject* owner) {
+  const SDL_Color tint = ToSdl(colour);
+  if (tint.a == 0) return;
+  commands_.push_back(
+      Command{Command::Kind::kFill, grid_->Snap(at.x, at.y, size.x, size.y), tint, nullptr, owner});
+}
+
+void UiPass::Picture(const Sprite& picture, Vec2 at, Vec2 size, Color tint,
+                     const GameObject* owner) {
+  const SDL_Color colour = ToSdl(tint);
+  if (colour.a == 0) return;
+  const SDL_Rect pixels = grid_->Snap(at.x, at.y, size.x, size.y);
+  if (const ImageCache::Picture* made = images_->Get(picture.path, pixels.w, pixels.h)) {
+    commands_.push_back(Command{Command::Kind::kPicture, pixels, colour, made, owner});
+  }
+}
+
+bool UiPass::Opaque(const Sprite* picture, Vec2 at, Vec2 size, Color tint) {
+  if (ToSdl(tint).a != 255) return false;
+  if (picture == nullptr) return true;
+  const SDL_Rect pixels = grid_->Snap(at.x, at.y, size.x, size.y);
+  const ImageCache::Picture* made = images_->Get(picture->path, pixels.w, pixels.h);
+  return made != nullptr && made->opaque;
+}
+
+void UiPass::Text(const std::string& text, const TextStyle& style, const ScreenRect& rect,
+                  Color colour) {
+  const SDL_Color tint = ToSdl(colour);
+  if (tint.a == 0 || text.empty()) return;
+  const PixelGrid& grid = *grid_;
+  const TextCache::Align align = style.align == TextAlign::kLeft    ? TextCache::Align::kLeft
+                                 : style.align == TextAlign::kRight ? TextCache::Align::kRight
+                                                                    : TextCache::Align::kCenter;
+  const int pixels = static_cast<int>(std::lround(style.size * rect.scale.y * grid.scale));
+  const int wrap = style.wrap ? std::max(1, static_cast<int>(rect.size.x * grid.scale)) : 0;
+  const TextCache::Text* made = texts_->Get(text, pixels, wrap, align);
+  if (made == nullptr) return;
+  // Made at output pixels, so drawn back at exactly that size, pixel for pixel.
+  const float w = static_cast<float>(made->width) / grid.scale;
+  const float h = static_cast<float>(made->height) / grid.scale;
+  const Vec2 lo = rect.min();
+  const Vec2 hi = rect.max();
+  const float x = align == TextCache::Align::kLeft    ? lo.x
+                  : align == TextCache::Align::kRight ? hi.x - w
+                                                      : rect.center.x - w * 0.5F;
+  const float y = style.vertical == TextVerticalAlign::kTop      ? lo.y
+                  : style.vertical == TextVerticalAlign::kBottom ? hi.y - h
+                                                                 : rect.center.y - h * 0.5F;
+  SDL_Rect at = grid.Snap(x, y, w, h);
+  at.w = made->width;
+  at.h = made->height;
+  commands_.push_back(Command{Command::Kind::kText, at, tint, made, nullptr});
 }
 
 void UiPass::Draw(const PixelGrid& grid) {
-  for (std::size_t i = first_; i < nodes_.size(); ++i) {
-    const UiNode& node = nodes_[i];
-    const GameObject& o = *node.object;
-    if (const Image* image = o.GetComponent<Image>().TryGetT()) DrawImage(node, *image, grid);
-    if (const Bar* bar = o.GetComponent<Bar>().TryGetT()) DrawBar(node, *bar, grid);
-    if (const TextLabel* label = o.GetComponent<TextLabel>().TryGetT()) {
-      DrawLabel(node, *label, grid);
+  for (const Command& c : commands_) {
+    switch (c.kind) {
+      case Command::Kind::kFill:
+        painter_.Fill(grid, c.pixels, c.colour, c.owner);
+        break;
+      case Command::Kind::kPicture:
+        painter_.Draw(*static_cast<const ImageCache::Picture*>(c.what), grid, c.pixels, c.colour,
+                      c.owner);
+        break;
+      case Command::Kind::kText: {
+        const auto* text = static_cast<const TextCache::Text*>(c.what);
+        const SDL_FRect rect = grid.Logical(c.pixels);
+        SDL_SetTextureColorMod(text->texture, c.colour.r, c.colour.g, c.colour.b);
+        SDL_SetTextureAlphaMod(text->texture, c.colour.a);
+        SDL_RenderCopyF(renderer_, text->texture, nullptr, &rect);
+        break;
+      }
     }
   }
-}
-
-SDL_Color UiPass::ImageTint(const UiNode& node, const Image& image) {
-  Color colour = image.color;
-  colour.a *= node.opacity;
-  if (const Button* button = node.object->GetComponent<Button>().TryGetT()) {
-    if (button->held) colour = Color(Vec3(colour) * kHeldShade, colour.a);
-    if (!button->interactable) colour.a *= kDisabledAlpha;
-  }
-  return ToSdl(colour);
-}
-
-bool UiPass::CoversScreen(const UiNode& node, const PixelGrid& grid) {
-  const Image* image = node.object->GetComponent<Image>().TryGetT();
-  if (image == nullptr || ImageTint(node, *image).a != 255) return false;
-  const Vec2 lo = node.rect.min();
-  const Vec2 hi = node.rect.max();
-  if (lo.x > 0 || lo.y > 0 || hi.x < UiLayout::kScreenSize.x || hi.y < UiLayout::kScreenSize.y) {
-    return false;
-  }
-  if (!image->sprite) return true;
-  const SDL_Rect pixels = Snap(grid, node.rect);
-  const ImageCache::Picture* picture = images_->Get(image->sprite->path, pixels.w, pixels.h);
-  return picture != nullptr && picture->opaque;
-}
-
-void UiPass::DrawImage(const UiNode& node, const Image& image, const PixelGrid& grid) {
-  const SDL_Color tint = ImageTint(node, image);
-  if (tint.a == 0) return;
-  const SDL_Rect pixels = Snap(grid, node.rect);
-  if (!image.sprite) {
-    painter_.Fill(grid, pixels, tint, node.object);
-    return;
-  }
-  if (const ImageCache::Picture* picture = images_->Get(image.sprite->path, pixels.w, pixels.h)) {
-    painter_.Draw(*picture, grid, pixels, tint, node.object);
-  }
-}
-
-void UiPass::DrawBar(const UiNode& node, const Bar& bar, const PixelGrid& grid) {
-  const Vec2 lo = node.rect.min();
-  const Vec2 size = node.rect.size;
-  Color back = kBarTrack;
-  back.a *= node.opacity;
-  painter_.Fill(grid, grid.Snap(lo.x, lo.y, size.x, size.y), ToSdl(back));
-  const float inset = std::min({kBarInset, size.x * 0.25F, size.y * 0.25F});
-  const float full = size.x - 2 * inset;
-  const float filled = full * std::clamp(bar.value, 0.0F, 1.0F);
-  if (filled <= 0) return;
-  Color fill = bar.fillColor;
-  fill.a *= node.opacity;
-  painter_.Fill(grid, grid.Snap(lo.x + inset, lo.y + inset, filled, size.y - 2 * inset),
-                ToSdl(fill));
-}
-
-void UiPass::DrawLabel(const UiNode& node, const TextLabel& label, const PixelGrid& grid) {
-  Color colour = label.color;
-  colour.a *= node.opacity;
-  const SDL_Color tint = ToSdl(colour);
-  if (tint.a == 0 || label.text.empty()) return;
-  const TextCache::Align align = label.alignment == "left"    ? TextCache::Align::kLeft
-                                 : label.alignment == "right" ? TextCache::Align::kRight
-                                                              : TextCache::Align::kCenter;
-  const int pixels = static_cast<int>(
-      std::lround(static_cast<float>(label.fontSize) * node.rect.scale.y * grid.scale));
-  const int wrap = label.wrap ? std::max(1, static_cast<int>(node.rect.size.x * grid.scale)) : 0;
-  const TextCache::Text* text = texts_->Get(label.text, pixels, wrap, align);
-  if (text == nullptr) return;
-  // Made at output pixels, so drawn back at exactly that size, pixel for pixel.
-  const float w = static_cast<float>(text->width) / grid.scale;
-  const float h = static_cast<float>(text->height) / grid.scale;
-  const Vec2 lo = node.rect.min();
-  const Vec2 hi = node.rect.max();
-  const float x = align == TextCache::Align::kLeft    ? lo.x
-                  : align == TextCache::Align::kRight ? hi.x - w
-                                                      : node.rect.center.x - w * 0.5F;
-  const float y = label.verticalAlignment == "top"      ? lo.y
-                  : label.verticalAlignment == "bottom" ? hi.y - h
-                                                        : node.rect.center.y - h * 0.5F;
-  SDL_Rect at = grid.Snap(x, y, w, h);
-  at.w = text->width;
-  at.h = text->height;
-  const SDL_FRect rect = grid.Logical(at);
-  SDL_SetTextureColorMod(text->texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(text->texture, tint.a);
-  SDL_RenderCopyF(renderer_, text->texture, nullptr, &rect);
 }
 
 }  // namespace wp::sdl

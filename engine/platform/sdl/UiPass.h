@@ -9,47 +9,60 @@
 #include "engine/platform/sdl/PicturePainter.h"
 #include "engine/platform/sdl/PixelGrid.h"
 #include "engine/platform/sdl/TextCache.h"
-#include "engine/widgets/Bar.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Image.h"
-#include "engine/widgets/TextLabel.h"
 #include "engine/widgets/UiLayout.h"
+#include "engine/widgets/WidgetLook.h"
 
 namespace wp::sdl {
 
-/// The UI part of a frame, over the world: every live UI element in tree order, each one's
-/// image, then its bar, then its label, faded by the fade groups above it. What an opaque
-/// element covering the whole screen hides (a splash) is not drawn at all.
-class UiPass {
+/// The UI part of a frame, over the world: every live UI element in tree order, each one's drawn
+/// widgets in the order of its components (WidgetLook::drawUi), faded by the fade groups above
+/// it. What a widget that hides everything below it covers (a splash) is not drawn at all.
+///
+/// The widgets draw on this pass as their canvas: what they draw is noted first, on whole
+/// output pixels, and painted after, so a frame can be told from the one before.
+class UiPass final : private UiCanvas {
  public:
+  /// One thing to paint, as placed on the output pixels.
+  struct Command {
+    enum class Kind : std::uint8_t { kFill, kPicture, kText };
+    Kind kind = Kind::kFill;
+    SDL_Rect pixels{};
+    SDL_Color colour{};
+    const void* what = nullptr;   ///< the ImageCache::Picture or TextCache::Text painted
+    const void* owner = nullptr;  ///< the object whose fill or picture it is
+    bool operator==(const Command& other) const;
+  };
+
   UiPass(SDL_Renderer* renderer, ImageCache& images, TextCache& texts)
       : renderer_(renderer), images_(&images), texts_(&texts), painter_(renderer, images) {
     nodes_.reserve(512);
+    commands_.reserve(1024);
   }
 
-  /// Lays out the live elements of `scene`; true when one of them hides the world.
+  /// Lays out the live elements of `scene` and notes what their widgets draw; true when one of
+  /// them hides the world.
   bool Prepare(Scene& scene, const PixelGrid& grid);
-  /// Draws what Prepare laid out.
+  /// Paints what Prepare noted.
   void Draw(const PixelGrid& grid);
-
-  /// How much darker a held button is drawn, and how faint one that takes no presses.
-  static constexpr float kHeldShade = 0.72F;
-  static constexpr float kDisabledAlpha = 0.5F;
+  /// What Prepare noted.
+  [[nodiscard]] const std::vector<Command>& commands() const { return commands_; }
 
  private:
-  /// The image's colour as drawn: faded, held or disabled.
-  [[nodiscard]] static SDL_Color ImageTint(const UiNode& node, const Image& image);
-  [[nodiscard]] bool CoversScreen(const UiNode& node, const PixelGrid& grid);
-  void DrawImage(const UiNode& node, const Image& image, const PixelGrid& grid);
-  void DrawBar(const UiNode& node, const Bar& bar, const PixelGrid& grid);
-  void DrawLabel(const UiNode& node, const TextLabel& label, const PixelGrid& grid);
+  [[nodiscard]] bool HidesBelow(const UiNode& node);
+  void Fill(Vec2 at, Vec2 size, Color colour, const GameObject* owner) override;
+  void Picture(const Sprite& picture, Vec2 at, Vec2 size, Color tint,
+               const GameObject* owner) override;
+  [[nodiscard]] bool Opaque(const Sprite* picture, Vec2 at, Vec2 size, Color tint) override;
+  void Text(const std::string& text, const TextStyle& style, const ScreenRect& rect,
+            Color colour) override;
 
   SDL_Renderer* renderer_;
   ImageCache* images_;
   TextCache* texts_;
   PicturePainter painter_;
+  const PixelGrid* grid_ = nullptr;  ///< while Prepare runs
   std::vector<UiNode> nodes_;
-  std::size_t first_ = 0;  ///< the first element drawn: the last one that covers the screen
+  std::vector<Command> commands_;
 };
 
 }  // namespace wp::sdl

@@ -5,13 +5,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/sdl/SdlColor.h"
+#include "engine/widgets/DrawnWidgets.h"
 
 namespace wp::sdl {
 namespace {
-
-const GameObject& ObjectOf(const SpriteRenderer* sprite, const Renderer* renderer) {
-  return sprite != nullptr ? sprite->gameObject() : renderer->gameObject();
-}
 
 SDL_Rect SnapQuad(const PixelGrid& grid, const QuadPainter::Corners& c) {
   return grid.Snap(c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y);
@@ -30,7 +27,18 @@ bool WorldPass::Key::operator==(const Key& o) const {
   for (std::size_t i = 0; i < corners.size(); ++i) {
     if (corners[i] != o.corners[i]) return false;
   }
-  return picture == o.picture && texture == o.texture && same(colour, o.colour);
+  return picture == o.picture && texture == o.texture && same(colour, o.colour) &&
+         serial == o.serial;
+}
+
+bool WorldPass::Key::Near(const Key& o, float tolerance) const {
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 d = glm::abs(corners[i] - o.corners[i]);
+    if (d.x > tolerance || d.y > tolerance) return false;
+  }
+  Key moved = o;
+  moved.corners = corners;
+  return *this == moved;
 }
 
 WorldPass::WorldPass(SDL_Renderer* renderer, ImageCache& images, FeedTextures& feeds)
@@ -43,66 +51,46 @@ WorldPass::WorldPass(SDL_Renderer* renderer, ImageCache& images, FeedTextures& f
   items_.reserve(256);
   keys_.reserve(256);
   lastKeys_.reserve(256);
+  presentedKeys_.reserve(256);
 }
 
 void WorldPass::Collect(Scene& scene, const GameObject& object) {
   if (!object.activeSelf() || object.isTemplate()) return;
   if (camera_ == nullptr) camera_ = object.GetComponent<Camera>().TryGetT();
-  const int sequence = static_cast<int>(items_.size());
-  if (const SpriteRenderer* s = object.GetComponent<SpriteRenderer>().TryGetT()) {
+  ForEachDrawnWidget(object, [this](const Component& widget, const WidgetLook& look) {
     Item item;
-    item.order = s->order;
-    item.sequence = sequence;
-    item.sprite = s;
+    if (look.worldQuad == nullptr || !look.worldQuad(widget, item.quad)) return;
+    item.colour = ToSdl(item.quad.colour);
+    if (item.colour.a == 0) return;
+    item.sequence = static_cast<int>(items_.size());
+    item.widget = &widget;
     items_.push_back(item);
-  }
-  if (const Renderer* r = object.GetComponent<Renderer>().TryGetT()) {
-    Item item;
-    item.sequence = sequence;
-    item.renderer = r;
-    items_.push_back(item);
-  }
+  });
   for (const Id child : object.children()) {
     if (const GameObject* c = scene.TryObject(child)) Collect(scene, *c);
   }
 }
 
 bool WorldPass::Resolve(const WorldView& view, Item& item, Vec2 screen, const PixelGrid& grid) {
-  const GameObject& o = ObjectOf(item.sprite, item.renderer);
-  const glm::mat4 toWorld = o.LocalToWorld();
-  const Vec2 size = item.sprite != nullptr ? item.sprite->size : item.renderer->size;
-  if (!QuadPainter::Project(view, toWorld, size, screen, item.corners)) return false;
-  const bool square = QuadPainter::IsSquare(item.corners);
-  // A square quad's picture is made at the pixels it lands on; a turned one's at its size.
-  const auto picture = [&](const std::string& path) {
-    if (square) {
-      const SDL_Rect pixels = SnapQuad(grid, item.corners);
-      return images_->Get(path, pixels.w, pixels.h);
-    }
-    const Vec2 pixels = QuadPainter::PixelSize(item.corners, grid.scale);
-    return images_->Get(path, static_cast<int>(std::ceil(pixels.x)),
-                        static_cast<int>(std::ceil(pixels.y)));
-  };
-  if (item.sprite != nullptr) {
-    item.colour = ToSdl(item.sprite->color);
-    if (!item.sprite->sprite || item.colour.a == 0) return false;
-    item.picture = picture(item.sprite->sprite->path);
-    return item.picture != nullptr;
-  }
-  const MaterialRef& material = item.renderer->sharedMaterial();
-  if (!material) return false;
-  item.colour = ToSdl(material->color);
-  if (item.colour.a == 0) return false;
-  if (material->mainTexture) {
+  const glm::mat4 toWorld = item.widget->gameObject().LocalToWorld();
+  if (!QuadPainter::Project(view, toWorld, item.quad.size, screen, item.corners)) return false;
+  if (item.quad.feed != nullptr) {
     // A streamed image (the camera feed) is opaque; until its first frame there is nothing.
-    item.feed = feeds_->Get(material->mainTexture);
+    item.feed = feeds_->Get(*item.quad.feed);
     return item.feed != nullptr;
   }
-  if (material->image) {
-    item.picture = picture(material->image->path);
-    return item.picture != nullptr;
+  if (item.quad.picture == nullptr) return true;  // the colour alone
+  // A square quad's picture is made at the pixels it lands on; a turned one's at its size.
+  const std::string& path = item.quad.picture->path;
+  if (QuadPainter::IsSquare(item.corners)) {
+    const SDL_Rect pixels = SnapQuad(grid, item.corners);
+    item.picture = images_->Get(path, pixels.w, pixels.h);
+  } else {
+    const Vec2 pixels = QuadPainter::PixelSize(item.corners, grid.scale);
+    item.picture = images_->Get(path, static_cast<int>(std::ceil(pixels.x)),
+                                static_cast<int>(std::ceil(pixels.y)));
   }
-  return true;  // the material's colour alone
+  return item.picture != nullptr;
 }
 
 bool WorldPass::Covers(const Item& item, Vec2 screen) {
@@ -112,62 +100,82 @@ bool WorldPass::Covers(const Item& item, Vec2 screen) {
   return item.feed != nullptr || item.picture == nullptr || item.picture->opaque;
 }
 
-void WorldPass::Draw(Scene& scene, Vec2 screen, const PixelGrid& grid) {
+void WorldPass::Skip() {
   items_.clear();
+  keys_.clear();
   camera_ = nullptr;
+}
+
+bool WorldPass::LooksAsPresented(const PixelGrid& grid) const {
+  if (keys_.size() != presentedKeys_.size()) return false;
+  const float halfPixel = 0.5F / grid.scale;
+  for (std::size_t i = 0; i < keys_.size(); ++i) {
+    if (!keys_[i].Near(presentedKeys_[i], halfPixel)) return false;
+  }
+  return true;
+}
+
+void WorldPass::Prepare(Scene& scene, Vec2 screen, const PixelGrid& grid) {
+  items_.clear();
+  keys_.clear();
+  camera_ = nullptr;
+  screen_ = screen;
   for (const Id root : scene.roots()) {
     if (const GameObject* o = scene.TryObject(root)) Collect(scene, *o);
   }
   if (camera_ == nullptr) return;  // no camera sees the world: the UI alone is drawn
 
   const WorldView view(*camera_, screen);
-  for (Item& item : items_)
-    item.depth = view.Depth(ObjectOf(item.sprite, item.renderer).position());
+  for (Item& item : items_) item.depth = view.Depth(item.widget->gameObject().position());
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
     if (a.depth != b.depth) return a.depth > b.depth;
-    if (a.order != b.order) return a.order < b.order;
+    if (a.quad.order != b.quad.order) return a.quad.order < b.quad.order;
     return a.sequence < b.sequence;
   });
   // Nearest first, to find the last quad that hides everything behind it.
-  std::size_t first = 0;
+  first_ = 0;
   bool covered = false;
   for (std::size_t i = items_.size(); i-- > 0;) {
     Item& item = items_[i];
     if (!Resolve(view, item, screen, grid)) {
-      item.sprite = nullptr;
-      item.renderer = nullptr;
+      item.widget = nullptr;
     } else if (Covers(item, screen)) {
-      first = i;
+      first_ = i;
       covered = true;
       break;
     }
   }
   const SDL_Color background = ToSdl(camera_->background);
-  const SDL_Color fill =
+  fill_ =
       covered ? SDL_Color{0, 0, 0, 0} : SDL_Color{background.r, background.g, background.b, 255};
+  keys_.push_back(Key{nullptr, nullptr, {}, fill_});
+  live_ = false;
+  for (std::size_t i = first_; i < items_.size(); ++i) {
+    const Item& item = items_[i];
+    if (item.widget == nullptr) continue;
+    live_ = live_ || item.feed != nullptr;
+    const void* texture = item.picture != nullptr ? item.picture->texture : item.feed;
+    const std::uint64_t serial = item.feed != nullptr ? (*item.quad.feed)->serial : 0;
+    keys_.push_back(Key{item.picture, texture, item.corners, item.colour, serial});
+  }
+}
+
+void WorldPass::Draw(const PixelGrid& grid) {
+  if (camera_ == nullptr) return;  // no camera sees the world: the UI alone is drawn
+  const WorldView view(*camera_, screen_);
   // A world that looks as it did last frame is copied from then: one plain copy in place of
   // a blend a layer. A camera image changes every frame, so a world with one is drawn anew.
-  keys_.clear();
-  keys_.push_back(Key{nullptr, nullptr, {}, fill});
-  bool live = false;
-  for (std::size_t i = first; i < items_.size(); ++i) {
-    const Item& item = items_[i];
-    if (item.sprite == nullptr && item.renderer == nullptr) continue;
-    live = live || item.feed != nullptr;
-    keys_.push_back(Key{item.picture, item.picture != nullptr ? item.picture->texture : nullptr,
-                        item.corners, item.colour});
-  }
   const bool same = target_ != nullptr && images_->made() == madeBefore_ && keys_ == lastKeys_;
-  if (!same && !live && MakeTarget(grid)) {
+  if (!same && !live_ && MakeTarget(grid)) {
     SDL_SetRenderTarget(renderer_, target_);
     SDL_RenderSetScale(renderer_, grid.scale, grid.scale);
-    DrawItems(view, grid, first, fill);
+    DrawItems(view, grid, first_, fill_);
     SDL_SetRenderTarget(renderer_, nullptr);
-    std::swap(keys_, lastKeys_);
+    lastKeys_ = keys_;
     madeBefore_ = images_->made();
   } else if (!same) {
     lastKeys_.clear();  // nothing kept
-    DrawItems(view, grid, first, fill);
+    DrawItems(view, grid, first_, fill_);
     return;
   }
   const SDL_FRect rect = grid.Logical(grid.screen);
@@ -190,16 +198,14 @@ void WorldPass::DrawItems(const WorldView& view, const PixelGrid& grid, std::siz
                           SDL_Color background) {
   if (background.a != 0) pictures_.Fill(grid, grid.screen, background);
   for (std::size_t i = first; i < items_.size(); ++i) {
-    if (items_[i].sprite != nullptr || items_[i].renderer != nullptr) {
-      DrawItem(view, items_[i], grid);
-    }
+    if (items_[i].widget != nullptr) DrawItem(view, items_[i], grid);
   }
 }
 
 void WorldPass::DrawItem(const WorldView& view, const Item& item, const PixelGrid& grid) {
-  const GameObject& o = ObjectOf(item.sprite, item.renderer);
+  const GameObject& o = item.widget->gameObject();
   const glm::mat4 toWorld = o.LocalToWorld();
-  const Vec2 size = item.sprite != nullptr ? item.sprite->size : item.renderer->size;
+  const Vec2 size = item.quad.size;
   const bool translucent = item.colour.a < 255;
   const bool square = QuadPainter::IsSquare(item.corners);
   if (item.feed != nullptr && square) {

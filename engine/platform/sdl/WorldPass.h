@@ -13,13 +13,13 @@
 #include "engine/platform/sdl/TurnedQuadCache.h"
 #include "engine/platform/sdl/WorldView.h"
 #include "engine/widgets/Camera.h"
-#include "engine/widgets/Renderer.h"
-#include "engine/widgets/SpriteRenderer.h"
+#include "engine/widgets/WidgetLook.h"
 
 namespace wp::sdl {
 
-/// The world part of a frame: every live sprite and renderer through the scene's camera, far
-/// to near (on equal depth by sprite order, then by tree order), after the camera's background.
+/// The world part of a frame: the quad of every live world widget (WidgetLook::worldQuad)
+/// through the scene's camera, far to near (on equal depth by the quads' order, then by tree
+/// order), after the camera's background.
 /// Whatever lies behind an opaque quad that fills the screen (the camera feed) is not drawn,
 /// and a world that looks as it did last frame is copied from then.
 class WorldPass {
@@ -29,19 +29,27 @@ class WorldPass {
   WorldPass& operator=(const WorldPass&) = delete;
   ~WorldPass();
 
-  /// Draws the world of `scene` onto the logical screen of size `screen`.
-  void Draw(Scene& scene, Vec2 screen, const PixelGrid& grid);
+  /// Finds what the world of `scene` shows on the logical screen of size `screen`.
+  void Prepare(Scene& scene, Vec2 screen, const PixelGrid& grid);
+  /// No world this frame (the UI hides it).
+  void Skip();
+  /// Draws what Prepare found.
+  void Draw(const PixelGrid& grid);
+  /// Whether what Prepare found looks as the frame last presented did: the same pictures and
+  /// colours, no corner moved by more than half an output pixel, no new image in a feed.
+  [[nodiscard]] bool LooksAsPresented(const PixelGrid& grid) const;
+  /// What Prepare found is on the screen now.
+  void Presented() { presentedKeys_ = keys_; }
   /// Call once a frame, after drawing.
   void EndFrame() { turned_.EndFrame(); }
 
  private:
-  /// A quad to draw: a sprite or a renderer, its corners on the screen and what it shows.
+  /// A quad to draw: a world widget's, its corners on the screen and what it shows.
   struct Item {
     float depth = 0;
-    int order = 0;
     int sequence = 0;
-    const SpriteRenderer* sprite = nullptr;
-    const Renderer* renderer = nullptr;
+    const Component* widget = nullptr;  ///< none once it turned out to show nothing
+    WorldQuad quad;
     QuadPainter::Corners corners{};
     SDL_Color colour{};
     const ImageCache::Picture* picture = nullptr;
@@ -54,7 +62,10 @@ class WorldPass {
     const void* texture = nullptr;
     QuadPainter::Corners corners{};
     SDL_Color colour{};
+    std::uint64_t serial = 0;  ///< a feed's image
     bool operator==(const Key& other) const;
+    /// The same but for corners within `tolerance` logical pixels.
+    [[nodiscard]] bool Near(const Key& other, float tolerance) const;
   };
 
   void Collect(Scene& scene, const GameObject& object);
@@ -74,8 +85,13 @@ class WorldPass {
   TurnedQuadCache turned_;
   std::vector<Item> items_;
   const Camera* camera_ = nullptr;
+  Vec2 screen_{0, 0};
+  std::size_t first_ = 0;  ///< the first item drawn: the last that hides all behind it
+  SDL_Color fill_{};       ///< the background, when nothing hides it
+  bool live_ = false;      ///< a feed shows: drawn anew every time
   std::vector<Key> keys_;
-  std::vector<Key> lastKeys_;
+  std::vector<Key> lastKeys_;  ///< of the world kept in target_
+  std::vector<Key> presentedKeys_;
   SDL_Texture* target_ = nullptr;  ///< last frame's world, at output size
   SDL_Rect targetSize_{};
   std::uint64_t madeBefore_ = 0;

@@ -80,15 +80,21 @@ TEST_F(MainSceneWiring, EachTutorialIsShownByItsScreenAndClosedForGoodByItsOwnCo
 }
 
 TEST_F(MainSceneWiring, InformationButtonsOpenTheirOverlayAndItsCloseGoesBack) {
+  // Info opens from the top row, the three others from the info screen, over it.
   const struct {
     const char* button;
     const char* overlay;
     int state;
-  } screens[] = {{"UI/Menu/InfoButton", "UI/Overlays/InfoScreen", ScreenState::kInfo},
-                 {"UI/Menu/HowToPlayButton", "UI/Overlays/HowToPlay", ScreenState::kHowToPlay},
-                 {"UI/Menu/QuorvaleButton", "UI/Overlays/QuorvaleScreen", ScreenState::kQuorvale},
-                 {"UI/Menu/CreditsButton", "UI/Overlays/CreditsScreen", ScreenState::kCredits}};
+  } screens[] = {
+      {"UI/Overlays/InfoScreen/HowToPlayButton", "UI/Overlays/HowToPlay", ScreenState::kHowToPlay},
+      {"UI/Overlays/InfoScreen/QuorvaleButton", "UI/Overlays/QuorvaleScreen",
+       ScreenState::kQuorvale},
+      {"UI/Overlays/InfoScreen/CreditsButton", "UI/Overlays/CreditsScreen", ScreenState::kCredits}};
   Press("UI/Nav/ExploreButton");
+  Press("UI/Menu/InfoButton");
+  Frame();
+  EXPECT_EQ(state(), ScreenState::kInfo);
+  EXPECT_TRUE(Object("UI/Overlays/InfoScreen").activeSelf());
   for (const auto& s : screens) {
     Press(s.button);
     Frame();
@@ -97,8 +103,13 @@ TEST_F(MainSceneWiring, InformationButtonsOpenTheirOverlayAndItsCloseGoesBack) {
     Press(std::string(s.overlay) + "/CloseButton");
     Frame();
     EXPECT_FALSE(Object(s.overlay).activeSelf()) << s.overlay;
-    EXPECT_EQ(state(), ScreenState::kExplore) << s.overlay;
+    EXPECT_EQ(state(), ScreenState::kInfo) << s.overlay;
+    EXPECT_TRUE(Object("UI/Overlays/InfoScreen").activeSelf()) << s.overlay;
   }
+  Press("UI/Overlays/InfoScreen/CloseButton");
+  Frame();
+  EXPECT_FALSE(Object("UI/Overlays/InfoScreen").activeSelf());
+  EXPECT_EQ(state(), ScreenState::kExplore);
 }
 
 TEST_F(MainSceneWiring, CameraStartControlReturnsWithTheArScreen) {

@@ -9,9 +9,11 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/platform/headless/NonWalkingMotion.h"
 #include "engine/platform/headless/TraceAccelerometer.h"
 #include "tests/Assets/Scripts/PedometerScene.h"
 
@@ -29,7 +31,7 @@ const std::filesystem::path kData = std::filesystem::path(WANDERPET_SOURCE_DIR) 
 int CountSteps(TraceAccelerometer trace, double fps) {
   PedometerScene s;
   s.config->detector = "peak";
-  const double end = trace.readings().back().t;
+  const double end = trace.duration();
   s.rt.SetAccelerometer(std::make_unique<TraceAccelerometer>(std::move(trace)));
   s.rt.StartPhase();
   const double dt = 1.0 / fps;
@@ -80,7 +82,7 @@ TraceAccelerometer Motion(double seconds, const std::function<Vec3(double)>& at)
     const double t = i / 100.0;
     readings.push_back({t, at(t)});
   }
-  return TraceAccelerometer(std::move(readings));
+  return TraceAccelerometer(readings);
 }
 
 /// Sensor noise of about ±`amount` g, the same in every run.
@@ -137,6 +139,108 @@ INSTANTIATE_TEST_SUITE_P(PeakStepDetector, NoWalking,
                                            Still{"HeldBySomeoneStandingStill", HeldStandingStill},
                                            Still{"OneJolt", OneJolt},
                                            Still{"TurnedOver", TurnedOver}));
+
+struct Everyday {
+  wp::NonWalkingMotion::Case motion;
+  double fps;
+};
+
+void PrintTo(const Everyday& e, std::ostream* os) {
+  *os << e.motion.name << " at " << e.fps << " fps";
+}
+
+class EverydayMotion : public ::testing::TestWithParam<Everyday> {};
+
+// What a phone goes through between walks (NonWalkingMotion describes each), at the frame rates
+// of a phone and of a slow one.
+TEST_P(EverydayMotion, CountsAtMostThreeSteps) {
+  const Everyday& e = GetParam();
+  EXPECT_LE(CountSteps(TraceAccelerometer(wp::NonWalkingMotion::Readings(e.motion.kind)), e.fps), 3)
+      << e.motion.what;
+}
+
+std::vector<Everyday> EveryMotionAtTwoRates() {
+  std::vector<Everyday> cases;
+  for (const auto& motion : wp::NonWalkingMotion::kCases) {
+    for (const double fps : {60.0, 30.0}) cases.push_back({motion, fps});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(PeakStepDetector, EverydayMotion,
+                         ::testing::ValuesIn(EveryMotionAtTwoRates()),
+                         [](const ::testing::TestParamInfo<Everyday>& param) {
+                           std::string name(param.param.motion.name);
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name + "_" + std::to_string(static_cast<int>(param.param.fps));
+                         });
+
+/// The magnitude of a walk of `steps` footfalls every `period` seconds from t = 1, each a hump
+/// of `swing` g as wide as the period, read 100 times a second until `seconds`, the footfalls in
+/// `skipped` left out and those after `pauseAfter` seconds a `pause` later: the steps the
+/// detector books, with the time of each booking.
+std::vector<std::pair<double, int>> Bookings(int steps, double seconds,
+                                             const std::vector<int>& skipped = {},
+                                             double swing = 0.4, double period = 0.5,
+                                             double pauseAfter = 1e9, double pause = 0,
+                                             const StepCounterConfig& config = {}) {
+  PeakStepDetector detector;
+  std::vector<std::pair<double, int>> booked;
+  for (int i = 0; i <= static_cast<int>(seconds * 100); ++i) {
+    const double t = i / 100.0;
+    double m = 1;
+    for (int k = 0; k < steps; ++k) {
+      if (std::find(skipped.begin(), skipped.end(), k) != skipped.end()) continue;
+      const double at = 1 + k * period + (1 + k * period > pauseAfter ? pause : 0);
+      const double u = (t - at) / period;
+      if (std::abs(u) < 0.5) m += swing * std::pow(std::cos(kPi * u), 2);
+    }
+    if (const int n = detector.Add(t, static_cast<float>(m), config); n > 0)
+      booked.push_back({t, n});
+  }
+  return booked;
+}
+
+int Total(const std::vector<std::pair<double, int>>& booked) {
+  int total = 0;
+  for (const auto& [t, n] : booked) total += n;
+  return total;
+}
+
+TEST(PeakStepDetector, HoldsAWalkBackUntilTwelveStepsInRhythmThenBooksThemTogether) {
+  const auto booked = Bookings(30, 20);
+  ASSERT_FALSE(booked.empty());
+  // The twelfth footfall is at 6.5 s; the run is booked once it stands, a moment later.
+  EXPECT_EQ(booked.front().second, 12);
+  EXPECT_GT(booked.front().first, 6.5);
+  EXPECT_LT(booked.front().first, 7.2);
+  for (std::size_t i = 1; i < booked.size(); ++i) EXPECT_EQ(booked[i].second, 1);
+  EXPECT_EQ(Total(booked), 30);
+  // Eleven are no walk.
+  EXPECT_EQ(Total(Bookings(11, 20)), 0);
+}
+
+TEST(PeakStepDetector, ARhythmTooGentleForAWalkerIsNoWalk) {
+  // A vehicle's bounce, as regular as can be, but of a tenth of a g once smoothed: peaks, and
+  // steps too when a start asks no swing, but no walk.
+  EXPECT_EQ(Total(Bookings(60, 40, {}, 0.15)), 0);
+  StepCounterConfig anySwing;
+  anySwing.walkStartSwing = 0;
+  EXPECT_EQ(Total(Bookings(60, 40, {}, 0.15, 0.5, 1e9, 0, anySwing)), 60);
+  EXPECT_EQ(Total(Bookings(60, 40, {}, 0.3)), 60);
+}
+
+TEST(PeakStepDetector, AStepTooWeakToSeeWithinAWalkIsCounted) {
+  EXPECT_EQ(Total(Bookings(40, 30, {20})), 40);
+  EXPECT_EQ(Total(Bookings(40, 30, {20, 30})), 40);
+}
+
+TEST(PeakStepDetector, AShortPauseKeepsTheWalkAndALongOneHoldsTheNextStepsBack) {
+  // Twenty steps (the last at 10.5 s), then five after a pause.
+  auto walk = [](double pause) { return Total(Bookings(25, 40, {}, 0.4, 0.5, 10.75, pause)); };
+  EXPECT_EQ(walk(2), 25);
+  EXPECT_EQ(walk(6), 20);
+}
 
 }  // namespace
 }  // namespace game

@@ -120,6 +120,27 @@ TEST(StepDataHandler, EachClosedDayIsKeptInTheHistory) {
   EXPECT_EQ(StoredHistory(prefs), "20261221:12,20261222:25");
 }
 
+TEST(StepDataHandler, AClockAheadForOneLaunchLosesNoDayOfTheHistory) {
+  const auto prefs = FreshStore();
+  Launch(prefs, "20261221", 10);
+  Launch(prefs, "20261222", 20);
+  Launch(prefs, "20270601", 30);
+  Launch(prefs, "20261223", 40);
+  Launch(prefs, "20261224", 50);
+  Launch(prefs, "20261225", 0);
+  EXPECT_EQ(StoredHistory(prefs), "20261221:10,20261222:20,20261223:40,20261224:50,20270601:30");
+}
+
+TEST(StepDataHandler, AClockSetBackADayThenForwardNeverLowersThatDay) {
+  const auto prefs = FreshStore();
+  Launch(prefs, "20261222", 8000);
+  Launch(prefs, "20261223", 100);
+  Launch(prefs, "20261222", 50);  // set back: the 50 are booked to the day before
+  Launch(prefs, "20261223", 0);   // and forward again
+  Launch(prefs, "20261224", 0);
+  EXPECT_EQ(StoredHistory(prefs), "20261222:8050,20261223:100");
+}
+
 TEST(StepDataHandler, AnUnreadableHistoryIsIgnoredWithOneWarning) {
   PedometerScene s;
   s.rt.prefs().SetString("LastRecordedDate", "20261222");

@@ -32,17 +32,38 @@ TEST(StepHistory, ReadsItsOwnFormAndRefusesAnyOther) {
   }
 }
 
-TEST(StepHistory, KeepsTheLastThirtyDaysInOrderAndOneEntryADay) {
+TEST(StepHistory, KeepsTheThirtyMostRecentDaysInOrderAndOneEntryADay) {
   StepHistory h;
   const CalendarDay first = *CalendarDay::Parse("20261101");
   for (int i = 0; i < 40; ++i) h.Close(first.Plus(i), i);
   ASSERT_EQ(h.entries().size(), 30U);
   EXPECT_EQ(h.entries().front().day, first.Plus(10));
-  h.Close(first.Plus(20), 500);  // a clock set back closes a day again: it is replaced
   h.Close(first.Plus(12), 7);
   EXPECT_EQ(h.entries().size(), 30U);
-  EXPECT_EQ(h.StepsOn(first.Plus(20)), 500);
   EXPECT_EQ(StepHistory::Parse(h.Format())->Format(), h.Format());
+  // Days dropped are the oldest held, never on account of another entry's date.
+  h.Close(first.Plus(5), 1);
+  EXPECT_EQ(h.StepsOn(first.Plus(5)), 0);
+  EXPECT_EQ(h.entries().front().day, first.Plus(10));
+}
+
+TEST(StepHistory, ADayAYearAheadCostsOneEntryAndNoOther) {
+  StepHistory h;
+  h.Close(*CalendarDay::Parse("20261221"), 5230);
+  h.Close(*CalendarDay::Parse("20261222"), 8120);
+  h.Close(*CalendarDay::Parse("20270601"), 40);  // one launch with the clock far ahead
+  h.Close(*CalendarDay::Parse("20261223"), 6000);
+  EXPECT_EQ(h.Format(), "20261221:5230,20261222:8120,20261223:6000,20270601:40");
+}
+
+TEST(StepHistory, ADayClosedAgainAddsItsStepsUpToTheLargestInt) {
+  StepHistory h;
+  const CalendarDay day = *CalendarDay::Parse("20261222");
+  h.Close(day, 8000);
+  h.Close(day, 50);  // the clock set back a day, then forward: the stretch on the wrong date
+  EXPECT_EQ(h.StepsOn(day), 8050);
+  h.Close(day, 2147483647);
+  EXPECT_EQ(h.StepsOn(day), 2147483647);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "Assets/Scripts/CloseButtonTutorial.h"
@@ -51,11 +53,12 @@ struct Launch {
   }
 };
 
-/// What another process would read from the file now.
+/// What is on disk now, read beside the store that owns the file.
 int StoredOnDisk(const std::string& file, const std::string& key) {
-  const wp::Log quiet;
-  const wp::PreferenceStore store(file, quiet);
-  return store.HasKey(key) ? store.GetInt(key, -99) : -100;
+  std::ifstream in(file);
+  const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  if (!doc.is_object() || !doc.contains(key)) return -100;
+  return doc[key].is_number_integer() ? doc[key].get<int>() : -99;
 }
 
 std::string FreshStore() {

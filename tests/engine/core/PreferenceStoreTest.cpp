@@ -103,7 +103,11 @@ TEST_F(PreferenceStoreTest, ReadsAFileWrittenByHandUpToTheIntLimits) {
 
 TEST_F(PreferenceStoreTest, AutosavesOnceAChangeHasWaitedAndOnSaveAndClose) {
   double now = 100;
-  auto stored = [&] { return PreferenceStore(file_, log_).GetInt("n", -1); };
+  // What is on disk, read beside the store that owns the file.
+  auto stored = [&] {
+    const nlohmann::json doc = nlohmann::json::parse(ReadBytes(file_), nullptr, false);
+    return doc.is_object() ? doc.value("n", -1) : -1;
+  };
   {
     PreferenceStore store(file_, log_, [&] { return now; });
     store.SetInt("n", 1);
@@ -138,12 +142,6 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
       {"empty file", ""},
       {"cut short", R"({"n": 1, "s": "ab)"},
       {"not an object", "[1, 2]"},
-      {"a fraction", R"({"n": 1.5})"},
-      {"a boolean", R"({"n": true})"},
-      {"null", R"({"n": null})"},
-      {"nested", R"({"n": {"m": 1}})"},
-      {"above int", R"({"n": 2147483648})"},
-      {"below int", R"({"n": -2147483649})"},
       {"binary", std::string("\xff\x00\x01", 3)},
       {"beyond double", R"({"n": 1e999})"},
       {"too deep", std::string(200, '[') + std::string(200, ']')},
@@ -171,6 +169,40 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
   }
 }
 
+TEST_F(PreferenceStoreTest, AValueThatCannotBeTakenIsLeftOutAndTheFileCopiedAside) {
+  const UnreadableCase cases[] = {
+      {"a fraction", "1.5"},        {"a boolean", "true"},     {"null", "null"},
+      {"an array", "[1, 2]"},       {"nested", R"({"m": 1})"}, {"above int", "2147483648"},
+      {"below int", "-2147483649"},
+  };
+  for (const UnreadableCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const fs::path& old : FilesStartingWith("prefs.json.")) fs::remove(old);
+    collector_.Take();
+    const std::string bytes = R"({"DailySteps": 8000, "n": )" + c.bytes + R"(, "day": "20261223"})";
+    WriteBytes(file_, bytes);
+    {
+      PreferenceStore store(file_, log_);
+      EXPECT_EQ(store.GetInt("DailySteps"), 8000);
+      EXPECT_EQ(store.GetString("day"), "20261223");
+      EXPECT_FALSE(store.HasKey("n"));
+      EXPECT_EQ(ReadBytes(file_), bytes);
+      const std::vector<fs::path> copies = FilesStartingWith("prefs.json.original-");
+      ASSERT_EQ(copies.size(), 1U);
+      EXPECT_EQ(ReadBytes(copies[0]), bytes);
+      ASSERT_EQ(collector_.entries().size(), 1U);
+      const std::string& warning = collector_.entries()[0].text;
+      EXPECT_NE(warning.find(file_.string() + ": left out 'n' ("), std::string::npos) << warning;
+      EXPECT_NE(warning.find(copies[0].string()), std::string::npos) << warning;
+      store.SetInt("DailySteps", 8001);
+    }
+    // What was saved reads whole: no second copy, no warning.
+    EXPECT_EQ(PreferenceStore(file_, log_).GetInt("DailySteps"), 8001);
+    EXPECT_EQ(FilesStartingWith("prefs.json.original-").size(), 1U);
+    EXPECT_EQ(collector_.entries().size(), 1U);
+  }
+}
+
 TEST_F(PreferenceStoreTest, OnlyARegularFileIsEverTaken) {
   EXPECT_THROW(PreferenceStore(dir_, log_), PrefsFileError);
   EXPECT_THROW(PreferenceStore("/dev/null", log_), PrefsFileError);
@@ -187,6 +219,48 @@ TEST_F(PreferenceStoreTest, TemporariesOfKilledSavesAreRemovedAtTheNextStart) {
   EXPECT_EQ(store.GetInt("n"), 3);
   EXPECT_TRUE(FilesStartingWith("prefs.json.tmp-").empty());
   EXPECT_EQ(FilesStartingWith("other.json.tmp-").size(), 1U);
+}
+
+TEST_F(PreferenceStoreTest, OneOwnerAtATimeAndItsTemporariesAreLeftAloneWhileItLives) {
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t owner = ::fork();
+  ASSERT_GE(owner, 0);
+  if (owner == 0) {
+    ::close(ready[0]);
+    const Log quiet;
+    const PreferenceStore store(file_, quiet);
+    if (::write(ready[1], "!", 1) != 1) ::_exit(1);
+    ::pause();
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char signal = 0;
+  ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+  ::close(ready[0]);
+  // The owner's save in flight, as far as anyone can tell.
+  WriteBytes(dir_ / "prefs.json.tmp-a1B2c3", R"({"n": 4})");
+  try {
+    const PreferenceStore second(file_, log_);
+    ADD_FAILURE() << "a second store took the file";
+  } catch (const StoreInUseError& e) {
+    const std::string text = e.what();
+    EXPECT_NE(text.find(file_.string()), std::string::npos) << text;
+    EXPECT_NE(text.find("process " + std::to_string(owner)), std::string::npos) << text;
+  }
+  EXPECT_EQ(FilesStartingWith("prefs.json.tmp-").size(), 1U);
+
+  // Killed, the owner lets go at once, and what it left is the next one's to remove.
+  ::kill(owner, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(::waitpid(owner, &status, 0), owner);
+  {
+    const PreferenceStore next(file_, log_);
+    EXPECT_TRUE(FilesStartingWith("prefs.json.tmp-").empty());
+    // In one process as well: a second store on the file would save over the first's values.
+    EXPECT_THROW(PreferenceStore(file_, log_), StoreInUseError);
+  }
+  EXPECT_NO_THROW(PreferenceStore(file_, log_));
 }
 
 TEST_F(PreferenceStoreTest, SecondUnreadableFileDoesNotOverwriteTheFirstMovedOne) {

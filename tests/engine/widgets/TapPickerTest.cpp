@@ -108,6 +108,58 @@ TEST(TapPicker, TheNearestLiveBoxTakesTheTap) {
   EXPECT_EQ(s.taps, (std::vector<std::string>{"Near", "Far", "Aside"}));
 }
 
+TEST(TapPicker, ATapBesideAPieceWithinAFingertipsReachHitsIt) {
+  PickScene s;
+  const ObjectRef box = s.Box("Box", {0, 0, 0});
+  const TapPicker picker = s.Picker();
+  const Vec2 edge = *picker.Project(Vec3(0.5F, 0, 0.5F));  // right edge of the near face
+  EXPECT_EQ(picker.Pick(edge + Vec2(39, 0)), box);
+  EXPECT_FALSE(picker.Pick(edge + Vec2(41, 0)).IsValid());
+  // Beside a corner the reach is a circle.
+  const Vec2 corner = *picker.Project(Vec3(0.5F, 0.5F, 0.5F));
+  EXPECT_EQ(picker.Pick(corner + Vec2(27, -27)), box);          // 38 px away
+  EXPECT_FALSE(picker.Pick(corner + Vec2(30, -30)).IsValid());  // 42 px away
+
+  // The reach is a part of the screen's width: on a screen half as wide, 20 px.
+  const TapPicker half(s.rt, kScreen * 0.5F);
+  const Vec2 halfEdge = *half.Project(Vec3(0.5F, 0, 0.5F));
+  EXPECT_EQ(half.Pick(halfEdge + Vec2(19, 0)), box);
+  EXPECT_FALSE(half.Pick(halfEdge + Vec2(21, 0)).IsValid());
+
+  // A thin piece seen edge-on is a sliver a few pixels wide; the finger's reach is not.
+  box->SetActive(false);
+  const ObjectRef sliver = s.Box("Sliver", {0, 0, 0}, {1, 1, 0.05F});
+  sliver->SetRotation(QuatFromEuler({0, 90, 0}));
+  EXPECT_EQ(picker.Tap(kCentre + Vec2(-35, 0)), sliver);
+  EXPECT_EQ(s.taps, (std::vector<std::string>{"Sliver"}));
+}
+
+TEST(TapPicker, InsideAnOutlineWinsThenTheOutlineNearestOnTheScreen) {
+  PickScene s;
+  // Side by side on the screen, 35 px between their outlines; the right one further away, so
+  // its outline's edge there is that of its far face.
+  const ObjectRef left = s.Box("Left", {-0.6F, 0, 0});
+  const ObjectRef right = s.Box("Right", {0.5F + 0.1F * 13.5F / 9.5F, 0, -3});
+  const TapPicker picker = s.Picker();
+  const float leftEdge = picker.Project(Vec3(-0.1F, 0, 0.5F))->x;
+  const float gap = picker.Project(Vec3(0.1F * 13.5F / 9.5F, 0, -3.5F))->x - leftEdge;
+  ASSERT_NEAR(gap, 35, 0.1F);
+  struct Case {
+    const char* what;
+    float x;
+    ObjectRef hit;
+  };
+  const Case cases[] = {
+      {"inside the left one, within reach of the right", leftEdge - 3, left},
+      {"inside the right one, within reach of the left", leftEdge + gap + 2, right},
+      {"nearer the right one", leftEdge + 20, right},
+      {"nearer the left one", leftEdge + 15, left},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(picker.Pick({c.x, kCentre.y}), c.hit) << c.what;
+  }
+}
+
 TEST(TapPicker, WithoutALiveCameraNothingIsHit) {
   PickScene s;
   s.Box("Box", {0, 0, 0});

@@ -18,7 +18,7 @@ using wp::testing::WriteTempFile;
 TEST(TraceAccelerometer, EachTimeTakesTheLastReadingAtOrBeforeIt) {
   const TraceAccelerometer trace = TraceAccelerometer::Load(
       WriteTempFile("t.csv", "t,x,y,z\r\n0.5,1,2,3\r\n\r\n1.0,-1e-1,+0.25,4\r\n1.0,5,6,7\r\n"));
-  ASSERT_EQ(trace.readings().size(), 3U);
+  ASSERT_EQ(trace.size(), 3U);
   EXPECT_EQ(trace.ReadingAt(0), Vec3(1, 2, 3));  // before the first reading: the first
   EXPECT_EQ(trace.ReadingAt(0.5), Vec3(1, 2, 3));
   EXPECT_EQ(trace.ReadingAt(0.999), Vec3(1, 2, 3));

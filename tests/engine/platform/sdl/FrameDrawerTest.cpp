@@ -9,6 +9,7 @@
 
 #include "engine/platform/sdl/OffscreenFrame.h"
 #include "engine/widgets/Bar.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Camera.h"
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Image.h"

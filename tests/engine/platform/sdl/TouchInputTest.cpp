@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/UiLayout.h"
 #include "tests/engine/core/Probe.h"
 
 namespace wp::sdl {
@@ -34,6 +35,16 @@ struct TouchScene {
     } else {
       e.button = {type, 0, 1, 0, SDL_BUTTON_LEFT, 0, 1, 0, x, y};
     }
+    touch.Handle(e);
+  }
+  /// A finger of a touch screen, at a point of the logical screen.
+  void Finger(Uint32 type, Vec2 at) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = 7;
+    e.tfinger.x = at.x / UiLayout::kScreenSize.x;
+    e.tfinger.y = at.y / UiLayout::kScreenSize.y;
     touch.Handle(e);
   }
   /// Runs one frame; notes the phase and x of the first touch the game saw, "-" for none.
@@ -83,6 +94,45 @@ TEST(TouchInput, ATouchHeldStillIsStationaryAndASwipeOffTheButtonPressesNothing)
   EXPECT_EQ(s.presses, 0);
   EXPECT_FALSE(s.button->held);
   EXPECT_EQ(s.seen, (std::vector<std::string>{"0@540", "2@540", "1@100", "3@100"}));
+}
+
+TEST(TouchInput, ATouchThatEndsWithinTheSlopEndsWhereItBegan) {
+  struct Case {
+    const char* what;
+    Vec2 from;
+    Vec2 to;
+    bool finger;
+    int seenEndX;
+    int presses;
+  };
+  const Case cases[] = {
+      {"drifts sideways", {540, 1820}, {563, 1820}, false, 540, 1},
+      {"drifts right to the slop", {540, 1820}, {564, 1820}, false, 540, 1},
+      {"drifts off the button's edge", {630, 1820}, {650, 1830}, false, 630, 1},
+      {"drifts diagonally past the slop", {540, 1820}, {557, 1837}, false, 557, 1},
+      {"swipes on the button", {500, 1820}, {600, 1820}, false, 600, 1},
+      {"swipes off the button", {540, 1820}, {300, 1820}, false, 300, 0},
+      // A finger is a fraction of the screen; the slop is on the logical screen all the same.
+      {"a finger drifts", {540, 1820}, {560, 1810}, true, 540, 1},
+      {"a finger swipes", {540, 1820}, {500, 1820}, true, 500, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TouchScene s;
+    if (c.finger) {
+      s.Finger(SDL_FINGERDOWN, c.from);
+      s.Finger(SDL_FINGERMOTION, c.to);
+      s.Finger(SDL_FINGERUP, c.to);
+    } else {
+      s.Mouse(SDL_MOUSEBUTTONDOWN, static_cast<int>(c.from.x), static_cast<int>(c.from.y));
+      s.Mouse(SDL_MOUSEMOTION, static_cast<int>(c.to.x), static_cast<int>(c.to.y));
+      s.Mouse(SDL_MOUSEBUTTONUP, static_cast<int>(c.to.x), static_cast<int>(c.to.y));
+    }
+    for (int i = 0; i < 3; ++i) s.Frame();
+    // The moves in between are the finger's own: only the end is brought back.
+    EXPECT_EQ(s.seen.back(), "3@" + std::to_string(c.seenEndX));
+    EXPECT_EQ(s.presses, c.presses);
+  }
 }
 
 TEST(TouchInput, AnArrowKeysSwipeCrossesTheMiddleOfTheScreen) {

@@ -1,0 +1,93 @@
+#include "engine/platform/sdl/PictureBudget.h"
+
+#include <array>
+#include <cstdint>
+
+namespace wp::sdl {
+
+namespace {
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+bool IsNameChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '-' || c == '_' ||
+         c == ':' || c == '.';
+}
+
+/// The element name that starts at `at`, just after a '<' and any blank the reader skips too.
+std::string_view ElementName(std::string_view bytes, std::size_t at) {
+  while (at < bytes.size() &&
+         (bytes[at] == ' ' || bytes[at] == '\t' || bytes[at] == '\n' || bytes[at] == '\r')) {
+    ++at;
+  }
+  std::size_t end = at;
+  while (end < bytes.size() && IsNameChar(bytes[end])) ++end;
+  return bytes.substr(at, end - at);
+}
+
+bool IsShape(std::string_view name) {
+  static constexpr std::array<std::string_view, 7> kShapes = {
+      "path", "rect", "circle", "ellipse", "line", "polyline", "polygon"};
+  for (const std::string_view shape : kShapes) {
+    if (name == shape) return true;
+  }
+  return false;
+}
+
+std::optional<std::string> Over(long count, long most, const char* what) {
+  if (count <= most) return std::nullopt;
+  return std::to_string(count) + " " + what + ", more than " + std::to_string(most);
+}
+
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    value = (value << 8U) | static_cast<unsigned char>(bytes[at + i]);
+  }
+  return value;
+}
+
+}  // namespace
+
+std::optional<std::string> PictureBudget::SvgExceeded(std::string_view bytes) {
+  if (const auto big = Over(static_cast<long>(bytes.size()), kMaxSvgBytes, "bytes")) return big;
+  // Counted on the raw text, comments and all: a count too high refuses a drawing that might
+  // have been cheap, never the other way round.
+  long shapes = 0;
+  long stops = 0;
+  long numbers = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == '<') {
+      const std::string_view name = ElementName(bytes, i + 1);
+      shapes += IsShape(name) ? 1 : 0;
+      stops += name == "stop" ? 1 : 0;
+    } else if (IsDigit(c) && (i == 0 || (!IsDigit(bytes[i - 1]) && bytes[i - 1] != '.'))) {
+      ++numbers;
+    }
+  }
+  if (auto over = Over(shapes, kMaxShapes, "shapes")) return over;
+  if (auto over = Over(stops, kMaxStops, "gradient stops")) return over;
+  return Over(numbers, kMaxNumbers, "numbers");
+}
+
+std::optional<std::string> PictureBudget::PngExceeded(std::string_view bytes) {
+  if (const auto big = Over(static_cast<long>(bytes.size()), kMaxPngBytes, "bytes")) return big;
+  // The signature, then the header chunk: length, "IHDR", width, height.
+  static constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+  if (bytes.size() < 24 || bytes.substr(0, 8) != kSignature || bytes.substr(12, 4) != "IHDR") {
+    return std::nullopt;
+  }
+  const std::uint32_t width = BigEndian(bytes, 16);
+  const std::uint32_t height = BigEndian(bytes, 20);
+  if (width > static_cast<std::uint32_t>(kMaxSide) ||
+      height > static_cast<std::uint32_t>(kMaxSide)) {
+    return std::to_string(width) + "x" + std::to_string(height) + " pixels, more than " +
+           std::to_string(kMaxSide) + " each way";
+  }
+  return std::nullopt;
+}
+
+}  // namespace wp::sdl

@@ -1,0 +1,42 @@
+#include "engine/platform/web/BrowserBack.h"
+
+#include <emscripten.h>
+
+#include <SDL.h>
+
+namespace {
+
+// clang-format off
+EM_JS(void, wp_back_listen, (), {
+  var keep = function() { history.pushState({wanderpet: true}, ""); };
+  keep();
+  window.addEventListener('popstate', function() {
+    keep();
+    Module._wp_back_pressed();
+  });
+});
+// clang-format on
+
+void PushKey(Uint32 type) {
+  SDL_Event event{};
+  event.type = type;
+  event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+  event.key.keysym.sym = SDLK_AC_BACK;
+  SDL_PushEvent(&event);
+}
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void wp_back_pressed() {
+  PushKey(SDL_KEYDOWN);
+  PushKey(SDL_KEYUP);
+}
+
+namespace wp {
+
+BrowserBack::BrowserBack() {
+  wp_back_listen();
+}
+
+}  // namespace wp
