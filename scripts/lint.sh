@@ -16,13 +16,19 @@ run-clang-tidy -p build -j "$jobs" -quiet "${sources[@]/#/$PWD/}" \
   > build/clang-tidy.log 2>&1 || { grep -E 'warning:|error:' build/clang-tidy.log; exit 1; }
 clang-tidy -p build --quiet --extra-arg='-DWANDERPET_FUZZ_READER="scene"' fuzz/FuzzMain.cpp \
   > build/clang-tidy-fuzz.log 2>&1 || { grep -E 'warning:|error:' build/clang-tidy-fuzz.log; exit 1; }
-# The browser's sources, against the web build's headers and emscripten's own (test.sh builds them).
-prefix=build-web/deps/prefix
+# The browser's sources, against the web build's headers and emscripten's own (test.sh builds
+# them); build-web/ knows where its libraries are kept.
+web_setting() {
+  sed -n "s/^$1:PATH=//p" build-web/CMakeCache.txt 2>/dev/null
+}
+prefix=$(web_setting WANDERPET_WEB_PREFIX)
+headers=$(web_setting WANDERPET_WEB_HEADERS)
 sysroot=/usr/share/emscripten/cache/sysroot
 mapfile -t web < <(printf '%s\n' "${files[@]}" | grep '\.cpp$' | grep -e '^engine/platform/web/' -e '^web/')
-if [ -d "$prefix/include/SDL2" ] && [ -d "$sysroot" ]; then
+if [ -n "$prefix" ] && [ -d "$prefix/include/SDL2" ] && [ -d "$headers" ] && [ -d "$sysroot" ]; then
   printf '%s\n' "${web[@]}" | xargs -P "$jobs" -I{} clang-tidy --quiet {} -- -std=c++20 -I. \
-    -isystem "$prefix/include" -isystem "$prefix/include/SDL2" --target=wasm32-unknown-emscripten \
+    -isystem "$headers" -isystem "$prefix/include" -isystem "$prefix/include/SDL2" \
+    --target=wasm32-unknown-emscripten \
     --sysroot="$sysroot" -isystem "$sysroot/include/compat" -D__EMSCRIPTEN__ -DEMSCRIPTEN \
     -fexceptions -Wno-deprecated-experimental-coroutine >build/clang-tidy-web.log 2>&1 ||
     { grep -E 'warning:|error:' build/clang-tidy-web.log; exit 1; }

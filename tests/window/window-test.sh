@@ -16,7 +16,7 @@ wanderpet=$2
 probe=$3
 
 for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "window-test: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
+  command -v "$tool" >/dev/null || { echo "window-test: $tool is missing (bash scripts/install-deps.sh test)" >&2; exit 1; }
 done
 
 work=$(mktemp -d)
