@@ -54,9 +54,10 @@ const [kStart, kWelcomeClose, kArButton, kArTutorialClose, kArStart] = centresOf
 ]);
 // The stretch of the recorded walk (tests/data) played through device motion, in seconds: long
 // enough for the walking detector, which holds a walk back until twelve steps (about seven
-// seconds here) have the rhythm of one.
+// seconds here) have the rhythm of one, to find it even if a stall of the page breaks the first
+// run.
 const kWalkFrom = 30;
-const kWalkSeconds = 12;
+const kWalkSeconds = 20;
 // How far apart (mean of 0..255 channels) the page's home screen and the desktop's may be.
 const kMaxHomeDifference = 6;
 const kFirstFrame = /^info: First frame drawn (\d+) ms after the page was asked for$/;
@@ -75,6 +76,8 @@ const kArTutorial = 'TutorialManager.tutorial2.activeInHierarchy';
 const kPatienceMs = 30000;
 // The walking detector books a step up to half a second after its footfall.
 const kStepBookingSeconds = 0.5;
+// Two seconds of animation frames: how long a screen at rest is watched for a draw call.
+const kQuietFrames = 120;
 const kInfo = 'Button_Functions.infoScreen.active';
 
 const types = {
@@ -218,6 +221,61 @@ async function openCamera(page, log) {
   await tap(page, kArStart);
 }
 
+/** Counts the page's WebGL draw calls in window.wanderpetDrawCalls; runs before the page's own
+ * scripts. */
+function countDrawCalls() {
+  window.wanderpetDrawCalls = 0;
+  for (const context of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
+    if (!context) continue;
+    for (const name of ['drawArrays', 'drawElements', 'drawArraysInstanced', 'drawElementsInstanced']) {
+      const draw = context.prototype[name];
+      if (!draw) continue;
+      context.prototype[name] = function (...args) {
+        window.wanderpetDrawCalls += 1;
+        return draw.apply(this, args);
+      };
+    }
+  }
+}
+
+const drawCalls = (page) => page.evaluate(() => window.wanderpetDrawCalls);
+
+/** Waits until the page has drawn `quietFrames` animation frames (two seconds' worth) without
+ * a draw call; the calls drawn before that, or an error when that never comes within timeoutMs. */
+async function drawingStops(page, quietFrames = kQuietFrames, timeoutMs = kPatienceMs) {
+  const started = await drawCalls(page);
+  const ended = await page.evaluate((quiet, timeout) => new Promise((resolve, reject) => {
+    const began = performance.now();
+    let last = window.wanderpetDrawCalls;
+    let still = 0;
+    const frame = () => {
+      const now = window.wanderpetDrawCalls;
+      if (now !== last) {
+        last = now;
+        still = 0;
+      } else if (++still >= quiet) {
+        resolve(now);
+        return;
+      }
+      if (performance.now() - began > timeout) {
+        reject(new Error(`${now} draw calls and never ${quiet} frames without one`));
+        return;
+      }
+      requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+  }), quietFrames, timeoutMs);
+  return ended - started;
+}
+
+/** Resolves after the page's next `count` animation frames. */
+async function animationFrames(page, count) {
+  await page.evaluate((n) => new Promise((resolve) => {
+    const next = () => (n-- > 0 ? requestAnimationFrame(next) : resolve());
+    next();
+  }), count);
+}
+
 /** A click at a point of the 1080 × 1920 screen. The game takes one change of the touch a
  * frame, so taps may follow each other at once; the caller waits for what a tap does. */
 async function tap(page, point) {
@@ -283,6 +341,7 @@ const browser = await puppeteer.launch({executablePath: chromium, args, userData
 try {
   const page = await browser.newPage();
   await page.setViewport({width: 540, height: 960});
+  await page.evaluateOnNewDocument(countDrawCalls);
   const log = new Console(page);
 
   await check('the page fits its budget', async () => {
@@ -350,11 +409,25 @@ try {
     console.log(`     ${difference.toFixed(1)} of 255 apart on average`);
   });
 
-  await check('a swipe pages', async () => {
+  await check('a still home screen draws nothing', async () => {
+    // The welcome's fade and the glides come to rest within a pixel; then not one draw call.
+    await drawingStops(page);
+    const before = await drawCalls(page);
+    await animationFrames(page, kQuietFrames);
+    const drawn = (await drawCalls(page)) - before;
+    console.log(`     ${drawn} draw calls in ${kQuietFrames} frames of the home screen at rest`);
+    assert.equal(drawn, 0);
+  });
+
+  await check('a swipe pages, drawn as it glides', async () => {
     const from = log.mark();
+    const before = await drawCalls(page);
     await drag(page, {x: 0.8, y: 0.4}, {x: 0.2, y: 0.4});
     await log.waitFor((t) => t === 'info: Left', 'the page to the left', from);
     await valuesWhere(log, (v) => v['GameLogic.gameState'] === 3, 'the explore screen', from);
+    const drawn = (await drawCalls(page)) - before + await drawingStops(page);
+    console.log(`     ${drawn} draw calls for the glide to the explore screen`);
+    assert.ok(drawn > 100, `${drawn} draw calls`);
   });
 
   await check('the browser\'s Back closes a panel, then goes back a screen, and stays in the game', async () => {
