@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+
 #include "app/Paths.h"
 #include "app/ScreenTour.h"
 #include "engine/platform/sdl/OffscreenFrame.h"
@@ -16,7 +18,7 @@ void BM_DrawFrame(benchmark::State& state, const std::string& screen) {
   frame.Draw(rt);
   const auto pictures = frame.drawer().madePictures();
   const auto texts = frame.drawer().madeTexts();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     state.PauseTiming();
     rt.Step(1.0 / 60.0);
     session->log().Take();
@@ -31,10 +33,43 @@ void BM_DrawFrame(benchmark::State& state, const std::string& screen) {
       static_cast<double>(frame.drawer().madeTexts() - texts), benchmark::Counter::kAvgIterations);
 }
 
+// What a screen at rest costs a frame besides its frame step: finding that it looks as the
+// frame painted before, so that nothing is drawn. A frame that does look different is painted,
+// untimed, and counted.
+void BM_StillFrame(benchmark::State& state, const std::string& screen) {
+  const auto session = wp::app::ScreenTour::Visit(wp::app::ScreenTour::Find(screen));
+  wp::Runtime& rt = session->runtime();
+  wp::sdl::OffscreenFrame frame(1080, 1920, wp::app::AssetsRoot());
+  wp::sdl::FrameDrawer& drawer = frame.drawer();
+  frame.Draw(rt);
+  std::int64_t painted = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    rt.Step(1.0 / 60.0);
+    session->log().Take();
+    state.ResumeTiming();
+    if (drawer.Prepare(rt)) {
+      state.PauseTiming();
+      drawer.Paint();
+      ++painted;
+      state.ResumeTiming();
+    }
+  }
+  state.counters["painted"] =
+      benchmark::Counter(static_cast<double>(painted), benchmark::Counter::kAvgIterations);
+}
+
 void RegisterAll() {
   for (const auto& screen : wp::app::ScreenTour::Screens()) {
     benchmark::RegisterBenchmark(("BM_DrawFrame/" + screen.name).c_str(), BM_DrawFrame, screen.name)
         ->Unit(benchmark::kMillisecond);
+  }
+  for (const auto& screen : wp::app::ScreenTour::Screens()) {
+    // Ten seconds of frames: a screen that moves paints most of them.
+    benchmark::RegisterBenchmark(("BM_StillFrame/" + screen.name).c_str(), BM_StillFrame,
+                                 screen.name)
+        ->Iterations(600)
+        ->Unit(benchmark::kMicrosecond);
   }
 }
 

@@ -1,17 +1,13 @@
 #include "fuzz/HostileReaders.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "Assets/Scripts/GameClasses.h"
 #include "Assets/Scripts/StepCounterConfig.h"
-#include "app/CommandLine.h"
 #include "app/Script.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
@@ -22,6 +18,10 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/SceneError.h"
 #include "engine/scene/SettingsFileReader.h"
+#include "fuzz/FuzzScratch.h"
+#include "fuzz/PedometerReaders.h"
+#include "fuzz/PictureReaders.h"
+#include "fuzz/RenderOptionsReader.h"
 
 namespace wp::fuzz {
 
@@ -30,53 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kAssets = fs::path(WANDERPET_SOURCE_DIR) / "Assets";
-
-/// A folder of this process's own, emptied before every input, so that what one input leaves
-/// (a store set aside, a temporary file) never changes how the next is read; removed at exit.
-class ScratchFolder {
- public:
-  ScratchFolder()
-      : folder_(fs::temp_directory_path() / ("wanderpet-fuzz-" + std::to_string(getpid()))) {}
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  ~ScratchFolder() {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-
-  [[nodiscard]] const fs::path& Fresh() const {
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    return folder_;
-  }
-
- private:
-  fs::path folder_;
-};
-
-fs::path FreshFolder() {
-  static const ScratchFolder scratch;
-  return scratch.Fresh();
-}
-
-fs::path WriteInput(std::string_view bytes, const std::string& name) {
-  fs::path file = FreshFolder() / name;
-  std::ofstream(file, std::ios::binary)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return file;
-}
-
-/// The command line in this process, as the player would type it; exit status 0, 1 (a save
-/// that failed) or 2 (bad input) are all answers, anything escaping is not.
-void RunCommand(const std::vector<std::string>& args, const std::string& input = "") {
-  std::vector<const char*> argv{"wanderpet"};
-  for (const std::string& a : args) argv.push_back(a.c_str());
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = app::RunCommandLine(static_cast<int>(argv.size()), argv.data(), in, out, err);
-  if (status < 0 || status > 2) std::abort();
-}
 
 /// A scene that loads is also started and run for a few frames, as `sim` would.
 void ReadScene(std::string_view bytes) {
@@ -155,8 +108,17 @@ void ApplySet(std::string_view bytes) {
 
 const std::vector<HostileReader>& HostileReaders() {
   static const std::vector<HostileReader> readers = {
-      {"scene", ReadScene}, {"settings", ReadSettings}, {"store", ReadStore},
-      {"trace", ReadTrace}, {"script", ReadScript},     {"set", ApplySet},
+      {"scene", ReadScene},
+      {"settings", ReadSettings},
+      {"store", ReadStore},
+      {"trace", ReadTrace},
+      {"script", ReadScript},
+      {"set", ApplySet},
+      {"svg", ReadSvg},
+      {"png", ReadPng},
+      {"history", ReadStepHistory},
+      {"detector", ReadDetectorSettings},
+      {"render", ApplyRenderOptions},
   };
   return readers;
 }

@@ -14,7 +14,8 @@ struct HostileReader {
   void (*read)(std::string_view bytes);
 };
 
-/// Every reader: scene, settings, store, trace, script, set.
+/// Every reader: scene, settings, store, trace, script, set, svg, png, history, detector,
+/// render.
 [[nodiscard]] const std::vector<HostileReader>& HostileReaders();
 
 /// The reader called `name`; aborts when there is none (a build mistake).

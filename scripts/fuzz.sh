@@ -9,15 +9,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 parallel=${FUZZ_PARALLEL:-3}
-readers=(scene settings store trace script set)
+readers=(scene settings store trace script set svg png history detector render)
 out=build-fuzz
 
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DWANDERPET_FUZZ=ON -DWANDERPET_BENCH=OFF >/dev/null
-cmake --build "$out" -j"${FUZZ_JOBS:-4}" --target wanderpet_fuzz
+cmake --build "$out" -j"${FUZZ_JOBS:-$(nproc 2>/dev/null || echo 2)}" --target wanderpet_fuzz
 
 # Seeds: the real files of each kind, the kept regressions, and hand-written ones where the game
-# ships none (scripts, --set values, stores).
+# ships none (scripts, --set values, stores, PNGs, step histories, --render places and sizes).
 seed() {
   local reader=$1
   shift
@@ -33,6 +33,8 @@ seed trace tests/data/regressions/*.csv
 # A real walk's first second: whole traces are far longer than the fuzzer needs.
 head -n 100 tests/data/walk-front-pocket.csv >"$out/seeds/trace/walk-front-pocket-head.csv"
 seed script tests/data/regressions/*.jsonl
+seed svg Assets/Art/*.svg
+seed detector Assets/Settings/*.json tests/data/regressions/*.settings.json
 for reader in "${readers[@]}"; do
   seed "$reader" fuzz/seeds/"$reader"/* tests/data/regressions/fuzz/"$reader"/*
   mkdir -p "$out/corpus/$reader" "$out/crashes/$reader" "$out/logs"
@@ -41,7 +43,11 @@ done
 run_one() {
   local reader=$1
   local dict=()
-  [ "$reader" != trace ] && dict=(-dict=fuzz/json.dict)
+  case $reader in
+    trace | png | history | render) ;;
+    svg) dict=(-dict=fuzz/svg.dict) ;;
+    *) dict=(-dict=fuzz/json.dict) ;;
+  esac
   # Leaks are the sanitizer build's business; GStreamer keeps its registry for good.
   if ASAN_OPTIONS=detect_leaks=0 "$out/fuzz/fuzz_$reader" "${dict[@]}" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 -print_final_stats=1 \

@@ -6,8 +6,9 @@ no more steps were lost than those of the last two seconds of play.
     python3 tools/kill_loop.py [--kills 500] [--binary build/wanderpet] [--trace FILE]
 
 Prints one summary line of JSON: kills, torn files, steps lost (max, median), the most steps
-that a kill could lose by the two-second rule, and the temporary files left and cleared.
-Exit status 1 when some kill broke a rule.
+that a kill could lose by the two-second rule, and the temporary files that a kill left and the
+next start (the next run that got as far as its first line) did not remove. Exit status 1 when
+some kill broke a rule.
 """
 
 import argparse
@@ -96,20 +97,27 @@ def main():
     torn = broken = 0
     lost = []
     allowed_most = 0
-    temps_left_most = 0
-    temps_not_cleared = 0
+    temps_removed = 0
+    temps_not_removed = 0
+    # Left by kills and not yet met by a run that started: one killed before its start is no
+    # start, so what it could not remove waits for the next.
+    pending = set()
     problems = []
     ahead_of_output = 0
     kill = 0  # runs so far; a run that ends before its kill is checked too, but not counted
     while kill - finished_runs < args.kills:
         kill += 1
         before = read_store(store) if os.path.exists(store) else 0
-        left = temporaries(folder)
-        temps_left_most = max(temps_left_most, len(left))
+        pending |= set(temporaries(folder))
         frames, err, killed = one_run(args, store, args.trace, rng.uniform(0.005, most_wall_seconds))
         finished_runs += 0 if killed else 1
-        if any(name in temporaries(folder) for name in left):
-            temps_not_cleared += 1
+        if frames:
+            still = pending & set(temporaries(folder))
+            temps_removed += len(pending - still)
+            temps_not_removed += len(still)
+            if still:
+                problems.append(f"kill {kill}: the start left {sorted(still)}")
+            pending = set()
         if not os.path.exists(store) and before == 0:
             continue  # killed before the first save of all: nothing to tear
         after = read_store(store)
@@ -157,13 +165,13 @@ def main():
         "steps_lost_median": statistics.median(lost) if lost else 0,
         "steps_of_last_two_seconds_at_most": allowed_most,
         "final_daily_steps": read_store(store),
-        "temporaries_left_at_most": temps_left_most,
-        "temporaries_not_cleared": temps_not_cleared,
+        "temporaries_left_by_kills_and_removed_at_the_next_start": temps_removed,
+        "temporaries_left_by_kills_and_not_removed": temps_not_removed,
     }
     print(json.dumps(summary))
     for p in problems[:20]:
         print(p, file=sys.stderr)
-    failed = torn or broken or temps_not_cleared
+    failed = torn or broken or temps_not_removed
     if failed:
         print(f"kill_loop: the store and what the kills left are in {folder}", file=sys.stderr)
     else:

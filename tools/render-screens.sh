@@ -25,13 +25,15 @@ walk() {
   done
 }
 
-# shot NAME SCRIPT: runs the script, then two seconds for fades and glides to settle, and draws
-# at half size. The stats start part drained so that the bars show their fills.
+# shot NAME SCRIPT [ORANGE BLUE GREEN [FRAMES]]: runs the script, then two seconds (or FRAMES
+# frames) for fades and glides to settle, and draws at half size. The stats start part drained so
+# that the bars show their fills, though not so far that the pet stops smiling, unless the shot
+# asks for other values.
 shot() {
-  local name=$1 script=$2
-  printf '%s\n' "$script" | "$wanderpet" sim --script - --today 20260601 --seed 3 --frames 120 \
+  local name=$1 script=$2 orange=${3:-80} blue=${4:-60} green=${5:-70} frames=${6:-120}
+  printf '%s\n' "$script" | "$wanderpet" sim --script - --today 20260601 --seed 3 --frames "$frames" \
     --set 'StepCounter.config.detector="change"' \
-    --set GameLogic.orange=55 --set GameLogic.blue=40 --set GameLogic.green=70 \
+    --set GameLogic.orange="$orange" --set GameLogic.blue="$blue" --set GameLogic.green="$green" \
     --render "$out/$name.png" --render-size 540x960 > /dev/null
   echo "$out/$name.png"
 }
@@ -40,6 +42,8 @@ shot splash ''
 shot welcome '{"call": "Button_Functions.Splashscreen_Button", "frames": 1}'
 shot home "$start
 $(walk)"
+# The pet after a long time without care: its stats low, its face sad.
+shot home-sad "$start" 15 10 20
 shot steps "$start
 $(walk)
 {\"call\": \"Button_Functions.StepState\", \"frames\": 1}"
@@ -54,6 +58,11 @@ shot ar "$start
 {\"click\": \"Button_Functions.arStart\", \"frames\": 200}
 {\"tap\": \"TrashBehavior[0]\", \"frames\": 1}
 {\"tap\": \"TrashBehavior[1]\", \"frames\": 1}"
+# A tap on a piece of trash, a tenth of a second later: the burst and the points rising.
+shot ar-hit "$start
+{\"call\": \"Button_Functions.ARState\", \"frames\": 60}
+{\"click\": \"Button_Functions.arStart\", \"frames\": 200}
+{\"tap\": \"TrashBehavior[0]\", \"frames\": 1}" 80 60 70 6
 shot explore-friend "$start
 $(walk)
 {\"call\": \"Button_Functions.ExploreState\", \"frames\": 120}"

@@ -17,6 +17,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCENE = open(os.path.join(ROOT, "Assets", "Scenes", "Main.scene.json"), "rb").read()
@@ -56,22 +57,40 @@ class Trial:
         self.rows = []
         self.faults = []
 
-    def run(self, what, form, args, env=None, stdin=b""):
-        proc = subprocess.run([self.binary, "sim"] + args, input=stdin, capture_output=True,
-                              env=env, timeout=120)
+    def run(self, what, form, args, env=None, stdin=b"", taken=None, measure=False):
+        """`taken`, given the output lines (and with `measure` the most resident kB), says what a
+        run without a message did."""
+        timed = ["/usr/bin/time", "-f", "maxrss %M"] if measure else []
+        proc = subprocess.run(timed + [self.binary, "sim"] + args, input=stdin,
+                              capture_output=True, env=env, timeout=300)
         err = proc.stderr.decode("utf-8", "replace").strip()
+        resident = None
+        if measure:
+            err, _, last = err.rpartition("maxrss ")
+            err = err.strip()
+            resident = int(last)
         message = err.splitlines()[0] if err else ""
+        lines = []
+        for line in proc.stdout.decode("utf-8", "replace").splitlines():
+            try:
+                lines.append(json.loads(line))
+            except ValueError:
+                pass
         if not message:
-            for line in proc.stdout.decode("utf-8", "replace").splitlines()[:1]:
-                try:
-                    logs = [e["text"] for e in json.loads(line)["log"] if e["level"] != "info"]
-                except (ValueError, KeyError):
-                    logs = []
-                message = logs[0] if logs else ""
+            for line in lines:
+                logs = [e["text"] for e in line.get("log", []) if e["level"] != "info"]
+                if logs:
+                    message = logs[0]
+                    break
         status = proc.returncode
         if status not in (0, 1, 2) or (status != 0 and not message):
             self.faults.append(f"{what}, {form}: exit {status}")
-        self.rows.append((what, form, status, message or "(taken: no message)"))
+        if len(message) > 1000 or "\x1b" in message:
+            self.faults.append(f"{what}, {form}: a message of {len(message)} characters")
+        if not message:
+            said = (taken(lines, resident) if measure else taken(lines)) if taken else "no message"
+            message = "(taken: " + said + ")"
+        self.rows.append((what, form, status, message))
         return proc
 
     def file(self, what, form, content, make_args, folder, name, env=None):
@@ -115,7 +134,10 @@ def main():
             b'{"class": "StepCounterConfig", "stepLength": 1e999}',
             b'{"class": "StepCounterConfig", "threshold": NaN}') +
             [("out of meaning", b'{"class": "StepCounterConfig", "stepLength": 0}'),
-             ("another class", b'{"class": "GameLogic"}')]):
+             ("another class", b'{"class": "GameLogic"}'),
+             ("an unknown detector", b'{"class": "StepCounterConfig", "detector": "peaks"}'),
+             ("a 5 MB detector name with escape codes",
+              b'{"class": "StepCounterConfig", "detector": "' + b"\\u001b]0;owned\\u0007" * 300000 + b'"}')]):
         if os.path.isdir(settings):
             os.rmdir(settings)
         elif os.path.exists(settings):
@@ -133,11 +155,69 @@ def main():
         if os.path.islink(settings):
             os.remove(settings)
 
+    # The walking detector's settings, counted on ten seconds of a recorded walk.
+    walk = os.path.join(top, "walk.csv")
+    with open(walk, "wb") as f:
+        f.write(b"\n".join(TRACE.split(b"\n")[:1001]) + b"\n")
+
+    def steps_counted(lines):
+        steps = lines[-1]["watch"]["GameLogic.Steps"] if lines else None
+        return f"{steps} steps counted in 10 s of a recorded walk"
+
+    for form, fields in [("the class's own values", ""), ("gravityTime 0", ', "gravityTime": 0'),
+                         ("gravityTime -1", ', "gravityTime": -1'),
+                         ("maxStepInterval 0", ', "maxStepInterval": 0'),
+                         ("peakSmoothingTime 1e308", ', "peakSmoothingTime": 1e308'),
+                         ("minStepInterval 1e308", ', "minStepInterval": 1e308'),
+                         ("stepIntervalRate -1", ', "stepIntervalRate": -1')]:
+        with open(settings, "wb") as f:
+            f.write(b'{"class": "StepCounterConfig", "detector": "peak"' + fields.encode() + b"}")
+        t.run("walking detector (StepCounterConfig.json)", form,
+              ["--accel-trace", walk, "--frames", "600", "--watch", "GameLogic.Steps"], env=env,
+              taken=steps_counted)
+    shutil.copy(os.path.join(ROOT, "Assets", "Settings", "StepCounterConfig.json"), settings)
+
+    # Pictures, checked when a frame is to be drawn: one of the main scene's drawings, and a PNG
+    # shown by a scene of its own.
+    drawing = os.path.join(assets, "Art", "trash-can.svg")
+    kept_drawing = open(drawing, "rb").read()
+    for form, content in [
+            ("empty", b""), ("truncated", kept_drawing[: len(kept_drawing) // 2]),
+            ("not a drawing", b"not a drawing\n"),
+            ("600,000 paths", b"<svg>" + b'<path d="M1 1 L2 2 L3 1 Z"/>' * 600000 + b"</svg>"),
+            ("100,000 gradient stops", b'<svg><linearGradient id="g">' +
+             b'<stop offset="0" stop-color="#0f0"/>' * 100000 +
+             b'</linearGradient><rect width="9" height="9" fill="url(#g)"/></svg>'),
+            ("400 shapes", b"<svg>" + b'<rect width="1" height="1"/>' * 400 + b"</svg>")]:
+        with open(drawing, "wb") as f:
+            f.write(content)
+        folder = fresh()
+        t.run("picture (a drawing of the scene, --render)", form,
+              ["--render", os.path.join(folder, "frame.png"), "--render-size", "54x96"], env=env)
+    with open(drawing, "wb") as f:
+        f.write(kept_drawing)
+    picture = os.path.join(assets, "Art", "picture.png")
+    png_scene = os.path.join(assets, "Scenes", "png.scene.json")
+    with open(png_scene, "w") as f:
+        f.write('{"objects": [{"name": "A", "rect": {"anchor": [0.5, 0.5], "position": [0, 0], '
+                '"size": [100, 100]}, "components": {"Image": {"sprite": "Art/picture.png"}}}]}')
+    header = b"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"
+    for form, content in [
+            ("empty", b""), ("truncated", header + b"\0\0\0\x10"),
+            ("30000 x 30000 pixels", header + b"\0\0\x75\x30\0\0\x75\x30\x08\x06\0\0\0"),
+            ("a drawing named .png", kept_drawing), ("binary noise", NOISE)]:
+        with open(picture, "wb") as f:
+            f.write(content)
+        folder = fresh()
+        t.run("picture (a PNG of a scene, --render)", form,
+              ["--scene", png_scene, "--render", os.path.join(folder, "frame.png")], env=env)
     # The store: whatever it held must still be there (in place or set aside) afterwards.
     for form, content in file_forms(json_forms(
             STORE, b'{"DailySteps": [1, 2]}', b'{"DailySteps": 1e999}', b'{"DailySteps": NaN}') +
             [("beyond 32 bits", b'{"DailySteps": 99999999999}'),
-             ("negative count", b'{"DailySteps": -5}')]):
+             ("negative count", b'{"DailySteps": -5}'),
+             ("one wrong value among good ones",
+              b'{"DailySteps": 1234, "LastRecordedDate": "20261223", "Step_Tutorial": [1, 2]}')]):
         folder = fresh()
         if content == "/proc/self/mem":
             content = "/dev/null"
@@ -146,11 +226,44 @@ def main():
                             lambda p: ["--prefs", p, "--frames", "1", "--today", "20261223"],
                             folder, "prefs.json")
         # A store set aside must still be there, whole; one that was read is saved as usual.
-        if isinstance(content, bytes) and "cannot read" in t.rows[-1][3]:
+        if isinstance(content, bytes) and ("cannot read" in t.rows[-1][3] or
+                                           "left out" in t.rows[-1][3]):
             kept = [open(os.path.join(folder, n), "rb").read() for n in os.listdir(folder)
                     if os.path.isfile(os.path.join(folder, n))]
             if content not in kept and not json_equal(content, kept):
                 t.faults.append(f"store, {form}: the old file is gone")
+    yesterday = b'"LastRecordedDate": "20261222", "DailySteps": 50'
+    for form, history in [
+            ("unreadable", b"yesterday"),
+            ("a 5 MB line with escape codes", b"\\u001b]0;owned\\u0007" * 300000),
+            ("a day a year ahead", b"20261221:5230,20270601:40"),
+            ("the closed day already there (the clock set back)", b"20261222:8000")]:
+        folder = fresh()
+        store = os.path.join(folder, "prefs.json")
+        with open(store, "wb") as f:
+            f.write(b'{"StepHistory": "' + history + b'", ' + yesterday + b"}")
+        t.run("step history (the store's StepHistory)", form,
+              ["--prefs", store, "--today", "20261223", "--frames", "1"],
+              taken=lambda lines, store=store: "kept " + json.load(open(store))["StepHistory"])
+
+    folder = fresh()
+    store = os.path.join(folder, "prefs.json")
+    owner = subprocess.Popen([args.binary, "sim", "--prefs", store, "--frames", "2000000000"],
+                             stdout=subprocess.DEVNULL)
+    for _ in range(500):
+        if os.path.exists(store + ".lock") and open(store + ".lock").read() == str(owner.pid):
+            break
+        time.sleep(0.01)
+    t.run("store (--prefs)", "in use by another run", ["--prefs", store, "--frames", "1"])
+    owner.kill()
+    owner.wait()
+    t.rows[-1] = t.rows[-1][:3] + (t.rows[-1][3].replace(str(owner.pid), "PID"),)
+
+    fifo = os.path.join(fresh(), "fifo")
+    os.mkfifo(fifo)
+    for option in ["--scene", "--accel-trace", "--script", "--prefs"]:
+        t.run("a FIFO", option, [option, fifo])
+
     for form, content in file_forms([
             ("empty", b""), ("truncated", TRACE[: len(TRACE) // 2 + 7]),
             ("wrong types", b"t,x,y,z\n0,a,b,c\n"), ("huge number", b"t,x,y,z\n0,1e999,0,0\n"),
@@ -181,8 +294,33 @@ def main():
             ("--set deep nesting", ["--set", "GameLogic.orange=" + "[" * 50000 + "]" * 50000]),
             ("--watch unknown class", ["--watch", "Nope.x"]),
             ("--prefs a folder", ["--prefs", fresh()]),
+            ("--render a folder", ["--render", fresh()]),
+            ("--render in a missing folder", ["--render", os.path.join(fresh(), "no", "a.png")]),
+            ("--render /dev/full", ["--render", "/dev/full", "--render-size", "54x96"]),
+            ("--render-size 0x10", ["--render", os.path.join(fresh(), "a.png"),
+                                    "--render-size", "0x10"]),
             ("unknown option", ["--nope"])]:
         t.run("command line", form, argv)
+
+    disk = fresh()
+    if os.geteuid() == 0 and subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k", "wanderpet",
+                                             disk], capture_output=True).returncode == 0:
+        try:
+            t.run("command line", "--render onto a full disk",
+                  ["--render", os.path.join(disk, "a.png")])
+        finally:
+            subprocess.run(["umount", disk])
+
+    # A trace of ten million readings: what it holds resident.
+    long_trace = os.path.join(fresh(), "long.csv")
+    with open(long_trace, "w") as f:
+        f.write("t,x,y,z\n")
+        f.writelines(f"{i * 0.01:.2f},0.1,0.2,-1\n" for i in range(10 ** 7))
+    size_mb = os.path.getsize(long_trace) / 1e6
+    t.run("trace (--accel-trace)", f"10^7 readings, {size_mb:.0f} MB",
+          ["--accel-trace", long_trace, "--frames", "60"], measure=True,
+          taken=lambda lines, kb: f"{kb / 1000:.0f} MB resident at most")
+    os.remove(long_trace)
 
     print("| input | bad form | exit | what the game says |")
     print("|---|---|---|---|")

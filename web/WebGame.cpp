@@ -76,8 +76,9 @@ void WebGame::Start() {
   PageLifecycle::AnnounceShown();
 }
 
-void WebGame::ReadAccelerometer(Runtime& runtime, double /*dt*/) {
+void WebGame::ReadAccelerometer(Runtime& runtime, double dt) {
   if (const auto reading = motion_.Reading()) runtime.input().SetAcceleration(*reading);
+  motion_.AddReadings(runtime.time(), runtime.time() + dt, runtime.input());
 }
 
 void WebGame::AfterStep(Runtime& runtime) {

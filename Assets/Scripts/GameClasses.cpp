@@ -4,10 +4,15 @@
 #include "Assets/Scripts/ActiveGame.h"
 #include "Assets/Scripts/AudioManager.h"
 #include "Assets/Scripts/Button_Functions.h"
+#include "Assets/Scripts/ChoiceMarks.h"
 #include "Assets/Scripts/CloseButtonTutorial.h"
+#include "Assets/Scripts/DistanceLabel.h"
 #include "Assets/Scripts/Explore.h"
+#include "Assets/Scripts/FriendCountdown.h"
 #include "Assets/Scripts/GameLogic.h"
+#include "Assets/Scripts/HitBurst.h"
 #include "Assets/Scripts/LeafColorChanger.h"
+#include "Assets/Scripts/MascotMood.h"
 #include "Assets/Scripts/NPC.h"
 #include "Assets/Scripts/NewParallax.h"
 #include "Assets/Scripts/Parallax.h"
@@ -15,6 +20,9 @@
 #include "Assets/Scripts/PlayerSkins.h"
 #include "Assets/Scripts/RPoints.h"
 #include "Assets/Scripts/Random_Spawner.h"
+#include "Assets/Scripts/RiseFloat.h"
+#include "Assets/Scripts/StatNumbers.h"
+#include "Assets/Scripts/StatRises.h"
 #include "Assets/Scripts/StepCounter.h"
 #include "Assets/Scripts/StepCounterConfig.h"
 #include "Assets/Scripts/StepDataHandler.h"
@@ -22,6 +30,7 @@
 #include "Assets/Scripts/TintScreen.h"
 #include "Assets/Scripts/Touch_Navigation.h"
 #include "Assets/Scripts/TrashBehavior.h"
+#include "Assets/Scripts/TrashHit.h"
 #include "Assets/Scripts/TutorialManager.h"
 #include "Assets/Scripts/WalkKeyHint.h"
 #include "engine/core/ClassRegistry.h"
@@ -41,15 +50,24 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(TintScreen::StaticClass());
   registry.Add(NPC::StaticClass());
   registry.Add(PlayerSkins::StaticClass());
+  registry.Add(MascotMood::StaticClass());
   registry.Add(LeafColorChanger::StaticClass());
+  registry.Add(ChoiceMarks::StaticClass());
   registry.Add(AR_Camera::StaticClass());
   registry.Add(Random_Spawner::StaticClass());
   registry.Add(TrashBehavior::StaticClass());
   registry.Add(RPoints::StaticClass());
+  registry.Add(TrashHit::StaticClass());
+  registry.Add(HitBurst::StaticClass());
+  registry.Add(RiseFloat::StaticClass());
+  registry.Add(StatRises::StaticClass());
+  registry.Add(StatNumbers::StaticClass());
   registry.Add(StepCounterConfig::StaticClass());
   registry.Add(StepCounter::StaticClass());
   registry.Add(StepDataHandler::StaticClass());
   registry.Add(StepWeekChart::StaticClass());
+  registry.Add(DistanceLabel::StaticClass());
+  registry.Add(FriendCountdown::StaticClass());
   registry.Add(Button_Functions::StaticClass());
   registry.Add(AudioManager::StaticClass());
   registry.Add(Touch_Navigatio::StaticClass());

@@ -78,7 +78,7 @@ void GameLogic::Update() {
 
   if (gameState != ScreenState::kAR) arToggle = false;
 
-  if (tempDistance > 30) {
+  if (tempDistance > kCompanionSteps) {
     npcToggle = true;
     tempDistance = 0;
   }

@@ -20,6 +20,9 @@ namespace game {
 class GameLogic final : public wp::Component {
   WP_REFLECTED_CLASS()
  public:
+  /// The companion comes once tempDistance is above this many steps.
+  static constexpr int kCompanionSteps = 30;
+
   /// The screen: 0 home, 1 steps, 2 AR, 3 explore, 4 info, 5 how to play, 6 Quorvale info,
   /// 7 credits (named in ScreenState).
   int gameState = 0;

@@ -61,17 +61,30 @@ const wp::ClassInfo& LeafColorChanger::StaticClass() {
   return info;
 }
 
+std::optional<wp::Color> LeafColorChanger::LeafColorOf(std::string_view name) {
+  for (const LeafColor& leaf : kLeafColors) {
+    if (leaf.name == name) {
+      return wp::Color(Channel(leaf.red), Channel(leaf.green), Channel(leaf.blue), 1);
+    }
+  }
+  return std::nullopt;
+}
+
+int LeafColorChanger::ArrowEntryOf(std::string_view name) {
+  for (const auto& [arrowName, entry] : kArrowSkins) {
+    if (arrowName == name) return entry;
+  }
+  return -1;
+}
+
 void LeafColorChanger::ChangeLeafColor(const std::string& SkinName) {
-  for (const auto& [name, entry] : kArrowSkins) {
-    if (name != SkinName) continue;
+  if (const int entry = ArrowEntryOf(SkinName); entry >= 0) {
     arrowRenderer->SetMaterial(wp::At(arrowSkins, entry));
     playerToggle = true;
     return;
   }
-  for (const LeafColor& leaf : kLeafColors) {
-    if (leaf.name != SkinName) continue;
-    leafRenderer->material().color =
-        wp::Color(Channel(leaf.red), Channel(leaf.green), Channel(leaf.blue), 1);
+  if (const std::optional<wp::Color> colour = LeafColorOf(SkinName)) {
+    leafRenderer->material().color = *colour;
     playerToggle = false;
     return;
   }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Assets.h"
@@ -26,6 +28,11 @@ class LeafColorChanger final : public wp::Component {
   /// shows it; a leaf colour name ("Alien", ..., "Spring") colours the leaves and shows the
   /// tree. Names match exactly and case-sensitively; any other is logged and changes nothing.
   void ChangeLeafColor(const std::string& SkinName);
+
+  /// The leaf colour of a leaf colour name; none for any other name.
+  [[nodiscard]] static std::optional<wp::Color> LeafColorOf(std::string_view name);
+  /// The entry in `arrowSkins` of an arrow skin name; -1 for any other name.
+  [[nodiscard]] static int ArrowEntryOf(std::string_view name);
 
   void Update() override;
 };

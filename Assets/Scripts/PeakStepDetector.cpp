@@ -97,7 +97,7 @@ void PeakStepDetector::OnPeak(double time, double swing, const StepCounterConfig
 int PeakStepDetector::OnStep(double time, double swing, const StepCounterConfig& config) {
   const double since = time - lastStep_;
   lastStep_ = time;
-  twins_ = pendingTwin_ ? twins_ + 1 : 0;
+  twins_ = pendingTwin_ ? std::min(twins_ + 1, config.twinSteps) : 0;
   if (twins_ >= config.twinSteps) {
     StopWalk();
     return 0;

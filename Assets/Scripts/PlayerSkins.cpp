@@ -21,14 +21,6 @@ constexpr std::array<std::pair<std::string_view, int>, 5> kSkinNames = {{
     {"Fall", 4},
 }};
 
-/// The skin's index, or -1 for a name that is none of them.
-int SkinIndex(std::string_view name) {
-  for (const auto& [skinName, index] : kSkinNames) {
-    if (skinName == name) return index;
-  }
-  return -1;
-}
-
 }  // namespace
 
 const wp::ClassInfo& PlayerSkins::StaticClass() {
@@ -42,9 +34,16 @@ const wp::ClassInfo& PlayerSkins::StaticClass() {
   return info;
 }
 
+int PlayerSkins::SkinIndexOf(std::string_view name) {
+  for (const auto& [skinName, index] : kSkinNames) {
+    if (skinName == name) return index;
+  }
+  return -1;
+}
+
 void PlayerSkins::SkinSelect(const std::string& SkinName) {
   const wp::Log& log = runtime().log();
-  const int index = SkinIndex(SkinName);
+  const int index = SkinIndexOf(SkinName);
   if (index < 0) {
     log.Warning("Unknown skin name: " + SkinName);
     return;

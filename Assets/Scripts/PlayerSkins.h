@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Assets.h"
@@ -23,6 +24,9 @@ class PlayerSkins final : public wp::Component {
   /// Applies the skin named exactly (case-sensitively) "Summer", "Bow", "Jeans", "Cherry" or
   /// "Fall"; any other name, or a skin missing from `skins`, is logged and changes nothing.
   void SkinSelect(const std::string& SkinName);
+
+  /// The index in `skins` of a skin name; -1 for a name that is none of the five.
+  [[nodiscard]] static int SkinIndexOf(std::string_view name);
 };
 
 }  // namespace game

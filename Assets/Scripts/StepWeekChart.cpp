@@ -1,6 +1,8 @@
 #include "Assets/Scripts/StepWeekChart.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "Assets/Scripts/CalendarDay.h"
@@ -8,6 +10,7 @@
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/DateService.h"
 #include "engine/core/List.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Runtime.h"
 #include "engine/widgets/Bar.h"
@@ -26,6 +29,9 @@ const wp::ClassInfo& StepWeekChart::StaticClass() {
                                         .Field("gameLogic", &StepWeekChart::gameLogic)
                                         .Field("bars", &StepWeekChart::bars)
                                         .Field("dayLabels", &StepWeekChart::dayLabels)
+                                        .Field("totalLabels", &StepWeekChart::totalLabels)
+                                        .Field("scaleTop", &StepWeekChart::scaleTop)
+                                        .Field("scaleHalf", &StepWeekChart::scaleHalf)
                                         .Field("barColor", &StepWeekChart::barColor)
                                         .Field("todayColor", &StepWeekChart::todayColor)
                                         .Field("labelColor", &StepWeekChart::labelColor)
@@ -41,17 +47,47 @@ void StepWeekChart::Update() {
   if (today != shownDay) LoadWeek(today);
 
   const int todaySteps = gameLogic->Steps;
-  const int best = std::max({*std::max_element(past.begin(), past.end()), todaySteps, 1});
+  const int top = ScaleFor(std::max(*std::max_element(past.begin(), past.end()), todaySteps));
+  scaleTop->text = ShortCount(top);
+  scaleHalf->text = ShortCount(top / 2);
   for (int i = 0; i < kDays; ++i) {
     const bool isToday = i == kDays - 1;
     const int steps = isToday ? todaySteps : past[static_cast<std::size_t>(i)];
+    const wp::Color& colour = isToday ? todayColor : labelColor;
     wp::Bar& bar = *wp::At(bars, i)->GetComponent<wp::Bar>();
-    bar.value = static_cast<float>(steps) / static_cast<float>(best);
+    bar.value = static_cast<float>(std::max(steps, 0)) / static_cast<float>(top);
     bar.fillColor = isToday ? todayColor : barColor;
     wp::TextLabel& label = *wp::At(dayLabels, i)->GetComponent<wp::TextLabel>();
     label.text = kInitials[static_cast<std::size_t>(weekdays[static_cast<std::size_t>(i)])];
-    label.color = isToday ? todayColor : labelColor;
+    label.color = colour;
+    // In one colour for every day: two labels of the same text in two colours would have the
+    // drawing re-tint one cached text twice a frame. Today stands out by its bar and initial.
+    wp::TextLabel& total = *wp::At(totalLabels, i)->GetComponent<wp::TextLabel>();
+    total.text = ShortCount(steps);
+    total.color = labelColor;
   }
+}
+
+int StepWeekChart::ScaleFor(int best) {
+  constexpr int kLeast = 100;
+  int power = kLeast;
+  // Stops before the power itself would overflow; a day never holds that many steps.
+  while (power <= std::numeric_limits<int>::max() / 10) {
+    for (const int step : {1, 2, 5}) {
+      if (power * step >= best) return power * step;
+    }
+    power *= 10;
+  }
+  return std::max(best, 1);
+}
+
+std::string StepWeekChart::ShortCount(int steps) {
+  constexpr int kPlainBelow = 10000;
+  if (steps < kPlainBelow) return wp::FormatInt(steps);
+  const std::int64_t hundreds = (static_cast<std::int64_t>(steps) + 50) / 100;
+  std::string text = wp::FormatInt(hundreds / 10);
+  if (hundreds % 10 != 0 && hundreds < 1000) text += "." + wp::FormatInt(hundreds % 10);
+  return text + "k";
 }
 
 void StepWeekChart::LoadWeek(const std::string& today) {

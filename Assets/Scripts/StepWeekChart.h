@@ -8,21 +8,32 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/widgets/TextLabel.h"
 
 namespace game {
 
-/// The steps screen's week: seven bars, the oldest day first and today last, each scaled to
-/// the week's best day, with the day's initial on a label beside it and today in its own
-/// colour. Past days come from the step history, today from the hub's Steps.
+/// The steps screen's week: seven bars, the oldest day first and today last, each with the
+/// day's total and its initial, today in its own colour. The bars share a scale whose top is
+/// the first round number (1, 2 or 5 times a power of ten, 100 at least) at or above the
+/// week's best day, shown with its half on two labels; a day without steps has an empty bar.
+/// Past days come from the step history, today from the hub's Steps.
 class StepWeekChart final : public wp::Component {
   WP_REFLECTED_CLASS()
  public:
-  wp::Ref<GameLogic> gameLogic;          ///< today's Steps
-  std::vector<wp::ObjectRef> bars;       ///< seven objects with a Bar, oldest day first
-  std::vector<wp::ObjectRef> dayLabels;  ///< seven objects with a TextLabel, as the bars
+  wp::Ref<GameLogic> gameLogic;            ///< today's Steps
+  std::vector<wp::ObjectRef> bars;         ///< seven objects with a Bar, oldest day first
+  std::vector<wp::ObjectRef> dayLabels;    ///< seven objects with a TextLabel, as the bars
+  std::vector<wp::ObjectRef> totalLabels;  ///< seven objects with a TextLabel, as the bars
+  wp::Ref<wp::TextLabel> scaleTop;         ///< what a full bar stands for
+  wp::Ref<wp::TextLabel> scaleHalf;        ///< what half a bar stands for
   wp::Color barColor{1, 0.55F, 0.1F, 1};
   wp::Color todayColor{1, 0.9F, 0.3F, 1};
   wp::Color labelColor{1, 1, 1, 1};
+
+  /// The scale's top for a week whose best day has `best` steps.
+  [[nodiscard]] static int ScaleFor(int best);
+  /// A step count as short as a bar's label must be: "8214", "12.3k", "40k".
+  [[nodiscard]] static std::string ShortCount(int steps);
 
   void Update() override;
 

@@ -7,7 +7,6 @@ namespace game {
 
 namespace {
 
-constexpr int kTapRPoints = 10;
 constexpr float kTapBlue = 5;
 
 }  // namespace

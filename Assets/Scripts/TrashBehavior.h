@@ -11,6 +11,9 @@ namespace game {
 class TrashBehavior final : public wp::Component {
   WP_REFLECTED_CLASS()
  public:
+  /// Recycling points a tap pays.
+  static constexpr int kTapRPoints = 10;
+
   /// Seconds from the item's start until it removes itself.
   float lifeTime = 5;
 

@@ -50,6 +50,7 @@ const ClassInfo& Image::StaticClass() {
                                     .EngineClass()
                                     .Field("sprite", &Image::sprite)
                                     .Field("color", &Image::color)
+                                    .Field("catchesTouches", &Image::catchesTouches)
                                     .Drawn(look)
                                     .Build();
   return info;

@@ -16,6 +16,9 @@ class Image final : public Component {
 
   SpriteRef sprite;
   Color color{1, 1, 1, 1};
+  /// It shields what lies beneath from touches, as a panel does; a picture that only passes
+  /// over the screen (the backing of a floating label) lets them through.
+  bool catchesTouches = true;
 };
 
 }  // namespace wp

@@ -10,8 +10,9 @@ Ref<Button> UiPicker::ButtonAt(Runtime& runtime, Vec2 screenPoint) {
   const GameObject* top = nullptr;
   UiLayout::ForEachLive(runtime.scene(), [&](const UiNode& node) {
     if (!node.rect.Contains(screenPoint)) return;
+    const Image* image = node.object->GetComponent<Image>().TryGetT();
     if (node.object->GetComponent<Button>().IsValid() ||
-        node.object->GetComponent<Image>().IsValid()) {
+        (image != nullptr && image->catchesTouches)) {
       top = node.object;  // later in draw order is on top
     }
   });

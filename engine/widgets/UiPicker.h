@@ -10,8 +10,9 @@ class Runtime;
 
 /// Touches on the UI, beside the TapPicker's taps on the world. A point on the logical
 /// 1080 × 1920 screen (pixels, y down) goes to the topmost live UI element under it that
-/// catches touches: an image or a button, topmost in draw order (UiLayout). Text labels and
-/// bars let touches through, so a button's caption does not shield it, and an image inside a
+/// catches touches: an image or a button, topmost in draw order (UiLayout). Text labels, bars
+/// and images that do not catch touches let them through, so a button's caption does not
+/// shield it, nor a label floating over it, and an image inside a
 /// button (its icon) takes the touch for that button; a panel does shield
 /// what lies beneath it, as a player expects of a popup.
 class UiPicker {

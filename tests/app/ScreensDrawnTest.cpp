@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 
@@ -32,13 +34,13 @@ struct Drawn {
   sdl::OffscreenFrame frame{kWidth, kHeight, AssetsRoot()};
 
   explicit Drawn(const ScreenTour::Screen& screen) : session(ScreenTour::Visit(screen)) {}
-  Runtime& rt() { return session->runtime(); }
+  [[nodiscard]] Runtime& rt() const { return session->runtime(); }
   void Draw() { frame.Draw(rt()); }
   /// The colour drawn at a point of the logical screen.
   SDL_Color At(Vec2 logical) const {
     return frame.PixelAt(static_cast<int>(logical.x / 2), static_cast<int>(logical.y / 2));
   }
-  Color Tint() {
+  [[nodiscard]] Color Tint() const {
     return rt().scene().FindObject("Stage/Tint")->GetComponent<SpriteRenderer>()->color;
   }
 };
@@ -81,6 +83,9 @@ TEST(ScreensDrawn, ABarsFilledLengthFollowsItsValue) {
   Drawn d(ScreenTour::Find("home"));
   const GameObject& barObject = *d.rt().scene().FindObject("UI/Bars/OrangeBar");
   const ScreenRect rect = *UiLayout::RectOf(barObject);
+  // The bar's number sits at its right end, over the fill: the length is measured beside it.
+  const ScreenRect number =
+      *UiLayout::RectOf(*d.rt().scene().FindObject("UI/Bars/OrangeBar/Value"));
   const SDL_Color fill = sdl::ToSdl(barObject.GetComponent<Bar>()->fillColor);
   auto* logic = d.rt().scene().FindObject("Game")->GetComponent<game::GameLogic>().TryGetT();
   logic->statReduceTime = 1e9F;  // no draining while the test looks
@@ -90,11 +95,12 @@ TEST(ScreensDrawn, ABarsFilledLengthFollowsItsValue) {
     d.Draw();
     int filled = 0;
     for (float x = rect.min().x; x < rect.max().x; x += 2) {
+      if (x >= number.min().x && x <= number.max().x) x = number.max().x;
       if (Distance(d.At({x, rect.center.y}), fill) <= 2) filled += 2;
     }
     return filled;
   };
-  const int full = filledLength(100);
+  const int full = filledLength(100) + static_cast<int>(number.size.x);
   EXPECT_GT(static_cast<float>(full), rect.size.x * 0.9F);
   EXPECT_NEAR(filledLength(50), full * 0.5, 6);
   EXPECT_NEAR(filledLength(20), full * 0.2, 6);
@@ -137,10 +143,9 @@ TEST(ScreensDrawn, TheCompanionIsOnExploreOnlyOnceItHasTurnedUp) {
   SDL_Surface* art = sdl::ImageCache::Load(AssetsRoot() / "Art/companion.svg", 60, 80);
   ASSERT_NE(art, nullptr);
   Uint32 middle = 0;
-  SDL_memcpy(
-      &middle,
-      static_cast<const Uint8*>(art->pixels) + static_cast<int>(80 * kDown) * art->pitch + 30 * 4,
-      4);
+  const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(80 * kDown) * art->pitch;
+  const std::ptrdiff_t column = std::ptrdiff_t{30} * 4;
+  SDL_memcpy(&middle, static_cast<const Uint8*>(art->pixels) + row + column, 4);
   SDL_Color own;
   SDL_GetRGBA(middle, art->format, &own.r, &own.g, &own.b, &own.a);
   SDL_FreeSurface(art);
@@ -163,6 +168,70 @@ TEST(ScreensDrawn, TheCompanionIsOnExploreOnlyOnceItHasTurnedUp) {
   EXPECT_LE(Distance(there, expected), 4);
   const auto [away, unused] = atCompanion(false);
   EXPECT_GT(Distance(away, expected), 20);
+}
+
+TEST(ScreensDrawn, ADayWithoutStepsHasAnEmptyColumnAndADayWithStepsAFilledOne) {
+  Drawn d(ScreenTour::Find("steps"));
+  auto* logic = d.rt().scene().FindObject("Game")->GetComponent<game::GameLogic>().TryGetT();
+  const auto column = [&](const std::string& name) {
+    return *UiLayout::RectOf(*d.rt().scene().FindObject("UI/StepsScreen/WeekChart/" + name));
+  };
+  // Low in each column, clear of the scale's lines, and the card beside it at that height.
+  const auto drawnAt = [&](const std::string& name) {
+    const ScreenRect r = column(name);
+    const float y = r.center.y + r.size.y * 0.4F;
+    return std::pair(d.At({r.center.x, y}), d.At({r.max().x + 20, y}));
+  };
+  ASSERT_EQ(logic->Steps, 0);  // none today, none in the history
+  d.Draw();
+  for (const char* day : {"Day1Bar", "Day6Bar", "TodayBar"}) {
+    const auto [inColumn, card] = drawnAt(day);
+    EXPECT_LE(Distance(inColumn, card), 3) << day;
+  }
+
+  logic->Steps = 40;
+  d.rt().Step(1.0 / 60.0);
+  d.Draw();
+  const auto [today, card] = drawnAt("TodayBar");
+  const SDL_Color fill = sdl::ToSdl(d.rt()
+                                        .scene()
+                                        .FindObject("UI/StepsScreen/WeekChart/TodayBar")
+                                        ->GetComponent<Bar>()
+                                        ->fillColor);
+  EXPECT_LE(Distance(today, fill), 3);
+  EXPECT_GT(Distance(today, card), 40);
+}
+
+TEST(ScreensDrawn, TheMascotsFaceFollowsItsHappinessAndNothingElseOfIt) {
+  Drawn d(ScreenTour::Find("home"));
+  auto* logic = d.rt().scene().FindObject("Game")->GetComponent<game::GameLogic>().TryGetT();
+  logic->statReduceTime = 1e9F;
+  const GameObject& mascot = *d.rt().scene().FindObject("Stage/Mascot");
+  const sdl::WorldView view(*d.rt().scene().FindObject("MainCamera")->GetComponent<Camera>(),
+                            UiLayout::kScreenSize);
+  const Vec2 size = mascot.GetComponent<SpriteRenderer>()->size;
+  // A point of the mascot's drawing, u across and v down, as 0..1 of the picture.
+  const auto at = [&](float u, float v) {
+    const Vec3 world =
+        mascot.LocalToWorld() * glm::vec4((u - 0.5F) * size.x, (0.5F - v) * size.y, 0, 1);
+    return d.At(Vec2(view.Project(world)));
+  };
+  const auto drawnWith = [&](float stat) {
+    logic->orange = logic->blue = logic->green = stat;
+    for (int i = 0; i < 60; ++i) d.rt().Step(1.0 / 60.0);  // past the cross-fade
+    d.Draw();
+    std::vector<SDL_Color> face;
+    for (float v = 0.46F; v < 0.72F; v += 0.02F) {
+      for (float u = 0.28F; u < 0.72F; u += 0.02F) face.push_back(at(u, v));
+    }
+    return std::pair(face, at(0.5F, 0.26F));  // and the hat's band
+  };
+  const auto [content, contentHat] = drawnWith(100);
+  const auto [sad, sadHat] = drawnWith(10);
+  int differ = 0;
+  for (std::size_t i = 0; i < content.size(); ++i) differ += Distance(content[i], sad[i]) > 40;
+  EXPECT_GT(differ, static_cast<int>(content.size()) / 10);
+  EXPECT_LE(Distance(contentHat, sadHat), 2);
 }
 
 }  // namespace

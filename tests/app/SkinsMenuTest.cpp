@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Assets/Scripts/ChoiceMarks.h"
 #include "Assets/Scripts/LeafColorChanger.h"
 #include "Assets/Scripts/PlayerSkins.h"
 #include "app/GameSession.h"
@@ -86,6 +87,34 @@ TEST_F(SkinsMenuTest, LeafAndArrowButtonsColourTheTreeOrShowTheArrow) {
   for (const wp::LogEntry& e : session.log().entries()) {
     EXPECT_EQ(e.level, wp::LogLevel::kInfo) << e.text;
   }
+}
+
+TEST_F(SkinsMenuTest, ATickMarksTheChosenSkinLeafColourAndArrowAndMovesWithTheChoice) {
+  // The swatch a tick is on, after a frame, and whether it is the tick of one kept.
+  const auto tick = [&](wp::ObjectRef game::ChoiceMarks::*mark) {
+    session.runtime().Step(1.0 / 60.0);
+    const wp::ObjectRef object = (*session.runtime().FindComponent<game::ChoiceMarks>()).*mark;
+    if (!object->activeInHierarchy()) return std::string("none");
+    const bool kept = object->GetComponent<wp::Image>()->sprite->name == "mark-kept";
+    return object->parent()->name() + (kept ? " (kept)" : "");
+  };
+  const auto skin = &game::ChoiceMarks::skinMark;
+  const auto leaf = &game::ChoiceMarks::leafMark;
+  const auto arrow = &game::ChoiceMarks::arrowMark;
+  // What the scene starts with: the summer skin, summer leaves on the tree, the bubbles arrow.
+  EXPECT_EQ(tick(skin), "Summer");
+  EXPECT_EQ(tick(leaf), "Summer");
+  EXPECT_EQ(tick(arrow), "Bubbles (kept)");
+
+  Press("Skins/Cherry");
+  EXPECT_EQ(tick(skin), "Cherry");
+  Press("Arrows/Zest");
+  EXPECT_EQ(tick(arrow), "Zest");
+  EXPECT_EQ(tick(leaf), "Summer (kept)");
+  Press("Leaves/Maple");
+  EXPECT_EQ(tick(leaf), "Maple");
+  EXPECT_EQ(tick(arrow), "Zest (kept)");
+  EXPECT_EQ(tick(skin), "Cherry");
 }
 
 }  // namespace

@@ -56,5 +56,25 @@ TEST_F(StillScreenTest, AGlideToAnotherScreenIsDrawnUntilItComesToRest) {
   EXPECT_EQ(PaintedOf(120), 0);
 }
 
+TEST_F(StillScreenTest, ARiseAndAChangeOfMoodAreDrawnWhileTheyMoveThenTheScreenStills) {
+  Visit("home");
+  const Ref<game::GameLogic> hub = rt().FindComponent<game::GameLogic>();
+  hub->orange = 50;
+  (void)PaintedOf(60);
+  ASSERT_EQ(PaintedOf(30), 0);
+
+  // A point from steps: "+1" floats from the orange bar for a second, drawn whenever it has
+  // moved by half a pixel of this small picture and every frame of its fade.
+  hub->orange += 1;
+  EXPECT_GE(PaintedOf(60), 30);
+  (void)PaintedOf(2);
+  EXPECT_EQ(PaintedOf(60), 0);
+
+  hub->blue = hub->green = 10;  // a sad face, cross-faded in half a second
+  EXPECT_GE(PaintedOf(30), 29);
+  (void)PaintedOf(2);
+  EXPECT_EQ(PaintedOf(60), 0);
+}
+
 }  // namespace
 }  // namespace wp::app

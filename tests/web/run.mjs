@@ -57,11 +57,12 @@ const [kStart, kWelcomeClose, kArButton, kArTutorialClose, kArStart, kArExit] = 
 ]);
 // The stretch of the recorded walk (tests/data) played through device motion, in seconds: long
 // enough for the walking detector, which holds a walk back until twelve steps (about seven
-// seconds here) have the rhythm of one.
+// seconds here) have the rhythm of one, to find it even if a stall of the page breaks the first
+// run.
 const kWalkFrom = 30;
-const kWalkSeconds = 12;
-// The walks that only need some steps counted, from a walk's start like the one above.
-const kShortWalkSeconds = 10;
+const kWalkSeconds = 20;
+// The walks that only need some steps counted: a walk's start, with room for a stall.
+const kShortWalkSeconds = 16;
 // How far apart (mean of 0..255 channels) the page's home screen and the desktop's may be.
 const kMaxHomeDifference = 6;
 const kFirstFrame = /^info: First frame drawn (\d+) ms after the page was asked for$/;
@@ -75,6 +76,13 @@ const kSideways = {viewport: {width: 844, height: 390, deviceScaleFactor: 3, isM
                    insets: {top: 0, right: 47, bottom: 21, left: 47}};
 const kFingerCssPixels = 44;
 const kSplash = 'Button_Functions.SplashscreenExit.activeInHierarchy';
+const kArTutorial = 'TutorialManager.tutorial2.activeInHierarchy';
+// How long a wait for what the page does may take: generous, as the machine may be busy.
+const kPatienceMs = 30000;
+// The walking detector books a step up to half a second after its footfall.
+const kStepBookingSeconds = 0.5;
+// Two seconds of animation frames: how long a screen at rest is watched for a draw call.
+const kQuietFrames = 120;
 const kInfo = 'Button_Functions.infoScreen.active';
 
 /** The console lines of a page, with a way to wait for one. */
@@ -90,7 +98,7 @@ class Console {
     this.waiters = this.waiters.filter((w) => !(w.test(text) && (w.resolve(text), true)));
   }
   /** The first line from `from` on that `test` accepts. */
-  waitFor(test, what, from = 0, timeoutMs = 15000) {
+  waitFor(test, what, from = 0, timeoutMs = kPatienceMs) {
     const seen = this.lines.slice(from).find((l) => test(l.text));
     if (seen) return Promise.resolve(seen.text);
     return new Promise((resolve, reject) => {
@@ -172,7 +180,7 @@ function stepsByTheRule(walk, seen) {
 
 /** Runs `body` until it passes, for what the page shows once a fade is over; its last fault
  * when it never does within timeoutMs. */
-async function eventually(what, body, timeoutMs = 8000) {
+async function eventually(what, body, timeoutMs = kPatienceMs) {
   const until = Date.now() + timeoutMs;
   for (;;) {
     try {
@@ -184,20 +192,101 @@ async function eventually(what, body, timeoutMs = 8000) {
   }
 }
 
-/** From the home screen or any main screen: the AR screen, its tutorial closed, the camera on
- * unless `start` is false. */
+/** From the home screen or any main screen: the AR screen, its tutorial closed, the camera
+ * asked for unless `start` is false (the caller waits for what it shows). The button that opens
+ * the screen shows the tutorial in the same press. */
 async function openCamera(page, log, start = true) {
-  const from = log.mark();
+  let from = log.mark();
   await tap(page, kArButton);
-  await valuesWhere(log, (v) => v['GameLogic.gameState'] === 2, 'the AR screen', from);
-  await new Promise((resolve) => setTimeout(resolve, 700));  // the tutorial fades in
-  for (const button of start ? [kArTutorialClose, kArStart] : [kArTutorialClose]) await tap(page, button);
+  await valuesWhere(log, (v) => v['GameLogic.gameState'] === 2 && v[kArTutorial] === true,
+                    'the AR screen with its tutorial', from);
+  from = log.mark();
+  await tap(page, kArTutorialClose);
+  await valuesWhere(log, (v) => v[kArTutorial] === false, 'the AR tutorial closed', from);
+  if (start) await tap(page, kArStart);
 }
 
+/** Counts the page's WebGL draw calls in window.wanderpetDrawCalls; runs before the page's own
+ * scripts. */
+function countDrawCalls() {
+  window.wanderpetDrawCalls = 0;
+  for (const context of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
+    if (!context) continue;
+    for (const name of ['drawArrays', 'drawElements', 'drawArraysInstanced', 'drawElementsInstanced']) {
+      const draw = context.prototype[name];
+      if (!draw) continue;
+      context.prototype[name] = function (...args) {
+        window.wanderpetDrawCalls += 1;
+        return draw.apply(this, args);
+      };
+    }
+  }
+}
+
+const drawCalls = (page) => page.evaluate(() => window.wanderpetDrawCalls);
+
+/** Waits until the page has drawn `quietFrames` animation frames (two seconds' worth) without
+ * a draw call; the calls drawn before that, or an error when that never comes within timeoutMs. */
+async function drawingStops(page, quietFrames = kQuietFrames, timeoutMs = kPatienceMs) {
+  const started = await drawCalls(page);
+  const ended = await page.evaluate((quiet, timeout) => new Promise((resolve, reject) => {
+    const began = performance.now();
+    let last = window.wanderpetDrawCalls;
+    let still = 0;
+    const frame = () => {
+      const now = window.wanderpetDrawCalls;
+      if (now !== last) {
+        last = now;
+        still = 0;
+      } else if (++still >= quiet) {
+        resolve(now);
+        return;
+      }
+      if (performance.now() - began > timeout) {
+        reject(new Error(`${now} draw calls and never ${quiet} frames without one`));
+        return;
+      }
+      requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+  }), quietFrames, timeoutMs);
+  return ended - started;
+}
+
+/** Resolves after the page's next `count` animation frames. */
+async function animationFrames(page, count) {
+  await page.evaluate((n) => new Promise((resolve) => {
+    const next = () => (n-- > 0 ? requestAnimationFrame(next) : resolve());
+    next();
+  }), count);
+}
+
+/** A click at a point of the 1080 × 1920 screen. The game takes one change of the touch a
+ * frame, so taps may follow each other at once; the caller waits for what a tap does. */
 async function tap(page, point) {
   const at = await pointAt(page, {x: point.x / 1080, y: point.y / 1920});
   await page.mouse.click(at.x, at.y);
-  await new Promise((resolve) => setTimeout(resolve, 150));
+}
+
+/** Resolves once the page has drawn animation frames for `seconds` of its own time, two at
+ * least: the game has stepped through whatever came before, and that long after it. */
+async function framesFor(page, seconds) {
+  await page.evaluate((wanted) => new Promise((resolve) => {
+    const started = performance.now();
+    let count = 0;
+    const next = () => {
+      if (++count > 2 && performance.now() - started >= wanted * 1000) resolve();
+      else requestAnimationFrame(next);
+    };
+    requestAnimationFrame(next);
+  }), seconds);
+}
+
+/** Logs `text` from the page and waits for it: every line the page logged before is then in. */
+async function markConsole(page, log, text) {
+  const from = log.mark();
+  await page.evaluate((line) => console.log(line), text);
+  await log.waitFor((t) => t === text, text, from);
 }
 
 async function drag(page, from, to) {
@@ -343,6 +432,7 @@ const browser = await puppeteer.launch({executablePath: chromium, args, userData
 try {
   const page = await browser.newPage();
   await page.setViewport({width: 540, height: 960});
+  await page.evaluateOnNewDocument(countDrawCalls);
   const log = new Console(page);
   await spyOnCamera(page);
 
@@ -425,11 +515,25 @@ try {
     console.log(`     ${difference.toFixed(1)} of 255 apart on average`);
   });
 
-  await check('a swipe pages', async () => {
+  await check('a still home screen draws nothing', async () => {
+    // The welcome's fade and the glides come to rest within a pixel; then not one draw call.
+    await drawingStops(page);
+    const before = await drawCalls(page);
+    await animationFrames(page, kQuietFrames);
+    const drawn = (await drawCalls(page)) - before;
+    console.log(`     ${drawn} draw calls in ${kQuietFrames} frames of the home screen at rest`);
+    assert.equal(drawn, 0);
+  });
+
+  await check('a swipe pages, drawn as it glides', async () => {
     const from = log.mark();
+    const before = await drawCalls(page);
     await drag(page, {x: 0.8, y: 0.4}, {x: 0.2, y: 0.4});
     await log.waitFor((t) => t === 'info: Left', 'the page to the left', from);
     await valuesWhere(log, (v) => v['GameLogic.gameState'] === 3, 'the explore screen', from);
+    const drawn = (await drawCalls(page)) - before + await drawingStops(page);
+    console.log(`     ${drawn} draw calls for the glide to the explore screen`);
+    assert.ok(drawn > 100, `${drawn} draw calls`);
   });
 
   await check('the browser\'s Back closes a panel, then goes back a screen, and stays in the game', async () => {
@@ -511,8 +615,9 @@ try {
     const from = log.mark();
     const seen = await sendWalk(page);
     const expected = stepsByTheRule(walk, seen);
-    await valuesWhere(log, (v) => v['GameLogic.Steps'] > before, 'a step', from);
-    await new Promise((resolve) => setTimeout(resolve, 300));
+    // The walking detector books a step up to half a second after its footfall.
+    await framesFor(page, kStepBookingSeconds);
+    await markConsole(page, log, 'test: the walk is over');
     walked = valuesAt(log)['GameLogic.Steps'];
     const counted = walked - before;
     if (expected === null) {
@@ -528,19 +633,23 @@ try {
 
   await check('after a reload the day\'s steps are still there', async () => {
     assert.ok(walked > 0, 'no steps walked before the reload');
-    // The store writes within its autosave delay; going hidden saves at once.
+    // The store writes within its autosave delay; going hidden saves at once, and the page
+    // writes the saved game through to IndexedDB, which takes a moment of its own.
     await page.evaluate(() => {
       Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
       document.dispatchEvent(new Event('visibilitychange'));
     });
-    await new Promise((resolve) => setTimeout(resolve, 1000));
-    // The walking detector may have counted the walk's last step since (the game is paused now).
-    const kept = valuesAt(log)['GameLogic.Steps'];
+    // Hidden, the game steps no more: the steps it showed last are the ones it saved.
+    await markConsole(page, log, 'test: the page is hidden');
+    const saved = valuesAt(log)['GameLogic.Steps'];
+    assert.ok(saved >= walked, `${saved} steps saved, ${walked} walked`);
+    await page.waitForFunction(() => !Module.wpStorage.busy && !Module.wpStorage.again,
+                               {timeout: kPatienceMs});
     const from = log.mark();
     await page.reload({waitUntil: 'load'});
     await log.waitFor((t) => t.startsWith('info: watch: GameLogic.Steps = '), 'the steps after the reload', from);
     const steps = log.lines.slice(from).find((l) => l.text.startsWith('info: watch: GameLogic.Steps = '));
-    assert.equal(JSON.parse(kWatch.exec(steps.text)[2]), kept);
+    assert.equal(JSON.parse(kWatch.exec(steps.text)[2]), saved);
   });
 
   await page.screenshot({path: path.join(shots, 'last.png')});

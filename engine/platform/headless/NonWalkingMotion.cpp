@@ -293,18 +293,18 @@ Ride PlanRide(Random& r, double seconds, std::pair<double, double> drive,
   for (double t = 2; t < seconds;) {
     const double length = r.Uniform(drive.first, drive.second);
     ride.legs.push_back({t, length});
-    for (double b = t + r.Uniform(bumpEvery.first, bumpEvery.second); b < t + length;
-         b += r.Uniform(bumpEvery.first, bumpEvery.second)) {
+    for (double b = t + r.Uniform(bumpEvery.first, bumpEvery.second); b < t + length;) {
       ride.bumps.emplace_back(b, r.Uniform(jolt.first, jolt.second));
+      b += r.Uniform(bumpEvery.first, bumpEvery.second);
     }
-    for (double b = t + r.Uniform(10, speedBumpEvery.second); b < t + length - 5;
-         b += r.Uniform(speedBumpEvery.first, speedBumpEvery.second)) {
+    for (double b = t + r.Uniform(10, speedBumpEvery.second); b < t + length - 5;) {
       ride.bumps.emplace_back(b, 0.5);
       ride.bumps.emplace_back(b + axles, 0.4);
+      b += r.Uniform(speedBumpEvery.first, speedBumpEvery.second);
     }
-    for (double b = t + r.Uniform(turnEvery.first, turnEvery.second); b < t + length - 8;
-         b += r.Uniform(turnEvery.first, turnEvery.second)) {
+    for (double b = t + r.Uniform(turnEvery.first, turnEvery.second); b < t + length - 8;) {
       ride.turns.emplace_back(b, r.Uniform(3, 6));
+      b += r.Uniform(turnEvery.first, turnEvery.second);
     }
     t += length + r.Uniform(stop.first, stop.second);
   }
@@ -404,10 +404,14 @@ std::vector<TraceAccelerometer::Reading> Reading(Random& r) {
   const Hand hand(r);
   const Band breath(r, 0.2, 0.3, 0.01);
   std::vector<double> taps;
-  for (double t = r.Uniform(1, 3); t < 600; t += r.Uniform(1.5, 5)) taps.push_back(t);
+  for (double t = r.Uniform(1, 3); t < 600;) {
+    taps.push_back(t);
+    t += r.Uniform(1.5, 5);
+  }
   std::vector<std::pair<double, double>> grips;  // time, change of tilt
-  for (double t = r.Uniform(20, 60); t < 600; t += r.Uniform(40, 90)) {
+  for (double t = r.Uniform(20, 60); t < 600;) {
     grips.emplace_back(t, r.Uniform(-25, 25) * kDegree);
+    t += r.Uniform(40, 90);
   }
   constexpr double kLandscape = 300;
   return Sample(600, r, [&](double t) {

@@ -3,12 +3,17 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <utility>
 
 #include "engine/core/FileBytes.h"
 #include "engine/platform/sdl/PictureBudget.h"
+#include "engine/platform/sdl/PngChunks.h"
+#include "engine/platform/sdl/StderrCapture.h"
+#include "engine/platform/sdl/SvgRoot.h"
 
 namespace wp::sdl {
 namespace {
@@ -25,39 +30,6 @@ constexpr int kShortestRun = 32;
 
 bool IsSvg(std::string_view path) {
   return path.size() >= 4 && path.substr(path.size() - 4) == ".svg";
-}
-
-/// Removes ` name="…"` from an element's attributes; the value it had, or "".
-std::string TakeAttribute(std::string& tag, const std::string& name) {
-  for (std::size_t at = tag.find(name + "=\""); at != std::string::npos;
-       at = tag.find(name + "=\"", at + 1)) {
-    if (at == 0 || std::isspace(static_cast<unsigned char>(tag[at - 1])) == 0) continue;
-    const std::size_t start = at + name.size() + 2;
-    const std::size_t end = tag.find('"', start);
-    if (end == std::string::npos) return "";
-    std::string value = tag.substr(start, end - start);
-    tag.erase(at - 1, end + 1 - (at - 1));
-    return value;
-  }
-  return "";
-}
-
-/// The drawing with its root element sized `width` × `height` and its view box stretched over
-/// it, so the rasteriser makes exactly that many pixels whatever the drawing's own proportions.
-std::string Stretched(std::string svg, int width, int height) {
-  const std::size_t open = svg.find("<svg");
-  const std::size_t close = open == std::string::npos ? open : svg.find('>', open);
-  if (close == std::string::npos) return svg;
-  std::string tag = svg.substr(open, close - open);
-  const std::string w = TakeAttribute(tag, "width");
-  const std::string h = TakeAttribute(tag, "height");
-  TakeAttribute(tag, "preserveAspectRatio");
-  if (tag.find("viewBox=\"") == std::string::npos && !w.empty() && !h.empty()) {
-    tag += " viewBox=\"0 0 " + w + " " + h + "\"";
-  }
-  tag += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
-         "\" preserveAspectRatio=\"none\"";
-  return svg.replace(open, close - open, tag);
 }
 
 Uint32 Alpha(const SDL_Surface& s, int x, int y) {
@@ -176,19 +148,38 @@ SDL_Surface* ImageCache::Load(const std::filesystem::path& file, int width, int 
           svg ? PictureBudget::SvgExceeded(read.bytes) : PictureBudget::PngExceeded(read.bytes)) {
     return fail(true, *over);
   }
-  const std::string text =
-      svg ? Stretched(read.bytes, std::clamp(width, 1, kMaxSide), std::clamp(height, 1, kMaxSide))
-          : std::string();
-  const std::string_view bytes = svg ? std::string_view(text) : std::string_view(read.bytes);
+  if (!svg) {
+    if (const auto broken = PngChunks::Fault(read.bytes)) return fail(false, *broken);
+  }
+  width = std::clamp(width, 1, kMaxSide);
+  height = std::clamp(height, 1, kMaxSide);
+  const SvgRoot::Sized drawing =
+      svg ? SvgRoot::Stretch(read.bytes, width, height) : SvgRoot::Sized{};
+  if (!drawing.fault.empty())
+    return fail(false, "not a drawing that can be sized: " + drawing.fault);
+  const std::string_view bytes =
+      svg ? std::string_view(drawing.drawing) : std::string_view(read.bytes);
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (rw == nullptr) return fail(false, SDL_GetError());
-  // Only the two kinds the game draws: whatever else a file may hold is not parsed at all.
-  SDL_Surface* loaded = svg ? IMG_LoadSVG_RW(rw) : IMG_LoadPNG_RW(rw);
+  // Only the two kinds the game draws: whatever else a file may hold is not parsed at all. The
+  // size asked for bounds the pixels made even should the rasteriser read the root otherwise.
+  std::optional<StderrCapture> libraryLines;
+  if (!svg) libraryLines.emplace();
+  SDL_Surface* loaded = svg ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_LoadPNG_RW(rw);
   SDL_RWclose(rw);
+  std::string said = libraryLines ? libraryLines->Release() : std::string();
   if (loaded == nullptr) {
+    // The decoder's own words say more than SDL_image's "Error reading the PNG file".
+    static constexpr std::string_view kPng = "libpng error: ";
+    if (const auto at = said.find(kPng); at != std::string::npos) {
+      const std::string why = said.substr(at + kPng.size(), said.find('\n', at) - at - kPng.size());
+      return fail(false, why);
+    }
     const std::string why = IMG_GetError();
     return fail(false, why.empty() ? std::string(svg ? "not an SVG drawing" : "not a PNG") : why);
   }
+  // Its warnings, about a picture that did load, go where they were going.
+  if (!said.empty()) std::fputs(said.c_str(), stderr);
   if (loaded->w <= 0 || loaded->h <= 0) {
     SDL_FreeSurface(loaded);
     return fail(false, "the picture has no pixels");

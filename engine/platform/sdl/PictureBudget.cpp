@@ -52,7 +52,7 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
 }  // namespace
 
 std::optional<std::string> PictureBudget::SvgExceeded(std::string_view bytes) {
-  if (const auto big = Over(static_cast<long>(bytes.size()), kMaxSvgBytes, "bytes")) return big;
+  if (auto big = Over(static_cast<long>(bytes.size()), kMaxSvgBytes, "bytes")) return big;
   // Counted on the raw text, comments and all: a count too high refuses a drawing that might
   // have been cheap, never the other way round.
   long shapes = 0;
@@ -74,7 +74,7 @@ std::optional<std::string> PictureBudget::SvgExceeded(std::string_view bytes) {
 }
 
 std::optional<std::string> PictureBudget::PngExceeded(std::string_view bytes) {
-  if (const auto big = Over(static_cast<long>(bytes.size()), kMaxPngBytes, "bytes")) return big;
+  if (auto big = Over(static_cast<long>(bytes.size()), kMaxPngBytes, "bytes")) return big;
   // The signature, then the header chunk: length, "IHDR", width, height.
   static constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
   if (bytes.size() < 24 || bytes.substr(0, 8) != kSignature || bytes.substr(12, 4) != "IHDR") {

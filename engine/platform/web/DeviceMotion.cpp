@@ -2,15 +2,26 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/core/Input.h"
+
 namespace {
 
 // clang-format off
-// accelerationIncludingGravity is in m/s²; a phone face up reports +9.81 on z.
-EM_JS(void, wp_motion_listen, (), {
+// accelerationIncludingGravity is in m/s²; a phone face up reports +9.81 on z. Every reading is
+// kept with its time and the sensor's interval (ms) until the next frame takes them (the oldest
+// go past the most kept).
+EM_JS(void, wp_motion_listen, (int most), {
   Module.wpMotion = null;
+  Module.wpMotions = [];
   window.addEventListener('devicemotion', function(e) {
     var a = e.accelerationIncludingGravity;
-    if (a && a.x !== null && a.y !== null && a.z !== null) Module.wpMotion = [a.x, a.y, a.z];
+    if (!a || a.x === null || a.y === null || a.z === null) return;
+    Module.wpMotion = [a.x, a.y, a.z];
+    if (Module.wpMotions.length >= most) Module.wpMotions.shift();
+    Module.wpMotions.push([e.timeStamp, e.interval || 0, a.x, a.y, a.z]);
   });
   var ask = function() {
     window.removeEventListener('touchend', ask);
@@ -34,23 +45,59 @@ EM_JS(int, wp_motion_read, (float* out), {
   HEAPF32[(out >> 2) + 2] = m[2];
   return 1;
 });
+
+// The readings since the last call, oldest first, as milliseconds ago, the interval and m/s² on
+// each axis.
+EM_JS(int, wp_motion_take, (double* out), {
+  var list = Module.wpMotions;
+  var now = performance.now();
+  for (var i = 0; i < list.length; ++i) {
+    HEAPF64[(out >> 3) + 5 * i] = now - list[i][0];
+    for (var k = 1; k < 5; ++k) HEAPF64[(out >> 3) + 5 * i + k] = list[i][k];
+  }
+  Module.wpMotions = [];
+  return list.length;
+});
 // clang-format on
 
 constexpr float kStandardGravity = 9.80665F;
+
+/// The browser's axes point the other way from the game's: face up is -1 g on z there.
+wp::Vec3 InGame(double x, double y, double z) {
+  return wp::Vec3{static_cast<float>(-x), static_cast<float>(-y), static_cast<float>(-z)} /
+         kStandardGravity;
+}
 
 }  // namespace
 
 namespace wp {
 
 DeviceMotion::DeviceMotion() {
-  wp_motion_listen();
+  wp_motion_listen(kMostReadings);
 }
 
 std::optional<Vec3> DeviceMotion::Reading() const {
   float ms2[3] = {0, 0, 0};
   if (wp_motion_read(ms2) == 0) return std::nullopt;
-  // The browser's axes point the other way from the game's: face up is -1 g on z there.
-  return Vec3{-ms2[0], -ms2[1], -ms2[2]} / kStandardGravity;
+  return InGame(ms2[0], ms2[1], ms2[2]);
+}
+
+void DeviceMotion::AddReadings(double previousTime, double frameTime, Input& input) {
+  const int count = wp_motion_take(taken_.data());
+  const auto at = [this](int i, int field) -> double& {
+    return taken_[static_cast<std::size_t>(kFields) * static_cast<std::size_t>(i) +
+                  static_cast<std::size_t>(field)];
+  };
+  // A page busy drawing gets its readings late, in a burst, and a browser may coarsen their time
+  // stamps: none is newer than the sensor's interval allows after the one before it.
+  for (int i = count - 2; i >= 0; --i) at(i, 0) = std::max(at(i, 0), at(i + 1, 0) + at(i + 1, 1));
+  double last = previousTime;
+  for (int i = 0; i < count; ++i) {
+    // Ages map onto the frame clock, kept in order and within this frame.
+    const double time = std::clamp(frameTime - at(i, 0) / 1000, last, frameTime);
+    last = time;
+    input.AddAccelerationReading(AccelReading{time, InGame(at(i, 2), at(i, 3), at(i, 4))});
+  }
 }
 
 }  // namespace wp

@@ -2,16 +2,25 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "Assets/Scripts/AR_Camera.h"
 #include "Assets/Scripts/GameLogic.h"
+#include "Assets/Scripts/HitBurst.h"
+#include "Assets/Scripts/RiseFloat.h"
 #include "Assets/Scripts/ScreenState.h"
 #include "Assets/Scripts/TrashBehavior.h"
 #include "app/GameSession.h"
 #include "app/Paths.h"
+#include "engine/core/SoundService.h"
 #include "engine/widgets/Renderer.h"
+#include "engine/widgets/SpriteRenderer.h"
 #include "engine/widgets/TapPicker.h"
+#include "engine/widgets/TextLabel.h"
+#include "engine/widgets/UiLayout.h"
 
 namespace {
 
@@ -88,6 +97,68 @@ TEST(MainSceneAr, ATapOnTheScreenPaysForTheTrashUnderIt) {
   EXPECT_FLOAT_EQ(hub->blue, 55);
   s.rt().Step(1.0F / 60.0F);
   EXPECT_FALSE(item.IsValid());
+}
+
+/// The effects played, by clip name.
+class EffectsHeard final : public wp::SoundService {
+ public:
+  explicit EffectsHeard(std::vector<std::string>& heard) : heard_(&heard) {}
+  void Play(std::uint64_t /*player*/, const wp::AudioClip& clip, wp::SoundKind kind,
+            float /*volume*/, bool /*loop*/) override {
+    if (kind == wp::SoundKind::kEffect) heard_->push_back(clip.name);
+  }
+  void Stop(std::uint64_t /*player*/) override {}
+  void PauseAll() override {}
+  void ResumeAll() override {}
+
+ private:
+  std::vector<std::string>* heard_;
+};
+
+TEST(MainSceneAr, AHitBurstsWhereThePieceWasAndItsPointsFloatUpFromThere) {
+  MainScene s;
+  std::vector<std::string> heard;
+  s.rt().SetSound(std::make_unique<EffectsHeard>(heard));
+  s.rt().StartPhase();
+  for (int i = 0; i < 70; ++i) s.rt().Step(1.0F / 60.0F);
+  const auto items = s.rt().scene().LiveComponents(game::TrashBehavior::StaticClass());
+  ASSERT_EQ(items.size(), 1U);
+  const wp::Vec3 place = items.front()->gameObject().position();
+  const wp::TapPicker picker(s.rt(), kScreen);
+  const wp::Vec2 onScreen = *picker.Project(place);
+  picker.Tap(onScreen);
+  s.rt().Step(1.0F / 60.0F);
+  EXPECT_EQ(heard, std::vector<std::string>{"trash-pickup"});
+
+  const auto bursts = s.rt().scene().LiveComponents(game::HitBurst::StaticClass());
+  ASSERT_EQ(bursts.size(), 1U);
+  const wp::GameObject& burst = bursts.front()->gameObject();
+  EXPECT_LT(glm::distance(burst.position(), place), 1e-4F);
+  const float alpha = burst.GetComponent<wp::SpriteRenderer>()->color.a;
+  const float scale = burst.localScale().x;
+
+  // The "+10" is a float of its own, over the piece's place on the screen and rising.
+  const wp::GameObject* rise = nullptr;
+  for (const wp::Component* c : s.rt().scene().LiveComponents(game::RiseFloat::StaticClass())) {
+    if (c->gameObject().parent().TryGet() == nullptr) rise = &c->gameObject();
+  }
+  ASSERT_NE(rise, nullptr);
+  const auto label = [&] { return rise->GetComponent<game::RiseFloat>()->label; };
+  EXPECT_EQ(label()->text, "+10");
+  const wp::Vec2 start = wp::UiLayout::RectOf(*rise)->center;
+  EXPECT_LT(glm::distance(start, onScreen), 20);
+
+  for (int i = 0; i < 10; ++i) s.rt().Step(1.0F / 60.0F);
+  EXPECT_LT(burst.GetComponent<wp::SpriteRenderer>()->color.a, alpha);
+  EXPECT_GT(burst.localScale().x, scale);
+  EXPECT_LT(wp::UiLayout::RectOf(*rise)->center.y, start.y - 10);
+
+  // A second later both are gone and nothing moves any more.
+  for (int i = 0; i < 60; ++i) s.rt().Step(1.0F / 60.0F);
+  EXPECT_TRUE(s.rt().scene().LiveComponents(game::HitBurst::StaticClass()).empty());
+  for (const wp::Component* c : s.rt().scene().LiveComponents(game::RiseFloat::StaticClass())) {
+    EXPECT_NE(c->gameObject().parent().TryGet(), nullptr) << "a one-off float is left over";
+  }
 }
 
 TEST(MainSceneAr, TestCameraFramesReachTheCameraViewsMaterial) {

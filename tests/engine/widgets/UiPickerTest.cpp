@@ -52,6 +52,9 @@ TEST(UiPickerTest, TheTopmostElementDecides) {
   popup->SetActive(true);  // a panel drawn over the left button shields it
   EXPECT_EQ(s.At({340, 1820}), "");
   EXPECT_EQ(s.At({740, 1820}), "Right");
+  popup->GetComponent<Image>()->catchesTouches = false;  // a picture only passing over it
+  EXPECT_EQ(s.At({340, 1820}), "Left");
+  popup->GetComponent<Image>()->catchesTouches = true;
 
   right->GetComponent<Button>()->interactable = false;
   EXPECT_EQ(s.At({740, 1820}), "");

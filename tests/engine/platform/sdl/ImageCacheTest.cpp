@@ -52,6 +52,11 @@ TEST(ImageCache, EveryBadPictureIsAResultAndACostlyOneIsToldApart) {
       {"cut short", "a.svg", "<svg width=\"16\"", false},
       {"a header and no pixels", "a.png", PngHeader(16, 16), false},
       {"a drawing named as a PNG", "a.png", Drawing(""), false},
+      // The rasteriser reads 256 stops of a gradient that has one.
+      {"a gradient of one stop", "a.svg",
+       Drawing(R"svg(<linearGradient id="g"><stop offset="0" stop-color="#f00"/></linearGradient>
+               <rect width="9" height="9" fill="url(#g)"/>)svg"),
+       false},
       {"too many shapes", "a.svg", Drawing(Repeat("<rect width=\"1\" height=\"1\"/>", 301)), true},
       {"shapes behind blanks", "a.svg", Drawing(Repeat("< path d=\"M0 0\"/>", 301)), true},
       {"too many gradient stops", "a.svg",
@@ -62,6 +67,9 @@ TEST(ImageCache, EveryBadPictureIsAResultAndACostlyOneIsToldApart) {
        true},
       {"too many bytes", "a.svg", Drawing("<!--" + std::string(300000, ' ') + "-->"), true},
       {"a PNG too large", "a.png", PngHeader(5000, 16), true},
+      // Its decoder would read on past the end for the two gigabytes the chunk claims.
+      {"a chunk past the end", "a.png", PngHeader(16, 16) + std::string("\x7f\xff\xff\xffIDAT", 8),
+       false},
   };
   for (const PictureCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -84,6 +92,53 @@ TEST(ImageCache, EveryBadPictureIsAResultAndACostlyOneIsToldApart) {
   ImageCache::LoadFault missing;
   EXPECT_EQ(ImageCache::Load(folder / "none.svg", 16, 16, &missing), nullptr);
   EXPECT_NE(missing.reason.find("No such file"), std::string::npos) << missing.reason;
+}
+
+TEST(ImageCache, ADecodersOwnFaultIsTheReasonAndNotALineOfItsOwn) {
+  const fs::path file = fs::path(wp::testing::MakeTempDir()) / "a.png";
+  // Sound chunks around a stream that is not deflate.
+  std::ofstream(file, std::ios::binary) << std::string(
+      "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x04\x00\x00"
+      "\x00\x04\x08\x06\x00\x00\x00\xa9\xf1\x9e\x7e\x00\x00\x00\x1e\x49\x44\x41\x54\x78\x9c\x20"
+      "\x67\x61\x72\x62\x61\x67\x65\x20\x74\x68\x61\x74\x20\x69\x73\x20\x6e\x6f\x74\x20\x64\x65"
+      "\x66\x6c\x61\x74\x65\x82\x80\xf6\xb5\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+      87);
+  ::testing::internal::CaptureStderr();
+  ImageCache::LoadFault fault;
+  EXPECT_EQ(ImageCache::Load(file, 16, 16, &fault), nullptr);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(fault.reason.rfind("IDAT: ", 0), 0U) << fault.reason;
+}
+
+TEST(ImageCache, ADrawingMakesNoMorePixelsThanAskedForWhateverItsRootSays) {
+  // Roots a plain search reads otherwise than the rasteriser, which then made a surface of the
+  // size it found (30,000 pixels a side), or scaled by a size of 0 and read out of bounds.
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg")";
+  const std::string box = R"( viewBox="0 0 10 10">)";
+  const char* const rect = R"(<rect width="9" height="9" fill="#f00"/>)";
+  for (const std::string& text : {
+           R"(<svg x <rect/> xmlns="http://www.w3.org/2000/svg"=iw width="30000" height="30000")" +
+               box + rect + "</svg>",
+           std::string(R"(<circle =""fill="url(>)"),
+           R"(<!-- <svg width="16" height="16"> -->)" + svg + R"( width="30000" height="30000">)" +
+               rect + "</svg>",
+           svg + box + R"(<svg width="0" height="0"/>)" + rect + "</svg>",
+           svg + R"( viewBox="0 0 10 10" width='0' a=")" + ">" + rect + "</svg>",
+           svg + R"( width="100%" height="1e9">)" + rect + "</svg>",
+       }) {
+    SCOPED_TRACE(text);
+    const fs::path file = fs::path(wp::testing::MakeTempDir()) / "a.svg";
+    std::ofstream(file) << text;
+    ImageCache::LoadFault fault;
+    SDL_Surface* surface = ImageCache::Load(file, 64, 48, &fault);
+    if (surface == nullptr) {
+      EXPECT_FALSE(fault.reason.empty());
+      continue;
+    }
+    EXPECT_LE(surface->w, 64);
+    EXPECT_LE(surface->h, 48);
+    SDL_FreeSurface(surface);
+  }
 }
 
 TEST(ImageCache, TheGamesOwnArtIsWithinTheBudget) {
