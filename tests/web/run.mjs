@@ -379,16 +379,34 @@ async function startGame({page, log}, address = url) {
   await tap(page, kWelcomeClose);
 }
 
-/** Walks kShortWalkSeconds of the recording from `from` s and waits until the steps are written
- * to IndexedDB; the steps then. */
-async function walkAndSave({page, log}, from = 10) {
+/** Walks kShortWalkSeconds of the recording from `from` s, then has the page save as when it is
+ * hidden; the steps it saved. */
+async function walkAndSave(game, from = 10) {
+  const {page, log} = game;
   const before = valuesAt(log)['GameLogic.Steps'];
   const mark = log.mark();
   await sendWalk(page, from, kShortWalkSeconds);
   await valuesWhere(log, (v) => v['GameLogic.Steps'] > before, 'a step', mark);
-  const counted = log.mark();
-  await log.waitFor((t) => t === 'storage: saved', 'the steps written to IndexedDB', counted);
-  return valuesAt(log)['GameLogic.Steps'];
+  await framesFor(page, kStepBookingSeconds);  // the walking detector's last step booked
+  return saveAsHidden(game);
+}
+
+/** Has the page go hidden (as far as the page can tell) and visible again: it saves, writes the
+ * saved game through to IndexedDB, and goes on. The steps it saved. */
+async function saveAsHidden({page, log}) {
+  // Back to the browser's own visibility afterwards, its getter no longer hidden.
+  const show = (state) => page.evaluate((value) => {
+    if (value === 'hidden') Object.defineProperty(document, 'visibilityState', {value, configurable: true});
+    else delete document.visibilityState;
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, state);
+  await show('hidden');
+  await page.waitForFunction(() => !Module.wpStorage.busy && !Module.wpStorage.again && !Module.wpStorage.retry,
+                             {polling: 50, timeout: kPatienceMs});
+  await markConsole(page, log, 'test: saved as hidden');
+  const steps = valuesAt(log)['GameLogic.Steps'];
+  await show('visible');
+  return steps;
 }
 
 /** The steps the game shows right after its next load. */
@@ -793,23 +811,25 @@ try {
         };
       });
       await startGame(game);
-      await walkAndSave(game);
+      const before = await walkAndSave(game);
       await game.page.evaluate(() => (window.wpStorageFull = true));
       const from = game.log.mark();
       await sendWalk(game.page, 100, kShortWalkSeconds);
       await game.log.waitFor((t) => t === 'storage: cannot write the saved game: QuotaExceededError',
                              'the failed write', from);
       assert.match(await noticeOf(game.page), /full/);
-      const newest = valuesAt(game.log)['GameLogic.Steps'];
       const freed = game.log.mark();
       await game.page.evaluate(() => (window.wpStorageFull = false));
       await game.log.waitFor((t) => t === 'storage: saved again', 'the write tried again', freed);
       assert.equal(await noticeOf(game.page), null);
       // That write may hold steps the store had on file then: the newest go when the page is
-      // hidden, as when the player leaves.
-      const hidden = game.log.mark();
+      // hidden, as when the player leaves, and the paused game counts no more.
       const other = await context.newPage();
-      await game.log.waitFor((t) => t === 'storage: saved', 'the store written when hidden', hidden);
+      await game.page.waitForFunction(() => document.visibilityState === 'hidden' && !Module.wpStorage.busy &&
+                                             !Module.wpStorage.again, {polling: 100, timeout: kPatienceMs});
+      await markConsole(game.page, game.log, 'test: the page is hidden');
+      const newest = valuesAt(game.log)['GameLogic.Steps'];
+      assert.ok(newest > before, `${newest} steps, ${before} saved before the storage was full`);
       await other.close();
       await game.page.bringToFront();
       assert.equal(await stepsAfterLoad(game, () => game.page.reload({waitUntil: 'load'})), newest);
