@@ -18,7 +18,7 @@ void BM_DrawFrame(benchmark::State& state, const std::string& screen) {
   frame.Draw(rt);
   const auto pictures = frame.drawer().madePictures();
   const auto texts = frame.drawer().madeTexts();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     state.PauseTiming();
     rt.Step(1.0 / 60.0);
     session->log().Take();

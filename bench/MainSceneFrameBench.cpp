@@ -12,7 +12,7 @@ using namespace game::ScreenState;
 void BM_MainSceneFrame(benchmark::State& state) {
   const auto session = wp::bench::StartMainScene(false, static_cast<int>(state.range(0)), false);
   wp::Runtime& rt = session->runtime();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     rt.Step(1.0 / 60.0);
     session->log().Clear();
   }
@@ -24,7 +24,7 @@ void BM_MainSceneFrameWalking(benchmark::State& state) {
   const bool ar = state.range(0) == kAR;
   const auto session = wp::bench::StartMainScene(true, static_cast<int>(state.range(0)), ar);
   wp::Runtime& rt = session->runtime();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     rt.Step(1.0 / 60.0);
     session->log().Clear();
   }
@@ -35,7 +35,7 @@ BENCHMARK(BM_MainSceneFrameWalking)->Arg(kHome)->Arg(kSteps)->Arg(kAR);
 void BM_MainSceneFrameArView(benchmark::State& state) {
   const auto session = wp::bench::StartMainScene(false, kAR, true);
   wp::Runtime& rt = session->runtime();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     rt.Step(1.0 / 60.0);
     session->log().Clear();
   }
@@ -48,7 +48,7 @@ void BM_ScreenChangeFrame(benchmark::State& state) {
   const auto session = wp::bench::StartMainScene(false, kSteps, false);
   wp::Runtime& rt = session->runtime();
   const wp::Ref<game::GameLogic> logic = rt.FindComponent<game::GameLogic>();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     logic->gameState = logic->gameState == kSteps ? kAR : kSteps;
     rt.Step(1.0 / 60.0);
     session->log().Clear();

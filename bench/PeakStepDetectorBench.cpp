@@ -34,7 +34,7 @@ void BM_PeakStepDetectorWalk(benchmark::State& state) {
   const std::vector<float>& walk = WalkMagnitudes();
   const auto readings = static_cast<std::int64_t>(state.range(0));
   int steps = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     game::PeakStepDetector detector;
     for (std::int64_t i = 0; i < readings; ++i) {
       const float magnitude = walk[static_cast<std::size_t>(i) % walk.size()];

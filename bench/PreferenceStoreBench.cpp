@@ -12,7 +12,7 @@ void BM_SetIntExistingKey(benchmark::State& state) {
   for (int i = 0; i < 20; ++i) store.SetInt("Key_" + std::to_string(i), i);
   store.SetInt("DailySteps", 0);
   int steps = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     store.SetInt("DailySteps", ++steps);
     benchmark::ClobberMemory();
   }

@@ -11,7 +11,7 @@ void BM_MainSceneLoad(benchmark::State& state) {
   options.assetsRoot = wp::app::AssetsRoot();
   options.scene = wp::app::MainScene();
   options.today = "20261223";
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     state.PauseTiming();
     auto session = std::make_unique<wp::app::GameSession>(options);
     state.ResumeTiming();

@@ -34,7 +34,7 @@ void BM_SimulatedHour(benchmark::State& state) {
   std::ostream out(&nowhere);
   std::istringstream in;
   std::ostringstream err;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     if (wp::app::RunSim(options, in, out, err) != 0) state.SkipWithError(err.str().c_str());
   }
 }
@@ -49,7 +49,7 @@ void BM_SimPrintedLine(benchmark::State& state) {
   wp::app::SimPrinter printer(out);
   const auto path = wp::app::ValuePath::Parse("GameLogic.orange", rt.classes());
   printer.Watch(path, rt);
-  for (auto _ : state) printer.Print(rt, session->log());
+  for ([[maybe_unused]] auto _ : state) printer.Print(rt, session->log());
 }
 BENCHMARK(BM_SimPrintedLine);
 

@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Builds the game for the browser into build-web/: index.html, the .js, the .wasm and the packed
-# assets. Installs what is missing; SDL2 and its libraries are built from Debian's own sources
-# once and kept in build-web/deps/, so later runs only build the game.
+# assets. Installs what is missing (the web group of install-deps.sh). SDL2 and its libraries
+# are built from Debian's own sources once and kept outside the clone, under
+# ${XDG_CACHE_HOME:-~/.cache}/wanderpet/web-deps/KEY/ (build-web/deps/KEY/ when that cannot be
+# written), KEY naming their Debian source versions, the options they are built with and
+# emscripten's version: later runs, in this clone or another, only build the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 out="$root/build-web"
-deps="$out/deps"
-prefix="$deps/prefix"
-jobs=4
+jobs=$(nproc 2>/dev/null || echo 2)
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh web
+mkdir -p "$out"
 
 # Debian's emcc runs its JavaScript tools through the node on PATH, which may not be Debian's own
 # and then cannot find the modules Debian installs for it.
@@ -26,7 +28,7 @@ ensure_deb_src() {
   if apt-get source --print-uris libsdl2 >/dev/null 2>&1; then return; fi
   local codename list=/etc/apt/sources.list.d/wanderpet-deb-src.list
   codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  python3 - "$codename" >"$deps/deb-src.list" <<'EOF'
+  python3 - "$codename" >"$out/deb-src.list" <<'EOF'
 import glob, re, sys
 codename = sys.argv[1]
 def ours(suite):
@@ -59,11 +61,11 @@ for path in sorted(glob.glob("/etc/apt/sources.list.d/*.sources")):
                     lines.append(f"deb-src{option} {uri} {suite} {' '.join(fields.get('Components', []))}")
 print("\n".join(dict.fromkeys(lines)))
 EOF
-  if [ ! -s "$deps/deb-src.list" ]; then
+  if [ ! -s "$out/deb-src.list" ]; then
     echo "build-web: found no Debian source to derive a deb-src line from" >&2
     exit 1
   fi
-  as_root cp "$deps/deb-src.list" "$list"
+  as_root cp "$out/deb-src.list" "$list"
   # Another install may hold apt's lock for a while: wait for it rather than fail.
   local try
   for try in $(seq 30); do
@@ -103,6 +105,8 @@ build_library() {
     return 1
   }
   echo "$*" >"$stamp"
+  # The installed library is all that is kept: the sources and build trees are ten times its size.
+  rm -rf "$deps/src/$source" "$deps/build/$source"
 }
 
 # Waits for the library builds running in the background; fails when any of them failed.
@@ -126,17 +130,45 @@ sdl2_mixer=(libsdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL
   -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF
   -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON)
 
+# The version of a Debian source package that apt-get source fetches.
+source_version() {
+  apt-get source --print-uris "$1" 2>/dev/null |
+    awk '$2 ~ /\.dsc$/ && !v { v = $2; sub(/^[^_]*_/, "", v); sub(/\.dsc$/, "", v) } END { print v }'
+}
+
+# What the libraries are made of: each one's source version and options, and the compiler.
+ensure_deb_src
+recipe=$(
+  for library in freetype sdl2 sdl2_image sdl2_ttf sdl2_mixer; do
+    declare -n built=$library
+    version=$(source_version "${built[0]}")
+    [ -n "$version" ] || { echo "build-web: apt has no source of ${built[0]}" >&2; exit 1; }
+    echo "${built[0]} $version ${built[*]:1}"
+  done
+  emcc --version 2>/dev/null | sed -n 1p
+)
+key=$(printf '%s\n' "$recipe" | sha256sum | cut -c1-16)
+
+# Kept outside the clone, so that every clone and every fresh one shares them.
+cache="${XDG_CACHE_HOME:-${HOME:-/nonexistent}/.cache}/wanderpet/web-deps"
+if ! mkdir -p "$cache" 2>/dev/null || [ ! -w "$cache" ]; then
+  echo "build-web: $cache cannot be written; the libraries go to build-web/deps/"
+  cache="$out/deps"
+  mkdir -p "$cache"
+fi
+deps="$cache/$key"
+prefix="$deps/prefix"
 mkdir -p "$deps"
+printf '%s\n' "$recipe" >"$deps/recipe"
+# One build of the libraries at a time, whichever clone asks for them; the others wait and use it.
+exec 9>"$deps/lock"
+flock 9
+
 started=$(date +%s)
-for library in freetype libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer; do
-  if [ ! -f "$deps/$library.built" ]; then
-    ensure_deb_src
-    break
-  fi
-done
 # Most of the time goes to configuring, one compiler call after another: what does not wait for
 # another library builds beside it. SDL2_ttf needs freetype and SDL2; the other two SDL2 only.
-library_jobs=2
+# Two or three build side by side, so each takes a share of the cores.
+library_jobs=$(((jobs + 1) / 2))
 build_library "${freetype[@]}" &
 first=$!
 build_library "${sdl2[@]}" &
@@ -147,16 +179,20 @@ build_library "${sdl2_ttf[@]}" &
 second=$!
 build_library "${sdl2_mixer[@]}" &
 wait_for_builds "$first" "$second" $!
-echo "build-web: libraries ready in $(($(date +%s) - started)) s"
+echo "build-web: libraries ready in $(($(date +%s) - started)) s, in $deps"
+flock -u 9
 
-# The header-only libraries come from the host's Debian packages, copied beside the built ones so
-# the build sees no other host header.
-for header in nlohmann glm fmt fast_float CLI; do
-  if [ ! -e "$prefix/include/$header" ]; then cp -r "/usr/include/$header" "$prefix/include/"; fi
-done
+# The header-only libraries come from the host's Debian packages, copied into the build's own
+# folder, so the build sees no other host header and follows the host's versions.
+headers="$out/headers"
+rm -rf "$headers"
+mkdir -p "$headers"
+# With their own times, so that unchanged headers build nothing again.
+for header in nlohmann glm fmt fast_float CLI; do cp -a "/usr/include/$header" "$headers/"; done
 
 started=$(date +%s)
-emcmake cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release -DWANDERPET_PLATFORM=web -DWANDERPET_WEB_PREFIX="$prefix" \
+emcmake cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release -DWANDERPET_PLATFORM=web \
+  -DWANDERPET_WEB_PREFIX="$prefix" -DWANDERPET_WEB_HEADERS="$headers" \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" >"$out/configure.log" 2>&1 || {
   cat "$out/configure.log" >&2
   exit 1

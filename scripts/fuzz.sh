@@ -14,7 +14,7 @@ out=build-fuzz
 
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DWANDERPET_FUZZ=ON -DWANDERPET_BENCH=OFF >/dev/null
-cmake --build "$out" -j"${FUZZ_JOBS:-4}" --target wanderpet_fuzz
+cmake --build "$out" -j"${FUZZ_JOBS:-$(nproc 2>/dev/null || echo 2)}" --target wanderpet_fuzz
 
 # Seeds: the real files of each kind, the kept regressions, and hand-written ones where the game
 # ships none (scripts, --set values, stores, PNGs, step histories, --render places and sizes).

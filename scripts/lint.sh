@@ -1,24 +1,34 @@
 #!/usr/bin/env bash
-# Checks formatting and runs clang-tidy over the project's own sources; any finding fails.
+# Checks formatting and runs clang-tidy over all the project's own C++ (the game, the engine, the
+# app and the page, and the tests, benchmarks, fuzz targets and tools); any finding fails.
 # Uses build/ (configured here when it is missing) for the compile commands.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
-mapfile -t files < <(git ls-files 'engine/*.cpp' 'engine/*.h' 'Assets/*.cpp' 'Assets/*.h' \
-  'app/*.cpp' 'app/*.h' 'web/*.cpp' 'web/*.h')
+mapfile -t files < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run --Werror "${files[@]}"
 [ -f build/compile_commands.json ] || cmake -S . -B build >/dev/null
-# The browser's own sources build with emscripten only, so build/ has no compile command for them.
-mapfile -t sources < <(printf '%s\n' "${files[@]}" | grep '\.cpp$' | grep -v -e '^engine/platform/web/' -e '^web/')
+# The browser's own sources build with emscripten only, so build/ has no compile command for them;
+# the fuzz targets' main is built by build-fuzz/ only, once a reader, so it is checked for one.
+mapfile -t sources < <(printf '%s\n' "${files[@]}" | grep '\.cpp$' |
+  grep -v -e '^engine/platform/web/' -e '^web/' -e '^fuzz/FuzzMain.cpp$')
 run-clang-tidy -p build -j "$jobs" -quiet "${sources[@]/#/$PWD/}" \
   > build/clang-tidy.log 2>&1 || { grep -E 'warning:|error:' build/clang-tidy.log; exit 1; }
-# The browser's sources, against the web build's headers and emscripten's own (test.sh builds them).
-prefix=build-web/deps/prefix
+clang-tidy -p build --quiet --extra-arg='-DWANDERPET_FUZZ_READER="scene"' fuzz/FuzzMain.cpp \
+  > build/clang-tidy-fuzz.log 2>&1 || { grep -E 'warning:|error:' build/clang-tidy-fuzz.log; exit 1; }
+# The browser's sources, against the web build's headers and emscripten's own (test.sh builds
+# them); build-web/ knows where its libraries are kept.
+web_setting() {
+  sed -n "s/^$1:PATH=//p" build-web/CMakeCache.txt 2>/dev/null
+}
+prefix=$(web_setting WANDERPET_WEB_PREFIX)
+headers=$(web_setting WANDERPET_WEB_HEADERS)
 sysroot=/usr/share/emscripten/cache/sysroot
 mapfile -t web < <(printf '%s\n' "${files[@]}" | grep '\.cpp$' | grep -e '^engine/platform/web/' -e '^web/')
-if [ -d "$prefix/include/SDL2" ] && [ -d "$sysroot" ]; then
+if [ -n "$prefix" ] && [ -d "$prefix/include/SDL2" ] && [ -d "$headers" ] && [ -d "$sysroot" ]; then
   printf '%s\n' "${web[@]}" | xargs -P "$jobs" -I{} clang-tidy --quiet {} -- -std=c++20 -I. \
-    -isystem "$prefix/include" -isystem "$prefix/include/SDL2" --target=wasm32-unknown-emscripten \
+    -isystem "$headers" -isystem "$prefix/include" -isystem "$prefix/include/SDL2" \
+    --target=wasm32-unknown-emscripten \
     --sysroot="$sysroot" -isystem "$sysroot/include/compat" -D__EMSCRIPTEN__ -DEMSCRIPTEN \
     -fexceptions -Wno-deprecated-experimental-coroutine >build/clang-tidy-web.log 2>&1 ||
     { grep -E 'warning:|error:' build/clang-tidy-web.log; exit 1; }

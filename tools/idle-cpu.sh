@@ -12,7 +12,7 @@ wanderpet=$(realpath "${1:-build/wanderpet}")
 seconds=${2:-20}
 probe="$(dirname "$wanderpet")/wanderpet_window_probe"
 for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "idle-cpu: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
+  command -v "$tool" >/dev/null || { echo "idle-cpu: $tool is missing (bash scripts/install-deps.sh test)" >&2; exit 1; }
 done
 
 work=$(mktemp -d)

@@ -10,6 +10,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DWANDERPET_SANITIZE=ON -DWANDERPET_BENCH=OFF \
   >/dev/null
-cmake --build build-asan -j4 --target wanderpet_soak >/dev/null
+cmake --build build-asan -j"$(nproc 2>/dev/null || echo 2)" --target wanderpet_soak >/dev/null
 ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=4 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   build-asan/wanderpet_soak "${1:-60}" "${2:-1}"

@@ -1,5 +1,6 @@
 #include "Assets/Scripts/WalkKeyHint.h"
 
+#include "Assets/Scripts/ScreenState.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PreferenceStore.h"
@@ -34,7 +35,7 @@ void WalkKeyHint::Update() {
   if (done) return;
   bool covered = false;
   for (const wp::ObjectRef& panel : coveredBy) covered = covered || panel->activeSelf();
-  const bool show = gameLogic->gameState == 0 && !covered;
+  const bool show = gameLogic->gameState == ScreenState::kHome && !covered;
   hint->SetActive(show);
   if (!show) return;
   if (!seen) {

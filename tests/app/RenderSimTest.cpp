@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,7 +19,10 @@ using wp::testing::RunWanderpet;
 
 SDL_Color PixelAt(SDL_Surface* s, int x, int y) {
   Uint32 pixel = 0;
-  SDL_memcpy(&pixel, static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4, 4);
+  SDL_memcpy(&pixel,
+             static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch +
+                 static_cast<std::ptrdiff_t>(x) * 4,
+             4);
   SDL_Color c;
   SDL_GetRGBA(pixel, s->format, &c.r, &c.g, &c.b, &c.a);
   return c;

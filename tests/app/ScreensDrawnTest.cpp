@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 
@@ -32,13 +34,13 @@ struct Drawn {
   sdl::OffscreenFrame frame{kWidth, kHeight, AssetsRoot()};
 
   explicit Drawn(const ScreenTour::Screen& screen) : session(ScreenTour::Visit(screen)) {}
-  Runtime& rt() { return session->runtime(); }
+  [[nodiscard]] Runtime& rt() const { return session->runtime(); }
   void Draw() { frame.Draw(rt()); }
   /// The colour drawn at a point of the logical screen.
   SDL_Color At(Vec2 logical) const {
     return frame.PixelAt(static_cast<int>(logical.x / 2), static_cast<int>(logical.y / 2));
   }
-  Color Tint() {
+  [[nodiscard]] Color Tint() const {
     return rt().scene().FindObject("Stage/Tint")->GetComponent<SpriteRenderer>()->color;
   }
 };
@@ -138,10 +140,9 @@ TEST(ScreensDrawn, TheCompanionIsOnExploreOnlyOnceItHasTurnedUp) {
   SDL_Surface* art = sdl::ImageCache::Load(AssetsRoot() / "Art/companion.svg", 60, 80);
   ASSERT_NE(art, nullptr);
   Uint32 middle = 0;
-  SDL_memcpy(
-      &middle,
-      static_cast<const Uint8*>(art->pixels) + static_cast<int>(80 * kDown) * art->pitch + 30 * 4,
-      4);
+  const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(80 * kDown) * art->pitch;
+  const std::ptrdiff_t column = std::ptrdiff_t{30} * 4;
+  SDL_memcpy(&middle, static_cast<const Uint8*>(art->pixels) + row + column, 4);
   SDL_Color own;
   SDL_GetRGBA(middle, art->format, &own.r, &own.g, &own.b, &own.a);
   SDL_FreeSurface(art);

@@ -69,10 +69,11 @@ TEST(Sim, ScriptCallsRunBetweenFramesAndPathsIndexAndCount) {
                     "\n"
                     "{\"dt\": 0.5, \"frames\": 1}\n"
                     "{\"call\": \"GameLogic.maxBarValues\", \"frames\": 2}\n");
+  const std::string watches =
+      "count(GameLogic),GameLogic[0].orange,GameLogic[1],GameLogic.stepsObjects[0],"
+      "GameLogic.stepsObjects.length,GameLogic.greenBar.value,Bar[2].name";
   const auto r =
-      RunWanderpet({"sim", "--scene", SmallScene(), "--script", script, "--watch",
-                    "count(GameLogic),GameLogic[0].orange,GameLogic[1],GameLogic.stepsObjects[0],"
-                    "GameLogic.stepsObjects.length,GameLogic.greenBar.value,Bar[2].name"});
+      RunWanderpet({"sim", "--scene", SmallScene(), "--script", script, "--watch", watches});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   ASSERT_EQ(r.lines.size(), 4U);
   const auto& w = r.lines[3]["watch"];

@@ -259,7 +259,7 @@ TEST(StagingSim, TalkPromptShowsOnlyOnExploreWhateverTheScreen) {
                       "GameLogic.gameState=" + std::to_string(state), "--watch", kCompanionWatch});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     for (std::size_t f = 1; f < r.lines.size(); ++f) {
-      EXPECT_EQ(r.lines[f]["watch"]["NPC.interact.active"], state == 3);
+      EXPECT_EQ(r.lines[f]["watch"]["NPC.interact.active"], state == screen::kExplore);
       EXPECT_EQ(r.lines[f]["watch"]["NPC.interactSmall.active"], true);
     }
   }

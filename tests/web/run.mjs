@@ -71,6 +71,13 @@ const kSideways = {viewport: {width: 844, height: 390, deviceScaleFactor: 3, isM
                    insets: {top: 0, right: 47, bottom: 21, left: 47}};
 const kFingerCssPixels = 44;
 const kSplash = 'Button_Functions.SplashscreenExit.activeInHierarchy';
+const kArTutorial = 'TutorialManager.tutorial2.activeInHierarchy';
+// How long a wait for what the page does may take: generous, as the machine may be busy.
+const kPatienceMs = 30000;
+// The walking detector books a step up to half a second after its footfall.
+const kStepBookingSeconds = 0.5;
+// Two seconds of animation frames: how long a screen at rest is watched for a draw call.
+const kQuietFrames = 120;
 const kInfo = 'Button_Functions.infoScreen.active';
 
 const types = {
@@ -106,7 +113,7 @@ class Console {
     this.waiters = this.waiters.filter((w) => !(w.test(text) && (w.resolve(text), true)));
   }
   /** The first line from `from` on that `test` accepts. */
-  waitFor(test, what, from = 0, timeoutMs = 15000) {
+  waitFor(test, what, from = 0, timeoutMs = kPatienceMs) {
     const seen = this.lines.slice(from).find((l) => test(l.text));
     if (seen) return Promise.resolve(seen.text);
     return new Promise((resolve, reject) => {
@@ -188,7 +195,7 @@ function stepsByTheRule(walk, seen) {
 
 /** Runs `body` until it passes, for what the page shows once a fade is over; its last fault
  * when it never does within timeoutMs. */
-async function eventually(what, body, timeoutMs = 8000) {
+async function eventually(what, body, timeoutMs = kPatienceMs) {
   const until = Date.now() + timeoutMs;
   for (;;) {
     try {
@@ -200,13 +207,18 @@ async function eventually(what, body, timeoutMs = 8000) {
   }
 }
 
-/** From the home screen or any main screen: the AR screen, its tutorial closed, the camera on. */
+/** From the home screen or any main screen: the AR screen, its tutorial closed, the camera
+ * asked for (the caller waits for what it shows). The button that opens the screen shows the
+ * tutorial in the same press. */
 async function openCamera(page, log) {
-  const from = log.mark();
+  let from = log.mark();
   await tap(page, kArButton);
-  await valuesWhere(log, (v) => v['GameLogic.gameState'] === 2, 'the AR screen', from);
-  await new Promise((resolve) => setTimeout(resolve, 700));  // the tutorial fades in
-  for (const button of [kArTutorialClose, kArStart]) await tap(page, button);
+  await valuesWhere(log, (v) => v['GameLogic.gameState'] === 2 && v[kArTutorial] === true,
+                    'the AR screen with its tutorial', from);
+  from = log.mark();
+  await tap(page, kArTutorialClose);
+  await valuesWhere(log, (v) => v[kArTutorial] === false, 'the AR tutorial closed', from);
+  await tap(page, kArStart);
 }
 
 /** Counts the page's WebGL draw calls in window.wanderpetDrawCalls; runs before the page's own
@@ -228,30 +240,68 @@ function countDrawCalls() {
 
 const drawCalls = (page) => page.evaluate(() => window.wanderpetDrawCalls);
 
-/** Waits for a stretch of `quietMs` in which the page drew nothing; the calls drawn before it
- * came, or an error when it never came within timeoutMs. */
-async function drawingStops(page, quietMs = 2000, timeoutMs = 10000) {
-  const until = Date.now() + timeoutMs;
+/** Waits until the page has drawn `quietFrames` animation frames (two seconds' worth) without
+ * a draw call; the calls drawn before that, or an error when that never comes within timeoutMs. */
+async function drawingStops(page, quietFrames = kQuietFrames, timeoutMs = kPatienceMs) {
   const started = await drawCalls(page);
-  let last = started;
-  let since = Date.now();
-  for (;;) {
-    await new Promise((resolve) => setTimeout(resolve, 250));
-    const now = await drawCalls(page);
-    if (now !== last) {
-      last = now;
-      since = Date.now();
-    } else if (Date.now() - since >= quietMs) {
-      return last - started;
-    }
-    if (Date.now() > until) throw new Error(`${now - started} draw calls and no ${quietMs} ms without one`);
-  }
+  const ended = await page.evaluate((quiet, timeout) => new Promise((resolve, reject) => {
+    const began = performance.now();
+    let last = window.wanderpetDrawCalls;
+    let still = 0;
+    const frame = () => {
+      const now = window.wanderpetDrawCalls;
+      if (now !== last) {
+        last = now;
+        still = 0;
+      } else if (++still >= quiet) {
+        resolve(now);
+        return;
+      }
+      if (performance.now() - began > timeout) {
+        reject(new Error(`${now} draw calls and never ${quiet} frames without one`));
+        return;
+      }
+      requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+  }), quietFrames, timeoutMs);
+  return ended - started;
 }
 
+/** Resolves after the page's next `count` animation frames. */
+async function animationFrames(page, count) {
+  await page.evaluate((n) => new Promise((resolve) => {
+    const next = () => (n-- > 0 ? requestAnimationFrame(next) : resolve());
+    next();
+  }), count);
+}
+
+/** A click at a point of the 1080 × 1920 screen. The game takes one change of the touch a
+ * frame, so taps may follow each other at once; the caller waits for what a tap does. */
 async function tap(page, point) {
   const at = await pointAt(page, {x: point.x / 1080, y: point.y / 1920});
   await page.mouse.click(at.x, at.y);
-  await new Promise((resolve) => setTimeout(resolve, 150));
+}
+
+/** Resolves once the page has drawn animation frames for `seconds` of its own time, two at
+ * least: the game has stepped through whatever came before, and that long after it. */
+async function framesFor(page, seconds) {
+  await page.evaluate((wanted) => new Promise((resolve) => {
+    const started = performance.now();
+    let count = 0;
+    const next = () => {
+      if (++count > 2 && performance.now() - started >= wanted * 1000) resolve();
+      else requestAnimationFrame(next);
+    };
+    requestAnimationFrame(next);
+  }), seconds);
+}
+
+/** Logs `text` from the page and waits for it: every line the page logged before is then in. */
+async function markConsole(page, log, text) {
+  const from = log.mark();
+  await page.evaluate((line) => console.log(line), text);
+  await log.waitFor((t) => t === text, text, from);
 }
 
 async function drag(page, from, to) {
@@ -363,9 +413,9 @@ try {
     // The welcome's fade and the glides come to rest within a pixel; then not one draw call.
     await drawingStops(page);
     const before = await drawCalls(page);
-    await new Promise((resolve) => setTimeout(resolve, 2000));
+    await animationFrames(page, kQuietFrames);
     const drawn = (await drawCalls(page)) - before;
-    console.log(`     ${drawn} draw calls in 2 s of the home screen at rest`);
+    console.log(`     ${drawn} draw calls in ${kQuietFrames} frames of the home screen at rest`);
     assert.equal(drawn, 0);
   });
 
@@ -440,8 +490,9 @@ try {
       }, 5);
     }), walk);
     const expected = stepsByTheRule(walk, seen);
-    await valuesWhere(log, (v) => v['GameLogic.Steps'] > before, 'a step', from);
-    await new Promise((resolve) => setTimeout(resolve, 300));
+    // The walking detector books a step up to half a second after its footfall.
+    await framesFor(page, kStepBookingSeconds);
+    await markConsole(page, log, 'test: the walk is over');
     walked = valuesAt(log)['GameLogic.Steps'];
     const counted = walked - before;
     if (expected === null) {
@@ -457,20 +508,23 @@ try {
 
   await check('after a reload the day\'s steps are still there', async () => {
     assert.ok(walked > 0, 'no steps walked before the reload');
-    // The store writes within its autosave delay; going hidden saves at once.
+    // The store writes within its autosave delay; going hidden saves at once, and the page
+    // writes the saved game through to IndexedDB, which takes a moment of its own.
     await page.evaluate(() => {
       Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
       document.dispatchEvent(new Event('visibilitychange'));
     });
-    await new Promise((resolve) => setTimeout(resolve, 1000));
-    // Paused now: what the game holds is what it saved, held-back steps of the walk included.
-    const kept = valuesAt(log)['GameLogic.Steps'];
-    assert.ok(kept >= walked, `${kept} steps held, ${walked} seen after the walk`);
+    // Hidden, the game steps no more: the steps it showed last are the ones it saved.
+    await markConsole(page, log, 'test: the page is hidden');
+    const saved = valuesAt(log)['GameLogic.Steps'];
+    assert.ok(saved >= walked, `${saved} steps saved, ${walked} walked`);
+    await page.waitForFunction(() => !Module.wpStorage.busy && !Module.wpStorage.again,
+                               {timeout: kPatienceMs});
     const from = log.mark();
     await page.reload({waitUntil: 'load'});
     await log.waitFor((t) => t.startsWith('info: watch: GameLogic.Steps = '), 'the steps after the reload', from);
     const steps = log.lines.slice(from).find((l) => l.text.startsWith('info: watch: GameLogic.Steps = '));
-    assert.equal(JSON.parse(kWatch.exec(steps.text)[2]), kept);
+    assert.equal(JSON.parse(kWatch.exec(steps.text)[2]), saved);
   });
 
   await page.screenshot({path: path.join(shots, 'last.png')});

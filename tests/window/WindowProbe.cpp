@@ -4,6 +4,7 @@
 //   wanderpet_window_probe point PATH...   prints the centre "X Y" of each UI object at start
 //   wanderpet_window_probe controls        prints "W H PATH" of every button, shown or not
 //   wanderpet_window_probe pixel PNG X Y   prints "R G B" of that pixel
+//   wanderpet_window_probe size PNG        prints "WIDTH HEIGHT"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -45,6 +46,17 @@ int Points(int argc, char** argv) {
   return 0;
 }
 
+int Size(char** argv) {
+  SDL_Surface* loaded = IMG_Load(argv[2]);
+  if (loaded == nullptr) {
+    std::cerr << argv[2] << ": " << IMG_GetError() << '\n';
+    return 1;
+  }
+  std::cout << loaded->w << ' ' << loaded->h << '\n';
+  SDL_FreeSurface(loaded);
+  return 0;
+}
+
 /// Sizes on the logical screen at start, when no navigation button is enlarged.
 int Controls() {
   const auto session = Started();
@@ -64,10 +76,16 @@ int Pixel(char** argv) {
     std::cerr << argv[2] << ": " << IMG_GetError() << '\n';
     return 1;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
   const int x = std::stoi(argv[3]);
   const int y = std::stoi(argv[4]);
+  if (x < 0 || y < 0 || x >= loaded->w || y >= loaded->h) {
+    std::cerr << argv[2] << ": " << x << ' ' << y << " is outside its " << loaded->w << 'x'
+              << loaded->h << '\n';
+    SDL_FreeSurface(loaded);
+    return 1;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
   const auto* row =
       static_cast<const Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
   const Uint8* p = row + static_cast<std::ptrdiff_t>(x) * 4;
@@ -83,6 +101,7 @@ int main(int argc, char** argv) {
   if (mode == "point") return Points(argc, argv);
   if (mode == "controls" && argc == 2) return Controls();
   if (mode == "pixel" && argc == 5) return Pixel(argv);
-  std::cerr << "usage: wanderpet_window_probe point PATH... | controls | pixel PNG X Y\n";
+  if (mode == "size" && argc == 3) return Size(argv);
+  std::cerr << "usage: wanderpet_window_probe point PATH... | controls | pixel PNG X Y | size PNG\n";
   return 2;
 }

@@ -16,7 +16,7 @@ wanderpet=$2
 probe=$3
 
 for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "window-test: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
+  command -v "$tool" >/dev/null || { echo "window-test: $tool is missing (bash scripts/install-deps.sh test)" >&2; exit 1; }
 done
 
 work=$(mktemp -d)
@@ -37,11 +37,25 @@ fail() {
   exit 1
 }
 
+# How long any wait below may take before the test fails: generous, since the machine may be
+# busy building; what is waited for normally comes within a second (a walk within ten).
+patience=30
+
+# Polls a command every 50 ms until it succeeds; fails naming WHAT after $patience seconds.
+wait_until() {  # WHAT COMMAND...
+  local what=$1
+  shift
+  local deadline=$((SECONDS + patience))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "waited ${patience} s for $what"
+    sleep 0.05
+  done
+}
+
 # Xvfb picks a free display itself and names it on fd 3: tests can run side by side.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+wait_until "Xvfb to name its display: $(cat "$work/xvfb.log" 2>/dev/null)" test -s "$work/display"
 export DISPLAY=":$(cat "$work/display")"
 export XDG_DATA_HOME="$work/data"
 unset WAYLAND_DISPLAY
@@ -52,26 +66,28 @@ cat >"$work/prefs.json" <<'EOF'
  "Character_Tutorial": 1}
 EOF
 
+splash=Button_Functions.SplashscreenExit.activeInHierarchy
 "$wanderpet" play --prefs "$work/prefs.json" --camera test \
-  --watch GameLogic.gameState,GameLogic.Steps,GameLogic.arToggle \
+  --watch GameLogic.gameState,GameLogic.Steps,GameLogic.arToggle,$splash \
   --watch Button_Functions.infoScreen.active,WalkKeyHint.hint.active 2>"$work/err" &
 game_pid=$!
 
-# Waits up to SECONDS (10) for a line of the game's log matching an extended regex; with FROM,
-# for one after the first FROM lines (a mark).
-wait_for() {  # REGEX [FROM [SECONDS]]
-  for _ in $(seq $((${3:-10} * 20))); do
-    tail -n +$((${2:-0} + 1)) "$work/err" | grep -Eq "$1" && return 0
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for: $1"
-    sleep 0.05
-  done
-  fail "no log line matching: $1"
+# The game has logged a line matching an extended regex; with FROM, after the first FROM lines.
+logged() {  # REGEX [FROM]
+  tail -n +$((${2:-0} + 1)) "$work/err" | grep -Eq "$1" && return 0
+  kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for: $1"
+  return 1
+}
+# Waits for such a line (FROM: a mark).
+wait_for() {  # REGEX [FROM]
+  wait_until "a log line matching: $1" logged "$@"
 }
 
 # Clicks before the first frame is drawn can land on a window not yet shown.
 wait_for '^info: First frame drawn '
-window=$(xdotool search --sync --name '^Wanderpet$' | head -n 1)
-[ -n "$window" ] || fail "no window titled Wanderpet"
+window=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Wanderpet$' |
+  head -n 1) || true
+[ -n "$window" ] || fail "no window titled Wanderpet within ${patience} s"
 
 # The window's size and where the letterboxed 1080 x 1920 screen lands in it.
 geometry() {
@@ -115,7 +131,7 @@ geometry
 
 # Past the splash to the home screen.
 click_on UI/Splash/StartButton
-sleep 0.5
+wait_for "^info: watch: $splash = false\$"
 
 case $case_name in
   click)
@@ -151,10 +167,10 @@ case $case_name in
   swipe)
     read -r x0 y0 < <(to_window 900 1100)
     read -r x1 y1 < <(to_window 180 1100)
+    # The game takes one change of the touch a frame, however fast they come: no pacing needed.
     xdotool mousemove --window "$window" "$x0" "$y0" mousedown 1
     for i in 1 2 3 4 5 6; do
       xdotool mousemove --window "$window" $((x0 + (x1 - x0) * i / 6)) "$y0"
-      sleep 0.03
     done
     xdotool mouseup 1
     wait_for '^info: watch: GameLogic.gameState = [1-7]$'
@@ -172,35 +188,39 @@ case $case_name in
     # The walking detector holds a walk back until twelve steps have the rhythm of one (about
     # six seconds of W), then counts them all.
     xdotool keydown --window "$window" w
-    wait_for '^info: Step detected! Count: 4$' 0 30
+    wait_for '^info: Step detected! Count: 4$'
     xdotool keyup --window "$window" w
     wait_for '^info: watch: WalkKeyHint.hint.active = false$' "$from"
     ;;
   sigterm | sigint | sighup)
     signal=$(echo "${case_name#sig}" | tr a-z A-Z)
     xdotool keydown --window "$window" w
-    wait_for '^info: Step detected! Count: 3$' 0 30
+    wait_for '^info: Step detected! Count: 3$'
     xdotool keyup --window "$window" w
-    # The walking detector books a step up to half a second after its footfall.
-    sleep 1
-    steps=$(grep -Eo 'Step detected! Count: [0-9]+' "$work/err" | tail -n 1 | grep -Eo '[0-9]+$')
     # Started from this script, the game had SIGINT ignored by the shell: it quits all the same.
     kill -"$signal" "$game_pid"
     status=0
     wait "$game_pid" || status=$?
     game_pid=
     [ "$status" -eq 0 ] || fail "exit status $status after SIG$signal"
+    # The game is over, so its log is whole: the last step it booked (the walking detector books
+    # one up to half a second after its footfall) is the one to be saved.
+    steps=$(grep -Eo 'Step detected! Count: [0-9]+' "$work/err" | tail -n 1 | grep -Eo '[0-9]+$')
     grep -Eq "\"DailySteps\": *$steps\b" "$work/prefs.json" ||
       fail "the store was not saved with $steps steps: $(cat "$work/prefs.json")"
     ;;
   resize)
-    xdotool windowsize "$window" 800 600
-    for _ in $(seq 40); do geometry; [ "$win_w" -eq 800 ] && break; sleep 0.05; done
-    [ "$win_w" -eq 800 ] && [ "$win_h" -eq 600 ] || fail "the window did not take 800x600"
-    sleep 0.5
+    timeout "$patience" xdotool windowsize --sync "$window" 800 600 ||
+      fail "the window did not take 800x600 within ${patience} s"
+    geometry
+    [ "$win_w" -eq 800 ] && [ "$win_h" -eq 600 ] || fail "the window is ${win_w}x${win_h}, not 800x600"
+    # The game sees the new size before the key, which comes after it: the shot is of a frame
+    # drawn at 800x600.
     xdotool key --window "$window" F12
     wait_for '^info: Screenshot saved to '
     shot=$(grep -Eo 'Screenshot saved to .*' "$work/err" | tail -n 1 | sed 's/^Screenshot saved to //')
+    size=$("$probe" size "$shot")
+    [ "$size" = "800 600" ] || fail "the screenshot is $size, not 800 600"
     # 600 high fits 337 of width: bars left and right, the game in the middle.
     for x in 40 760; do
       [ "$("$probe" pixel "$shot" "$x" 300)" = "0 0 0" ] || fail "no letterbox bar at x=$x"

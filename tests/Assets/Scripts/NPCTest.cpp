@@ -43,18 +43,18 @@ class NPCTest : public ::testing::Test, public testing::StillHub {
 TEST_F(NPCTest, PromptsFollowTheFlagTheSpeechAndTheScreen) {
   rt.StartPhase();
   const struct {
+    int gameState;
     bool npcToggle;
     bool speechShown;
-    int gameState;
     bool interact;
     bool interactSmall;
   } cases[] = {
-      {false, false, kExplore, false, false}, {false, true, kExplore, false, false},
-      {false, false, kHome, false, false},    {true, false, kExplore, true, true},
-      {true, true, kExplore, false, true},    {true, false, kHome, false, true},
-      {true, false, kSteps, false, true},     {true, false, kAR, false, true},
-      {true, false, kInfo, false, true},      {true, false, kCredits, false, true},
-      {true, true, kSteps, false, true},
+      {kExplore, false, false, false, false}, {kExplore, false, true, false, false},
+      {kHome, false, false, false, false},    {kExplore, true, false, true, true},
+      {kExplore, true, true, false, true},    {kHome, true, false, false, true},
+      {kSteps, true, false, false, true},     {kAR, true, false, false, true},
+      {kInfo, true, false, false, true},      {kCredits, true, false, false, true},
+      {kSteps, true, true, false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "npcToggle " << c.npcToggle << " speech " << c.speechShown

@@ -35,7 +35,8 @@ int CountSteps(TraceAccelerometer trace, double fps) {
   s.rt.SetAccelerometer(std::make_unique<TraceAccelerometer>(std::move(trace)));
   s.rt.StartPhase();
   const double dt = 1.0 / fps;
-  for (double t = 0; t <= end + dt; t += dt) s.rt.Step(dt);
+  const auto frames = static_cast<int>(end / dt) + 2;  // past the last reading
+  for (int frame = 0; frame < frames; ++frame) s.rt.Step(dt);
   return s.hub->Steps;
 }
 

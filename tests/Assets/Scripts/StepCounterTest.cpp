@@ -46,6 +46,7 @@ TEST_P(DetectorCases, CountsChangesStrictlyAboveTheThreshold) {
 std::vector<Vec3> LyingStill() {
   // A phone on a table: gravity and a little sensor noise, for a minute.
   std::vector<Vec3> r;
+  r.reserve(3600);
   for (int i = 0; i < 3600; ++i) r.push_back({0.01F * static_cast<float>(i % 3), -0.02F, -0.98F});
   return r;
 }

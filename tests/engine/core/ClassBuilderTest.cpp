@@ -52,16 +52,16 @@ TEST(ClassBuilderTest, DeclaresFieldsInOrderWithTypesGroupsAndTargets) {
   const ClassInfo& cls = Gadget::StaticClass();
   const struct {
     const char* name;
-    FieldType type;
     const char* group;
     const ClassInfo* target;
+    FieldType type;
     bool isPrivate;
   } expected[] = {
-      {"count", FieldType::kInt, "", nullptr, false},
-      {"speed", FieldType::kFloat, "Motion", nullptr, false},
-      {"items", FieldType::kObjectList, "Motion", nullptr, false},
-      {"bar", FieldType::kComponent, "Links", &Bar::StaticClass(), false},
-      {"secret", FieldType::kFloat, "Links", nullptr, true},
+      {"count", "", nullptr, FieldType::kInt, false},
+      {"speed", "Motion", nullptr, FieldType::kFloat, false},
+      {"items", "Motion", nullptr, FieldType::kObjectList, false},
+      {"bar", "Links", &Bar::StaticClass(), FieldType::kComponent, false},
+      {"secret", "Links", nullptr, FieldType::kFloat, true},
   };
   ASSERT_EQ(cls.fields.size(), std::size(expected));
   for (std::size_t i = 0; i < cls.fields.size(); ++i) {

@@ -53,7 +53,7 @@ struct World {
     }
     return errors;
   }
-  void Bind(const Ref<Probe>& target) {
+  void Bind(const Ref<Probe>& target) const {
     button->bindings.push_back(
         ButtonBinding{target, Probe::StaticClass().FindOperation("Poke"), OpArg{0}});
   }

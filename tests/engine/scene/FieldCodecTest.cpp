@@ -118,7 +118,7 @@ TEST_F(FieldCodecTest, AMismatchThrowsAndLeavesTheFieldAsItWas) {
       {"sprite", R"("/etc/passwd")", "expected a path inside the assets folder, not '/etc/passwd'"},
   };
   for (const auto& [name, json, fault] : cases) {
-    SCOPED_TRACE(name + " = " + json);
+    SCOPED_TRACE(::testing::Message() << name << " = " << json);
     try {
       Set(name, json);
       ADD_FAILURE() << "no FieldError";

@@ -68,7 +68,7 @@ TempAssets::~TempAssets() {
 
 std::filesystem::path TempAssets::Write(const std::string& relative,
                                         const std::string& text) const {
-  const std::filesystem::path file = root_ / relative;
+  std::filesystem::path file = root_ / relative;
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << text;
   return file;

@@ -53,6 +53,7 @@ TEST(TraceAccelerometer, EachFrameGetsEveryReadingSinceThePreviousOneOnce) {
   for (int frame = 0; frame < 10; ++frame) rt.Step(0.025);
   EXPECT_EQ(perFrame, (std::vector<std::size_t>{3, 2, 3, 2, 3, 2, 3, 2, 0, 0}));
   std::vector<float> expected;
+  expected.reserve(20);
   for (int i = 0; i < 20; ++i) expected.push_back(static_cast<float>(i));
   EXPECT_EQ(seen, expected);
 }

@@ -28,7 +28,7 @@ struct DrawScene {
   std::string assets = wp::testing::MakeTempDir();
   OffscreenFrame frame{270, 480, assets};
 
-  void Svg(const std::string& name, const std::string& body) {
+  void Svg(const std::string& name, const std::string& body) const {
     std::ofstream(assets + "/" + name)
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" "
            "viewBox=\"0 0 16 16\">"
@@ -59,7 +59,7 @@ struct DrawScene {
     return o;
   }
   /// The output pixel at a point of the logical screen.
-  SDL_Color At(float x, float y) {
+  [[nodiscard]] SDL_Color At(float x, float y) const {
     return frame.PixelAt(static_cast<int>(x / 4), static_cast<int>(y / 4));
   }
   SDL_Color Draw(float x, float y) {
@@ -211,7 +211,7 @@ TEST(FrameDrawerTest, LabelsAlignAcrossTheirRect) {
     return std::pair<int, int>(first * 4, last * 4);
   };
   const auto centred = inkSpan();
-  EXPECT_NEAR((centred.first + centred.second) / 2, 540, 12);
+  EXPECT_NEAR((centred.first + centred.second) / 2.0, 540, 12);
   label->alignment = "left";
   EXPECT_NEAR(inkSpan().first, 140, 24);
   label->alignment = "right";

@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""The layer check on small trees of its own: one where every include keeps to its layer, and
+one broken include of each kind, each of which it must name by file and line."""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CHECKER = os.path.join(HERE, "..", "..", "tools", "check_layers.py")
+
+# Files every tree has, so that the includes below name real files.
+BASE = {
+    "engine/core/Runtime.h": "#include <vector>\n#include <glm/vec3.hpp>\n",
+    "engine/widgets/Bar.h": '#include "engine/core/Runtime.h"\n',
+    "engine/platform/sdl/GameWindow.h": '#include <SDL.h>\n#include "engine/widgets/Bar.h"\n',
+    "engine/platform/gst/CameraPipeline.h": "#include <gst/gst.h>\n",
+    "Assets/Scripts/GameLogic.h": '#include "engine/widgets/Bar.h"\n',
+    "app/Paths.h": '#include <SDL.h>\n#include "Assets/Scripts/GameLogic.h"\n',
+    "web/WebGame.h": '#include <emscripten.h>\n#include "app/Paths.h"\n',
+    "tests/AnythingTest.cpp": '#include <SDL.h>\n#include "web/WebGame.h"\n',
+}
+
+# One broken include a case: the file that has it, its text, and what the report must say.
+BROKEN = [
+    ("engine/core/Up.cpp", '#include <string>\n#include "engine/widgets/Bar.h"\n',
+     'engine/core/Up.cpp:2: engine/core may not include "engine/widgets/Bar.h"'),
+    ("engine/core/Window.cpp", "#include <SDL.h>\n",
+     "engine/core/Window.cpp:1: engine/core may not include <SDL.h>: SDL is a platform library"),
+    ("engine/widgets/Home.cpp", '#include "app/Paths.h"\n',
+     'engine/widgets/Home.cpp:1: engine/widgets may not include "app/Paths.h" (app)'),
+    ("Assets/Scripts/Draw.cpp", '#include "engine/platform/sdl/GameWindow.h"\n',
+     "Assets/Scripts/Draw.cpp:1: Assets/Scripts may not include "
+     '"engine/platform/sdl/GameWindow.h" (engine/platform/sdl)'),
+    ("Assets/Scripts/Feed.cpp", "#  include <gst/gst.h>\n",
+     "Assets/Scripts/Feed.cpp:1: Assets/Scripts may not include <gst/gst.h>: GStreamer"),
+    ("Assets/Scripts/Page.cpp", "#include <emscripten.h>\n",
+     "Assets/Scripts/Page.cpp:1: Assets/Scripts may not include <emscripten.h>: emscripten"),
+    ("engine/platform/gst/Drawn.cpp", '#include "engine/platform/sdl/GameWindow.h"\n',
+     'engine/platform/gst/Drawn.cpp:1: engine/platform/gst may not include '
+     '"engine/platform/sdl/GameWindow.h"'),
+    ("app/Tested.cpp", '#include "tests/AnythingTest.cpp"\n',
+     'app/Tested.cpp:1: app may not include "tests/AnythingTest.cpp" (tests)'),
+    ("engine/scene/Near.cpp", '#include "Near.h"\n',
+     'engine/scene/Near.cpp:1: engine/scene includes "Near.h", which is no file of the tree'),
+]
+
+
+def make_tree(root, files):
+    for path, text in files.items():
+        os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
+        with open(os.path.join(root, path), "w", encoding="utf-8") as out:
+            out.write(text)
+
+
+def check(root):
+    return subprocess.run([sys.executable, CHECKER, root], capture_output=True, text=True,
+                          check=False)
+
+
+class CheckLayersTest(unittest.TestCase):
+    def test_a_tree_that_keeps_its_layers_passes(self):
+        with tempfile.TemporaryDirectory() as root:
+            make_tree(root, BASE)
+            run = check(root)
+            self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+            self.assertEqual(run.stdout, "")
+
+    def test_each_broken_include_is_named_by_file_and_line(self):
+        for path, text, report in BROKEN:
+            with self.subTest(path), tempfile.TemporaryDirectory() as root:
+                make_tree(root, {**BASE, path: text})
+                run = check(root)
+                self.assertEqual(run.returncode, 1, run.stdout)
+                self.assertEqual(len(run.stdout.splitlines()), 1, run.stdout)
+                self.assertIn(report, run.stdout)
+
+    def test_every_broken_include_is_reported_at_once(self):
+        with tempfile.TemporaryDirectory() as root:
+            make_tree(root, {**BASE, **{path: text for path, text, _ in BROKEN}})
+            run = check(root)
+            self.assertEqual(run.returncode, 1)
+            self.assertEqual(len(run.stdout.splitlines()), len(BROKEN), run.stdout)
+            self.assertIn(f"{len(BROKEN)} include(s) break the layers", run.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
