@@ -99,7 +99,7 @@ TEST(RenderSim, AnUnreadablePictureIsNamedBeforeTheFirstFrame) {
 
 /// A copy of the game's assets with one picture's bytes replaced.
 std::string AssetsWith(const std::string& picture, const std::string& bytes) {
-  const std::string assets = MakeTempDir();
+  std::string assets = MakeTempDir();
   std::filesystem::copy(WANDERPET_SOURCE_DIR "/Assets", assets,
                         std::filesystem::copy_options::recursive);
   std::ofstream(assets + "/Art/" + picture, std::ios::binary) << bytes;

@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
   if (mode == "controls" && argc == 2) return Controls();
   if (mode == "pixel" && argc == 5) return Pixel(argv);
   if (mode == "size" && argc == 3) return Size(argv);
-  std::cerr << "usage: wanderpet_window_probe point PATH... | controls | pixel PNG X Y | size PNG\n";
+  std::cerr
+      << "usage: wanderpet_window_probe point PATH... | controls | pixel PNG X Y | size PNG\n";
   return 2;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/UiRect.h"
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/TextLabel.h"
@@ -28,7 +30,7 @@ class RiseFloatTest : public ::testing::Test, public testing::StillHub {
     rt.StartPhase();
   }
   void Seconds(float s) {
-    for (int i = 0; i < static_cast<int>(s * 10 + 0.5F); ++i) rt.Step(0.1);
+    for (long i = 0; i < std::lround(s * 10); ++i) rt.Step(0.1);
   }
   [[nodiscard]] bool Shown() const { return rise->gameObject().activeInHierarchy(); }
   [[nodiscard]] float Y() const { return rise->gameObject().rect->position.y; }

@@ -34,7 +34,7 @@ struct Launch {
   void Run(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) rt().Step(1.0 / 60);
   }
-  bool Shown() { return hint->hint->activeInHierarchy(); }
+  [[nodiscard]] bool Shown() const { return hint->hint->activeInHierarchy(); }
   /// Past the splash and the welcome popup, to the home screen.
   void ToHome() {
     buttons->Splashscreen_Button();

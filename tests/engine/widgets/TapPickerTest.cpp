@@ -145,8 +145,8 @@ TEST(TapPicker, InsideAnOutlineWinsThenTheOutlineNearestOnTheScreen) {
   const float gap = picker.Project(Vec3(0.1F * 13.5F / 9.5F, 0, -3.5F))->x - leftEdge;
   ASSERT_NEAR(gap, 35, 0.1F);
   struct Case {
-    const char* what;
-    float x;
+    const char* what = nullptr;
+    float x = 0;
     ObjectRef hit;
   };
   const Case cases[] = {
