@@ -58,6 +58,19 @@ struct DrawScene {
     s->size = size;
     return o;
   }
+  /// A world quad of `size` units at the origin showing a streamed image of w × h pixels, as
+  /// the camera's view does; the image is returned for the test to fill.
+  std::shared_ptr<Texture> StreamedView(Vec2 size, int w, int h, ObjectRef* view = nullptr) {
+    const ObjectRef o = rt.CreateObject("View");
+    const Ref<Renderer> renderer = o->AddComponent<Renderer>();
+    renderer->size = size;
+    auto image = std::make_shared<Texture>();
+    image->width = w;
+    image->height = h;
+    renderer->material().mainTexture = image;
+    if (view != nullptr) *view = o;
+    return image;
+  }
   /// The output pixel at a point of the logical screen.
   [[nodiscard]] SDL_Color At(float x, float y) const {
     return frame.PixelAt(static_cast<int>(x / 4), static_cast<int>(y / 4));
@@ -150,15 +163,9 @@ TEST(FrameDrawerTest, ATranslucentSpriteBlendsOverWhatIsBehindIt) {
 TEST(FrameDrawerTest, AStreamedImageShowsItsNewestFrame) {
   DrawScene s;
   s.WorldCamera();
-  const ObjectRef view = s.rt.CreateObject("View");
-  const Ref<Renderer> renderer = view->AddComponent<Renderer>();
-  renderer->size = {20, 20};
-  auto image = std::make_shared<Texture>();
-  image->width = 2;
-  image->height = 1;
+  const auto image = s.StreamedView({20, 20}, 2, 1);
   image->rgba = {255, 0, 0, 255, 0, 0, 255, 255};
   image->serial = 1;
-  renderer->material().mainTexture = image;
   s.frame.Draw(s.rt);
   ExpectColour(s.At(200, 960), 255, 0, 0);
   ExpectColour(s.At(880, 960), 0, 0, 255);
@@ -174,18 +181,12 @@ TEST(FrameDrawerTest, AStreamedImageFillsItsQuadCroppedNotStretched) {
   // column as wide as tall would be.
   DrawScene s;
   s.WorldCamera();
-  const ObjectRef view = s.rt.CreateObject("View");
-  const Ref<Renderer> renderer = view->AddComponent<Renderer>();
-  renderer->size = {4, 4};
-  auto image = std::make_shared<Texture>();
-  image->width = 4;
-  image->height = 2;
+  const auto image = s.StreamedView({4, 4}, 4, 2);
   for (int row = 0; row < 2; ++row) {
     image->rgba.insert(image->rgba.end(),
                        {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
   }
   image->serial = 1;
-  renderer->material().mainTexture = image;
   // The quad is 4 × 1920 / 11.547 = 665 pixels square about the middle of the screen.
   ExpectColour(s.Draw(540 - 200, 960), 0, 255, 0);
   ExpectColour(s.At(540 + 200, 960), 0, 0, 255);
@@ -195,11 +196,8 @@ TEST(FrameDrawerTest, AStreamedImageFillsItsQuadCroppedNotStretched) {
 TEST(FrameDrawerTest, AStreamedImageIsOnScreenWhileAFrameDrawsIt) {
   DrawScene s;
   s.WorldCamera();
-  const ObjectRef view = s.rt.CreateObject("View");
-  const Ref<Renderer> renderer = view->AddComponent<Renderer>();
-  renderer->size = {4, 4};
-  auto image = std::make_shared<Texture>();
-  renderer->material().mainTexture = image;
+  ObjectRef view;
+  const auto image = s.StreamedView({4, 4}, 0, 0, &view);
   EXPECT_FALSE(image->onScreen);
   s.frame.Draw(s.rt);
   EXPECT_TRUE(image->onScreen) << "shown, though it has no picture yet";
