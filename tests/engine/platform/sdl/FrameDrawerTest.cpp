@@ -58,18 +58,20 @@ struct DrawScene {
     s->size = size;
     return o;
   }
+  struct Streamed {
+    ObjectRef view;
+    std::shared_ptr<Texture> image;  ///< for the test to fill
+  };
   /// A world quad of `size` units at the origin showing a streamed image of w × h pixels, as
-  /// the camera's view does; the image is returned for the test to fill.
-  std::shared_ptr<Texture> StreamedView(Vec2 size, int w, int h, ObjectRef* view = nullptr) {
-    const ObjectRef o = rt.CreateObject("View");
-    const Ref<Renderer> renderer = o->AddComponent<Renderer>();
+  /// the camera's view does.
+  Streamed StreamedView(Vec2 size, int w, int h) {
+    Streamed made{rt.CreateObject("View"), std::make_shared<Texture>()};
+    const Ref<Renderer> renderer = made.view->AddComponent<Renderer>();
     renderer->size = size;
-    auto image = std::make_shared<Texture>();
-    image->width = w;
-    image->height = h;
-    renderer->material().mainTexture = image;
-    if (view != nullptr) *view = o;
-    return image;
+    made.image->width = w;
+    made.image->height = h;
+    renderer->material().mainTexture = made.image;
+    return made;
   }
   /// The output pixel at a point of the logical screen.
   [[nodiscard]] SDL_Color At(float x, float y) const {
@@ -163,7 +165,7 @@ TEST(FrameDrawerTest, ATranslucentSpriteBlendsOverWhatIsBehindIt) {
 TEST(FrameDrawerTest, AStreamedImageShowsItsNewestFrame) {
   DrawScene s;
   s.WorldCamera();
-  const auto image = s.StreamedView({20, 20}, 2, 1);
+  const auto image = s.StreamedView({20, 20}, 2, 1).image;
   image->rgba = {255, 0, 0, 255, 0, 0, 255, 255};
   image->serial = 1;
   s.frame.Draw(s.rt);
@@ -181,7 +183,7 @@ TEST(FrameDrawerTest, AStreamedImageFillsItsQuadCroppedNotStretched) {
   // column as wide as tall would be.
   DrawScene s;
   s.WorldCamera();
-  const auto image = s.StreamedView({4, 4}, 4, 2);
+  const auto image = s.StreamedView({4, 4}, 4, 2).image;
   for (int row = 0; row < 2; ++row) {
     image->rgba.insert(image->rgba.end(),
                        {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
@@ -196,8 +198,7 @@ TEST(FrameDrawerTest, AStreamedImageFillsItsQuadCroppedNotStretched) {
 TEST(FrameDrawerTest, AStreamedImageIsOnScreenWhileAFrameDrawsIt) {
   DrawScene s;
   s.WorldCamera();
-  ObjectRef view;
-  const auto image = s.StreamedView({4, 4}, 0, 0, &view);
+  const auto [view, image] = s.StreamedView({4, 4}, 0, 0);
   EXPECT_FALSE(image->onScreen);
   s.frame.Draw(s.rt);
   EXPECT_TRUE(image->onScreen) << "shown, though it has no picture yet";
