@@ -156,8 +156,13 @@ void PreferenceStore::MarkDirty() {
 void PreferenceStore::Load() {
   // Only a regular file is ever set aside or replaced: a folder or a device named by mistake
   // must never be moved.
+  if (!file_->has_filename())
+    throw PrefsFileError(file_->string() + ": names a folder, not a file");
+  // The store is the file its path names: a link is followed once, here, so that saves replace
+  // the file and not the link, and every path to one file shares one lock.
+  file_ = DurableFile::Resolve(*file_);
   std::error_code error;
-  const fs::file_status status = fs::status(*file_, error);
+  const fs::file_status status = fs::symlink_status(*file_, error);
   if (fs::exists(status) && !fs::is_regular_file(status)) {
     throw PrefsFileError(file_->string() + ": not a regular file");
   }
@@ -170,8 +175,8 @@ void PreferenceStore::Load() {
     case FileBytes::Status::kMissing:
       return;
     case FileBytes::Status::kFailed:
-      SetAside(read.failure);
-      return;
+      // Nothing says the file is broken: it may read again once the disk or its mode is mended.
+      throw PrefsReadError(file_->string() + ": " + read.failure + "; nothing was moved");
     case FileBytes::Status::kRead:
       break;
   }

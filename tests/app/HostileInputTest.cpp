@@ -261,6 +261,23 @@ TEST(HostileInput, OutsideTextInAWarningIsQuotedShortWithItsControlsEscaped) {
   }
 }
 
+TEST(HostileInput, AScriptLineOutOfMeaningIsRefusedWithItsLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"today": "20270231"})", "no such date: 20270231"},
+      {R"({"today": "20270229"})", "no such date: 20270229"},
+      {R"({"accel": [1e308, 0, 0]})", "\"accel\" takes readings in g"},
+      {R"({"accel": [0, -101, 0]})", "\"accel\" takes readings in g"},
+      {R"({"dt": 1e308})", "\"dt\" takes seconds above 0"},
+  };
+  for (const auto& [line, expected] : cases) {
+    SCOPED_TRACE(line);
+    const auto r = RunWanderpet({"sim", "--script", "-"}, std::string(line) + "\n");
+    EXPECT_EQ(r.exitCode, 2) << r.err;
+    EXPECT_NE(r.err.find("<stdin>:1: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(expected), std::string::npos) << r.err;
+  }
+}
+
 TEST(HostileInput, ALeapDayIsADate) {
   const auto r = RunWanderpet({"sim", "--today", "20240229", "--frames", "0"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -269,9 +286,9 @@ TEST(HostileInput, ALeapDayIsADate) {
 TEST(HostileInput, AnObjectOfFortyThousandKeysIsCheckedWithEveryKeyNamed) {
   const std::string scene = WriteTempFile("keys.scene.json", ManyKeys(40000));
   const auto r = RunWanderpet({"check-scene", scene});
-  EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 40000);
-  EXPECT_NE(r.out.find("/objects/0: unknown key 'k39999'"), std::string::npos);
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 40000);
+  EXPECT_NE(r.err.find("/objects/0: unknown key 'k39999'"), std::string::npos);
 }
 
 struct BadSettings {

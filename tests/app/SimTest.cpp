@@ -203,8 +203,9 @@ TEST_P(BadSceneFile, RefusedBySimAndCheckScene) {
   EXPECT_TRUE(sim.lines.empty());
 
   const auto check = RunWanderpet({"check-scene", file});
-  EXPECT_EQ(check.exitCode, 1);
-  EXPECT_NE(check.out.find(GetParam().expected), std::string::npos) << check.out;
+  EXPECT_EQ(check.exitCode, 2);
+  EXPECT_NE(check.err.find(GetParam().expected), std::string::npos) << check.err;
+  EXPECT_EQ(check.out.find("error:"), std::string::npos) << check.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -224,8 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CheckScene, MainSceneHasNoErrorAndNoEmptyReference) {
   const auto r = RunWanderpet({"check-scene"});
-  EXPECT_EQ(r.exitCode, 0) << r.out;
-  EXPECT_EQ(r.out.find("error:"), std::string::npos) << r.out;
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err.find("error:"), std::string::npos) << r.err;
   EXPECT_EQ(r.out.find("warning:"), std::string::npos) << r.out;
 }
 
