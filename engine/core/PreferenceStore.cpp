@@ -39,10 +39,16 @@ using Values = std::map<std::string, PreferenceStore::Value, std::less<>>;
 /// neither a 32-bit integer nor a string is left out and its key, with why, put in `dropped`.
 Failure ParseValues(const std::string& bytes, Values& values, std::vector<std::string>& dropped) {
   nlohmann::json doc;
-  if (const auto fault = ParseJsonText(bytes, doc)) {
+  std::vector<std::string> repeated;
+  if (const auto fault = ParseJsonText(bytes, doc, &repeated)) {
     return fault->what + " at byte " + std::to_string(fault->offset);
   }
   if (!doc.is_object()) return std::string("not a JSON object");
+  // Which of two values is the player's cannot be told: neither is taken, and the file is
+  // copied aside with both.
+  for (const std::string& key : repeated) {
+    if (doc.erase(key) > 0) dropped.push_back(Quoted(key) + " (given twice)");
+  }
   constexpr auto kMin = std::numeric_limits<int>::min();
   constexpr auto kMax = std::numeric_limits<int>::max();
   for (const auto& [key, value] : doc.items()) {

@@ -278,6 +278,18 @@ TEST(HostileInput, AScriptLineOutOfMeaningIsRefusedWithItsLine) {
   }
 }
 
+TEST(HostileInput, AKeyGivenTwiceIsRefusedWhereItIsGivenAgain) {
+  const std::string scene =
+      WriteTempFile("twice.scene.json", "{\"objects\": [{\"name\": \"G\"}],\n  \"objects\": []}");
+  const auto r = RunWanderpet({"sim", "--scene", scene});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find(scene + ":2:3: the key 'objects' is given twice"), std::string::npos)
+      << r.err;
+  const auto script = RunWanderpet({"sim", "--script", "-"}, "{\"dt\": 0.1, \"dt\": 1e-9}\n");
+  EXPECT_EQ(script.exitCode, 2);
+  EXPECT_NE(script.err.find("the key 'dt' is given twice"), std::string::npos) << script.err;
+}
+
 TEST(HostileInput, ALeapDayIsADate) {
   const auto r = RunWanderpet({"sim", "--today", "20240229", "--frames", "0"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -328,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"class": "StepCounterConfig", "stepLength": 1e300})",
                     ": /stepLength: expected a finite length above 0"},
         BadSettings{"NegativeThreshold", R"({"class": "StepCounterConfig", "threshold": -1})",
-                    ": /threshold: expected a finite number from 0"},
+                    ": /threshold: expected a finite number above 0"},
         BadSettings{"DeepValue",
                     R"({"class": "StepCounterConfig", "threshold": )" + Repeat("[", 200) +
                         Repeat("]", 200) + "}",
