@@ -220,7 +220,15 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"objects": [{"name": "G", "components": {"GameLogic": {"reduceAmount": "five"}}}]})",
             "GameLogic.reduceAmount: expected a number"},
         BadScene{"Truncated", R"({"objects": [{"name": "G", "components": {"GameLogic": {)",
-                 "syntax error"}),
+                 "syntax error"},
+        // Beyond float range it drew by turning infinity into an int.
+        BadScene{"RectBeyondFloatRange",
+                 R"({"objects": [{"name": "G", "rect": {"size": [1e300, 10]}}]})",
+                 "/objects/0/rect/size: expected numbers from -1000000 to 1000000"},
+        BadScene{"ScaleBeyondReason", R"({"objects": [{"name": "G", "scale": -1e7}]})",
+                 "/objects/0/scale: expected numbers from -1000000 to 1000000"},
+        BadScene{"PositionNotANumber", R"({"objects": [{"name": "G", "position": [0, 1e39, 0]}]})",
+                 "/objects/0/position: expected numbers from -1000000 to 1000000"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(CheckScene, MainSceneHasNoErrorAndNoEmptyReference) {

@@ -94,6 +94,29 @@ TEST(ImageCache, EveryBadPictureIsAResultAndACostlyOneIsToldApart) {
   EXPECT_NE(missing.reason.find("No such file"), std::string::npos) << missing.reason;
 }
 
+TEST(ImageCache, ADrawingThatImportsAStyleSheetIsRefusedForThat) {
+  const fs::path file = fs::path(wp::testing::MakeTempDir()) / "a.svg";
+  std::ofstream(file) << Drawing("<style>@import url(https://example.org/a.css);</style>");
+  ImageCache::LoadFault fault;
+  EXPECT_EQ(ImageCache::Load(file, 16, 16, &fault), nullptr);
+  EXPECT_NE(fault.reason.find("imports a style sheet"), std::string::npos) << fault.reason;
+}
+
+TEST(ImageCache, ADecodersWarningsNameThePicture) {
+  for (const auto& entry :
+       fs::directory_iterator(fs::path(WANDERPET_SOURCE_DIR) / "fuzz/seeds/png")) {
+    SCOPED_TRACE(entry.path().filename().string());
+    ::testing::internal::CaptureStderr();
+    SDL_Surface* picture = ImageCache::Load(entry.path(), 16, 16);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(picture, nullptr);
+    SDL_FreeSurface(picture);
+    for (std::size_t at = 0; at < said.size(); at = said.find('\n', at) + 1) {
+      EXPECT_EQ(said.compare(at, entry.path().string().size(), entry.path().string()), 0) << said;
+    }
+  }
+}
+
 TEST(ImageCache, ADecodersOwnFaultIsTheReasonAndNotALineOfItsOwn) {
   const fs::path file = fs::path(wp::testing::MakeTempDir()) / "a.png";
   // Sound chunks around a stream that is not deflate.
