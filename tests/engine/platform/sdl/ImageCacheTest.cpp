@@ -65,6 +65,15 @@ TEST(ImageCache, EveryBadPictureIsAResultAndACostlyOneIsToldApart) {
        true},
       {"too many numbers", "a.svg", Drawing("<path d=\"M0 0" + Repeat(" L1 1", 5000) + "\"/>"),
        true},
+      // Each dash is stroked as a shape of its own: minutes for this one, and gigabytes.
+      {"a dash pattern too fine for its outlines", "a.svg",
+       Drawing(R"svg(<path d="M0 0L16 16L0 16L16 0Z" fill="none" stroke="#000"
+                     stroke-dasharray="0.0001"/>)svg"),
+       true},
+      {"the same in a style", "a.svg",
+       Drawing(
+           R"svg(<path d="M0 0L16 16L0 16L16 0Z" style="stroke:#000;stroke-dasharray: 1e-4,1e-4"/>)svg"),
+       true},
       {"too many bytes", "a.svg", Drawing("<!--" + std::string(300000, ' ') + "-->"), true},
       {"a PNG too large", "a.png", PngHeader(5000, 16), true},
       // Its decoder would read on past the end for the two gigabytes the chunk claims.
@@ -92,6 +101,15 @@ TEST(ImageCache, EveryBadPictureIsAResultAndACostlyOneIsToldApart) {
   ImageCache::LoadFault missing;
   EXPECT_EQ(ImageCache::Load(folder / "none.svg", 16, 16, &missing), nullptr);
   EXPECT_NE(missing.reason.find("No such file"), std::string::npos) << missing.reason;
+}
+
+TEST(ImageCache, ADashedOutlineWithinTheBudgetIsDrawn) {
+  const fs::path file = fs::path(wp::testing::MakeTempDir()) / "a.svg";
+  std::ofstream(file) << Drawing(
+      R"(<path d="M0 0L16 16L0 16L16 0Z" fill="none" stroke="#000" stroke-dasharray="0.05 0.05"/>)");
+  SDL_Surface* drawn = ImageCache::Load(file, 64, 64);
+  EXPECT_NE(drawn, nullptr) << SDL_GetError();
+  SDL_FreeSurface(drawn);
 }
 
 TEST(ImageCache, ADrawingThatImportsAStyleSheetIsRefusedForThat) {
