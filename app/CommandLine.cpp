@@ -15,6 +15,7 @@
 #include "app/Play.h"
 #include "app/Simulator.h"
 #include "engine/core/Quoted.h"
+#include "engine/core/WallClock.h"
 
 namespace wp::app {
 
@@ -25,6 +26,13 @@ std::string CheckDate(const std::string& text) {
   const bool digits = text.size() == 8 && text.find_first_not_of("0123456789") == std::string::npos;
   if (!digits) return "expected a date as YYYYMMDD, e.g. 20261223, got " + Quoted(text);
   return game::CalendarDay::Parse(text) ? std::string() : "no such date: " + text;
+}
+
+/// "YYYY-MM-DDTHH:MM:SS", a local date and time that exists.
+std::string CheckLocalTime(const std::string& text) {
+  if (WallClock::ParseLocal(text)) return {};
+  return "expected a local date and time as YYYY-MM-DDTHH:MM:SS, e.g. 2026-12-23T18:30:00, got " +
+         Quoted(text);
 }
 
 /// How a file option may name its file.
@@ -123,6 +131,9 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
       ->check(RegularFile(FileUse::kReadOrStdin));
   simCmd->add_option("--today", today, "the local date for the whole run, YYYYMMDD")
       ->check(CLI::Validator(CheckDate, "YYYYMMDD"));
+  std::string now;
+  simCmd->add_option("--now", now, "the local date and time at the start, YYYY-MM-DDTHH:MM:SS")
+      ->check(CLI::Validator(CheckLocalTime, "YYYY-MM-DDTHH:MM:SS"));
   simCmd->add_option("--seed", sim.session.seed, "seed of the game's random source")
       ->check(CLI::Validator(CheckSeed, "N"));
   simCmd->add_option("--dt", sim.dt, "frame time in seconds")
@@ -165,6 +176,7 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
   if (*simCmd) {
     FinishSession(sim.session, simScene, simPrefs, simTrace);
     if (!today.empty()) sim.session.today = today;
+    if (!now.empty()) sim.session.now = WallClock::ParseLocal(now);
     if (!script.empty()) sim.script = script;
     if (!render.empty()) sim.render = render;
     return RunSim(sim, in, out, err);
