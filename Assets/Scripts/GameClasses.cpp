@@ -21,6 +21,7 @@
 #include "Assets/Scripts/PlayerSkins.h"
 #include "Assets/Scripts/RPoints.h"
 #include "Assets/Scripts/Random_Spawner.h"
+#include "Assets/Scripts/ReturnGreeting.h"
 #include "Assets/Scripts/RiseFloat.h"
 #include "Assets/Scripts/StatNumbers.h"
 #include "Assets/Scripts/StatRises.h"
@@ -76,6 +77,7 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(CloseButtonTutorial::StaticClass());
   registry.Add(WalkKeyHint::StaticClass());
   registry.Add(PetSave::StaticClass());
+  registry.Add(ReturnGreeting::StaticClass());
 }
 
 }  // namespace game
