@@ -6,6 +6,7 @@
 #include "Assets/Scripts/Button_Functions.h"
 #include "Assets/Scripts/ChoiceMarks.h"
 #include "Assets/Scripts/CloseButtonTutorial.h"
+#include "Assets/Scripts/DailyGoal.h"
 #include "Assets/Scripts/DistanceLabel.h"
 #include "Assets/Scripts/Explore.h"
 #include "Assets/Scripts/FriendCountdown.h"
@@ -78,6 +79,7 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(WalkKeyHint::StaticClass());
   registry.Add(PetSave::StaticClass());
   registry.Add(ReturnGreeting::StaticClass());
+  registry.Add(DailyGoal::StaticClass());
 }
 
 }  // namespace game
