@@ -11,6 +11,7 @@
 #include "Assets/Scripts/Explore.h"
 #include "Assets/Scripts/FriendCountdown.h"
 #include "Assets/Scripts/GameLogic.h"
+#include "Assets/Scripts/HiddenPageNotice.h"
 #include "Assets/Scripts/HitBurst.h"
 #include "Assets/Scripts/LeafColorChanger.h"
 #include "Assets/Scripts/MascotMood.h"
@@ -80,6 +81,7 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(PetSave::StaticClass());
   registry.Add(ReturnGreeting::StaticClass());
   registry.Add(DailyGoal::StaticClass());
+  registry.Add(HiddenPageNotice::StaticClass());
 }
 
 }  // namespace game

@@ -50,8 +50,9 @@ void PetSave::Restore() {
 void PetSave::CountTimeAway() {
   wp::PreferenceStore& prefs = runtime().prefs();
   if (!prefs.HasKey(lastPlayedKey)) return;
+  // From the end of that minute: a quick restart counts no time away, never a drain too many.
   const std::int64_t last =
-      static_cast<std::int64_t>(prefs.GetInt(lastPlayedKey)) * kSecondsPerMinute;
+      (static_cast<std::int64_t>(prefs.GetInt(lastPlayedKey)) + 1) * kSecondsPerMinute;
   const std::int64_t away = TimeAway::Counted(last, runtime().wallClock().Now());
   awaySeconds = static_cast<int>(away);
   GameLogic& hub = *game;

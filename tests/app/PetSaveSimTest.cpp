@@ -194,8 +194,8 @@ nlohmann::json ReturnAt(const std::string& prefs, const std::string& now) {
 }
 
 TEST(PetSaveSim, ThreeHoursAwayDrainTheStatsDownToAThirdAndHomeSaysSo) {
-  const std::string prefs = PlayedStore();  // 40, 12.5 and 61 at 18:00
-  const nlohmann::json back = ReturnAt(prefs, "2026-12-23T21:00:00");
+  const std::string prefs = PlayedStore();  // 40, 12.5 and 61 in the minute of 18:00
+  const nlohmann::json back = ReturnAt(prefs, "2026-12-23T21:01:00");
   EXPECT_EQ(back["PetSave.awaySeconds"], 3 * 3600);
   EXPECT_EQ(back["GameLogic.orange"], 33);
   EXPECT_EQ(back["GameLogic.blue"], 12.5);  // below the floor already: time away takes nothing
@@ -210,7 +210,7 @@ TEST(PetSaveSim, AClockThatWentBackDrainsNothingAndAShortBreakIsNotGreeted) {
   EXPECT_EQ(back["PetSave.awaySeconds"], 0);
   EXPECT_EQ(back["GameLogic.orange"], 40);
   EXPECT_EQ(back["shown"], false);
-  const nlohmann::json shortBreak = ReturnAt(PlayedStore(), "2026-12-23T18:02:00");
+  const nlohmann::json shortBreak = ReturnAt(PlayedStore(), "2026-12-23T18:03:00");
   EXPECT_EQ(shortBreak["GameLogic.orange"], 33);  // two drains of 5, then the floor
   EXPECT_EQ(shortBreak["shown"], false);
 }
@@ -218,7 +218,7 @@ TEST(PetSaveSim, AClockThatWentBackDrainsNothingAndAShortBreakIsNotGreeted) {
 TEST(PetSaveSim, ALaterDayAloneCountsNoTimeAway) {
   const std::string prefs = PlayedStore();  // at 2026-12-23T18:00:00
   const SimResult run =
-      RunWanderpet({"sim", "--prefs", prefs, "--now", "2026-12-23T18:00:30", "--today", "20300101",
+      RunWanderpet({"sim", "--prefs", prefs, "--now", "2026-12-23T18:01:30", "--today", "20300101",
                     "--watch", "GameLogic.orange,PetSave.awaySeconds"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.lines.front()["watch"]["GameLogic.orange"], 40);
