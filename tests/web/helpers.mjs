@@ -424,7 +424,7 @@ export async function saveAsHidden({page, log}) {
 }
 
 /** The steps the game shows right after its next load. */
-export async function stepsAfterLoad({page, log}, load) {
+export async function stepsAfterLoad({log}, load) {
   const from = log.mark();
   await load();
   const line = await log.waitFor((t) => t.startsWith('info: watch: GameLogic.Steps = '), 'the steps', from);

@@ -23,8 +23,8 @@ work=$(mktemp -d)
 xvfb_pid=
 game_pid=
 finish() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -56,7 +56,8 @@ wait_until() {  # WHAT COMMAND...
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 wait_until "Xvfb to name its display: $(cat "$work/xvfb.log" 2>/dev/null)" test -s "$work/display"
-export DISPLAY=":$(cat "$work/display")"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
 export XDG_DATA_HOME="$work/data"
 unset WAYLAND_DISPLAY
 
@@ -166,7 +167,7 @@ case $case_name in
     ;;
   swipe)
     read -r x0 y0 < <(to_window 900 1100)
-    read -r x1 y1 < <(to_window 180 1100)
+    read -r x1 _ < <(to_window 180 1100)
     # The game takes one change of the touch a frame, however fast they come: no pacing needed.
     xdotool mousemove --window "$window" "$x0" "$y0" mousedown 1
     for i in 1 2 3 4 5 6; do
@@ -183,7 +184,7 @@ case $case_name in
     shot=$(grep -Eo 'Screenshot saved to .*' "$work/err" | tail -n 1 | sed 's/^Screenshot saved to //')
     read -r px py < <(to_window 290 1540)  # on the hint's dark pill, left of its text
     read -r r g b < <("$probe" pixel "$shot" "$px" "$py")
-    [ "$r" -lt 110 ] && [ "$g" -lt 110 ] && [ "$b" -lt 120 ] || fail "no hint drawn: $r $g $b"
+    if [ "$r" -ge 110 ] || [ "$g" -ge 110 ] || [ "$b" -ge 120 ]; then fail "no hint drawn: $r $g $b"; fi
     from=$(mark)
     # The walking detector holds a walk back until twelve steps have the rhythm of one (about
     # six seconds of W), then counts them all.
@@ -193,7 +194,7 @@ case $case_name in
     wait_for '^info: watch: WalkKeyHint.hint.active = false$' "$from"
     ;;
   sigterm | sigint | sighup)
-    signal=$(echo "${case_name#sig}" | tr a-z A-Z)
+    signal=$(echo "${case_name#sig}" | tr '[:lower:]' '[:upper:]')
     xdotool keydown --window "$window" w
     wait_for '^info: Step detected! Count: 3$'
     xdotool keyup --window "$window" w
@@ -213,7 +214,7 @@ case $case_name in
     timeout "$patience" xdotool windowsize --sync "$window" 800 600 ||
       fail "the window did not take 800x600 within ${patience} s"
     geometry
-    [ "$win_w" -eq 800 ] && [ "$win_h" -eq 600 ] || fail "the window is ${win_w}x${win_h}, not 800x600"
+    if [ "$win_w" -ne 800 ] || [ "$win_h" -ne 600 ]; then fail "the window is ${win_w}x${win_h}, not 800x600"; fi
     # The game sees the new size before the key, which comes after it: the shot is of a frame
     # drawn at 800x600.
     xdotool key --window "$window" F12
