@@ -14,7 +14,7 @@ mapfile -t scripts < <(git ls-files '*.js' '*.mjs')
   (cd tools/lint && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error >/dev/null)
 tools/lint/node_modules/.bin/eslint --config tools/lint/eslint.config.mjs --max-warnings 0 "${scripts[@]}"
 mapfile -t shells < <(git ls-files '*.sh')
-shellcheck "${shells[@]}"
+shellcheck -x "${shells[@]}"
 mapfile -t pythons < <(git ls-files '*.py')
 pyflakes3 "${pythons[@]}"
 mapfile -t files < <(git ls-files '*.cpp' '*.h')
