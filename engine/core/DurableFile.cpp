@@ -5,8 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <system_error>
+
+#include "engine/core/ErrnoText.h"
 
 namespace wp {
 
@@ -15,10 +16,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Failure = std::optional<std::string>;
-
-std::string ErrnoText(std::string_view call) {
-  return std::string(call) + ": " + std::strerror(errno);
-}
 
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {

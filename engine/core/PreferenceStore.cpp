@@ -1,16 +1,15 @@
 #include "engine/core/PreferenceStore.h"
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "engine/core/DurableFile.h"
+#include "engine/core/ErrnoText.h"
 #include "engine/core/FileBytes.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
@@ -24,10 +23,6 @@ namespace {
 
 /// Which call failed and why; empty when all went well.
 using Failure = std::optional<std::string>;
-
-std::string ErrnoText(std::string_view call) {
-  return std::string(call) + ": " + std::strerror(errno);
-}
 
 double SteadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
