@@ -1,6 +1,7 @@
 #include "Assets/Scripts/GameClasses.h"
 
 #include "Assets/Scripts/AR_Camera.h"
+#include "Assets/Scripts/ArViewFraming.h"
 #include "Assets/Scripts/ActiveGame.h"
 #include "Assets/Scripts/AudioManager.h"
 #include "Assets/Scripts/Button_Functions.h"
@@ -31,6 +32,7 @@
 #include "Assets/Scripts/Touch_Navigation.h"
 #include "Assets/Scripts/TrashBehavior.h"
 #include "Assets/Scripts/TrashHit.h"
+#include "Assets/Scripts/TrashPiece.h"
 #include "Assets/Scripts/TutorialManager.h"
 #include "Assets/Scripts/WalkKeyHint.h"
 #include "engine/core/ClassRegistry.h"
@@ -54,10 +56,12 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(LeafColorChanger::StaticClass());
   registry.Add(ChoiceMarks::StaticClass());
   registry.Add(AR_Camera::StaticClass());
+  registry.Add(ArViewFraming::StaticClass());
   registry.Add(Random_Spawner::StaticClass());
   registry.Add(TrashBehavior::StaticClass());
   registry.Add(RPoints::StaticClass());
   registry.Add(TrashHit::StaticClass());
+  registry.Add(TrashPiece::StaticClass());
   registry.Add(HitBurst::StaticClass());
   registry.Add(RiseFloat::StaticClass());
   registry.Add(StatRises::StaticClass());
