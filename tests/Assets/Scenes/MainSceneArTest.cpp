@@ -293,8 +293,10 @@ TEST(MainSceneAr, AHitBurstsWhereThePieceWasAndItsPointsFloatUpFromThere) {
 
 TEST(MainSceneAr, TestCameraFramesReachTheCameraViewsMaterial) {
   MainScene s;
+  s.View().SetActive(true);  // as the start button shows it
   s.rt().StartPhase();
-  const wp::CameraFeed* feed = s.rt().FindComponent<game::AR_Camera>()->webCamForTest();
+  s.rt().Step(1.0F / 60.0F);
+  const wp::CameraFeed* feed = s.rt().FindComponent<game::AR_Camera>()->feed();
   ASSERT_NE(feed, nullptr);
   ASSERT_TRUE(feed->isPlaying());
   const wp::Texture& shown = *s.View().GetComponent<wp::Renderer>()->sharedMaterial()->mainTexture;
