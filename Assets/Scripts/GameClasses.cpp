@@ -5,6 +5,7 @@
 #include "Assets/Scripts/ActiveGame.h"
 #include "Assets/Scripts/AudioManager.h"
 #include "Assets/Scripts/Button_Functions.h"
+#include "Assets/Scripts/CameraNotice.h"
 #include "Assets/Scripts/ChoiceMarks.h"
 #include "Assets/Scripts/CloseButtonTutorial.h"
 #include "Assets/Scripts/DistanceLabel.h"
@@ -57,6 +58,7 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(ChoiceMarks::StaticClass());
   registry.Add(AR_Camera::StaticClass());
   registry.Add(ArViewFraming::StaticClass());
+  registry.Add(CameraNotice::StaticClass());
   registry.Add(Random_Spawner::StaticClass());
   registry.Add(TrashBehavior::StaticClass());
   registry.Add(RPoints::StaticClass());

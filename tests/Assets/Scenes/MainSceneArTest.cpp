@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Assets/Scripts/AR_Camera.h"
+#include "Assets/Scripts/CameraNotice.h"
 #include "Assets/Scripts/GameLogic.h"
 #include "Assets/Scripts/HitBurst.h"
 #include "Assets/Scripts/Random_Spawner.h"
@@ -22,6 +23,7 @@
 #include "app/Paths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SoundService.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Camera.h"
 #include "engine/widgets/Collider.h"
 #include "engine/widgets/Renderer.h"
@@ -38,19 +40,19 @@ constexpr wp::Vec2 kScreen{1080, 1920};  // a portrait phone
 struct MainScene {
   wp::app::GameSession session;
 
-  MainScene() : session(Options()) {
+  explicit MainScene(const std::string& camera = "test") : session(Options(camera)) {
     session.LoadScene();
     const auto hub = rt().FindComponent<game::GameLogic>();
     hub->gameState = game::ScreenState::kAR;
     hub->arToggle = true;
     hub->blue = 50;
   }
-  static wp::app::SessionOptions Options() {
+  static wp::app::SessionOptions Options(const std::string& camera) {
     wp::app::SessionOptions options;
     options.assetsRoot = wp::app::AssetsRoot();
     options.scene = wp::app::MainScene();
     options.today = "20261223";
-    options.camera = "test";
+    options.camera = camera;
     return options;
   }
   wp::Runtime& rt() { return session.runtime(); }
@@ -288,6 +290,39 @@ TEST(MainSceneAr, AHitBurstsWhereThePieceWasAndItsPointsFloatUpFromThere) {
   EXPECT_TRUE(s.rt().scene().LiveComponents(game::HitBurst::StaticClass()).empty());
   for (const wp::Component* c : s.rt().scene().LiveComponents(game::RiseFloat::StaticClass())) {
     EXPECT_NE(c->gameObject().parent().TryGet(), nullptr) << "a one-off float is left over";
+  }
+}
+
+TEST(MainSceneAr, APictureThatIsNotTheCameraIsToldAndAMissingCameraAskedForAgain) {
+  const struct {
+    const char* camera;
+    const char* line;
+    bool tryAgain;
+  } cases[] = {
+      {"v4l2src device=/dev/nonexistent-video", game::CameraNotice::kNoCamera, true},
+      {"test", game::CameraNotice::kTestPattern, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.camera);
+    MainScene s(c.camera);
+    wp::GameObject& line = *s.rt().scene().FindObject("UI/ARScreen/CameraLine");
+    wp::GameObject& tryAgain = *s.rt().scene().FindObject("UI/ARScreen/TryAgain");
+    s.rt().StartPhase();
+    s.rt().Step(1.0F / 60.0F);
+    EXPECT_FALSE(line.activeSelf()) << "the view is off";
+    EXPECT_FALSE(tryAgain.activeSelf());
+
+    s.View().SetActive(true);
+    s.rt().Step(1.0F / 60.0F);
+    ASSERT_TRUE(line.activeSelf());
+    EXPECT_EQ(line.GetComponent<wp::TextLabel>()->text, c.line);
+    ASSERT_EQ(tryAgain.activeSelf(), c.tryAgain);
+    if (!c.tryAgain) continue;
+    s.session.log().Clear();
+    tryAgain.GetComponent<wp::Button>()->Press();
+    const auto lines = s.session.log().Take();
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_TRUE(lines.front().text.starts_with("No camera available (")) << "asked again";
   }
 }
 
