@@ -9,7 +9,8 @@
 # the AR screen's camera button, which stays on AR), back (Escape closes the open panel, then
 # goes back a screen), walk (the screen says that holding W walks, and it counts steps), sigterm,
 # sigint and sighup (the signal saves the store and ends the game cleanly), resize (a landscape
-# window keeps the portrait screen letterboxed).
+# window keeps the portrait screen letterboxed), camera (the camera starts with the camera view
+# and stops, its threads gone, when the screen goes home).
 set -euo pipefail
 
 case_name=$1
@@ -57,6 +58,25 @@ case $case_name in
     drift_on UI/ARScreen/ARStart 3 -2
     wait_for '^info: watch: GameLogic.arToggle = true$'
     [ "$(last_watch GameLogic.gameState)" = 2 ] || fail "the press left the AR screen"
+    ;;
+  camera)
+    # The camera runs while its picture shows and not a moment longer: no thread of its
+    # source is left once the screen is home again.
+    camera_threads() { cat /proc/"$game_pid"/task/*/comm 2>/dev/null | grep -c src || true; }
+    [ "$(camera_threads)" = 0 ] || fail "a camera thread runs before the camera view"
+    click_on UI/Nav/ARButton
+    wait_for '^info: watch: GameLogic.gameState = 2$'
+    from=$(mark)
+    click_on UI/ARScreen/ARStart
+    wait_for '^info: camera: started$' "$from"
+    some_camera_threads() { [ "$(camera_threads)" -gt 0 ]; }
+    wait_until "the camera's thread" some_camera_threads
+    from=$(mark)
+    click_on UI/Menu/HomeButton
+    wait_for '^info: watch: GameLogic.gameState = 0$' "$from"
+    wait_for '^info: camera: stopped$' "$from"
+    no_camera_threads() { [ "$(camera_threads)" = 0 ]; }
+    wait_until "the camera's threads to end on home" no_camera_threads
     ;;
   back)
     click_on UI/Nav/StepsButton
