@@ -22,10 +22,15 @@ class PeakStepDetector {
  public:
   /// The most steps a walk's start can be asked for (`walkStartSteps`).
   static constexpr int kMostWalkStartSteps = 16;
+  /// Steps in rhythm that begin a walk's rhythm (`InRhythm`).
+  static constexpr int kRhythmSteps = 3;
 
   /// Takes one reading: `time` in seconds, `magnitude` its length in g. Returns the steps to
   /// book now: usually 0 or 1, the held-back steps when a walk is recognised.
   int Add(double time, float magnitude, const StepCounterConfig& config);
+  /// A walk's rhythm has begun: three steps in a row in rhythm, or a walk under way; false
+  /// again once it ends. Sooner than the first booking, for what shows the walking at once.
+  [[nodiscard]] bool InRhythm() const { return walking_ || run_ >= kRhythmSteps; }
 
  private:
   /// A confirmed peak at `time` of `swing` g above the trough before it.
