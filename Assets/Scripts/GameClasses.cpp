@@ -33,6 +33,7 @@
 #include "Assets/Scripts/TrashHit.h"
 #include "Assets/Scripts/TutorialManager.h"
 #include "Assets/Scripts/WalkKeyHint.h"
+#include "Assets/Scripts/WalkMode.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/widgets/WidgetClasses.h"
 
@@ -74,6 +75,7 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(TutorialManager::StaticClass());
   registry.Add(CloseButtonTutorial::StaticClass());
   registry.Add(WalkKeyHint::StaticClass());
+  registry.Add(WalkMode::StaticClass());
 }
 
 }  // namespace game
