@@ -31,7 +31,8 @@ class WebGame final : public app::LoopHost {
   /// browser tests) follow the game.
   static constexpr const char* kWatches =
       "GameLogic.gameState,GameLogic.Steps,Button_Functions.SplashscreenExit.activeInHierarchy,"
-      "Button_Functions.infoScreen.active,TutorialManager.tutorial2.activeInHierarchy";
+      "Button_Functions.infoScreen.active,TutorialManager.tutorial2.activeInHierarchy,"
+      "WalkMode.active";
 
   WebGame();
 
