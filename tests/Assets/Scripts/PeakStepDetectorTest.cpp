@@ -207,18 +207,28 @@ int Total(const std::vector<std::pair<double, int>>& booked) {
   return total;
 }
 
-TEST(PeakStepDetector, HoldsAWalkBackUntilEightStepsInRhythmThenBooksThemTogether) {
+TEST(PeakStepDetector, HoldsAWalkBackUntilFiveStepsSwingInRhythmThenBooksThemTogether) {
   const auto booked = Bookings(30, 20);
   ASSERT_FALSE(booked.empty());
-  // The eighth footfall is at 4.5 s; the run is booked once it stands, a moment later: within
-  // four seconds of the first footfall.
-  EXPECT_EQ(booked.front().second, 8);
-  EXPECT_GT(booked.front().first, 4.5);
-  EXPECT_LT(booked.front().first, 5.0);
+  // The fifth footfall is at 3 s; the run is booked once it stands, a moment later: within
+  // three seconds of the first footfall.
+  EXPECT_EQ(booked.front().second, 5);
+  EXPECT_GT(booked.front().first, 3.0);
+  EXPECT_LT(booked.front().first, 3.5);
   for (std::size_t i = 1; i < booked.size(); ++i) EXPECT_EQ(booked[i].second, 1);
   EXPECT_EQ(Total(booked), 30);
-  // Seven are no walk.
-  EXPECT_EQ(Total(Bookings(7, 20)), 0);
+  // Four are no walk.
+  EXPECT_EQ(Total(Bookings(4, 20)), 0);
+}
+
+TEST(PeakStepDetector, AGentlerWalkWaitsForEightSteps) {
+  // Humps of 0.25 g swing less than the quick start asks once smoothed, more than the start.
+  const auto booked = Bookings(30, 20, {}, 0.25);
+  ASSERT_FALSE(booked.empty());
+  EXPECT_EQ(booked.front().second, 8);
+  EXPECT_LT(booked.front().first, 5.0);  // the eighth footfall is at 4.5 s
+  EXPECT_EQ(Total(booked), 30);
+  EXPECT_EQ(Total(Bookings(7, 20, {}, 0.25)), 0);
 }
 
 TEST(PeakStepDetector, HearsTheRhythmFromTheThirdStepUntilTheWalkEnds) {
@@ -255,9 +265,9 @@ TEST(PeakStepDetector, AStepTooWeakToSeeWithinAWalkIsCounted) {
 }
 
 TEST(PeakStepDetector, AShortPauseKeepsTheWalkAndALongOneHoldsTheNextStepsBack) {
-  // Twenty steps (the last at 10.5 s), then five after a pause.
-  auto walk = [](double pause) { return Total(Bookings(25, 40, {}, 0.4, 0.5, 10.75, pause)); };
-  EXPECT_EQ(walk(2), 25);
+  // Twenty steps (the last at 10.5 s), then four after a pause: too few to start a walk.
+  auto walk = [](double pause) { return Total(Bookings(24, 40, {}, 0.4, 0.5, 10.75, pause)); };
+  EXPECT_EQ(walk(2), 24);
   EXPECT_EQ(walk(6), 20);
 }
 
