@@ -8,6 +8,7 @@
 // each start where the one before left it).
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import http from 'node:http';
 import {spawnSync} from 'node:child_process';
 import os from 'node:os';
 import path from 'node:path';
@@ -475,6 +476,22 @@ try {
     assert.match(wasm.headers.get('cache-control'), /immutable/);
     for (const file of ['sw.js', 'index.html']) {
       assert.equal((await fetch(new URL(file, url))).headers.get('cache-control'), 'no-cache', file);
+    }
+  });
+
+  await check('the server answers a malformed request with 400 and another build\'s file with 404, and stays up', async () => {
+    // Raw paths: fetch would tidy `//` away before it reached the server.
+    const statusOf = (raw) => new Promise((resolve, reject) => {
+      const asked = http.get({host: '127.0.0.1', port: server.address().port, path: raw}, (answer) => {
+        answer.resume();
+        resolve(answer.statusCode);
+      });
+      asked.on('error', reject);
+    });
+    const build = /var wpBuild = '([0-9a-f]+)';/.exec(fs.readFileSync(path.join(site, 'index.html'), 'utf8'))[1];
+    for (const [raw, status] of [['//', 400], ['/%zz', 400], ['/index.wasm?v=0123456789abcdef', 404],
+                                 [`/index.wasm?v=${build}`, 200], ['/', 200]]) {
+      assert.equal(await statusOf(raw), status, raw);
     }
   });
 
