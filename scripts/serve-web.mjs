@@ -17,7 +17,7 @@ const types = {
 };
 
 // The page's own files: build-web/ also holds the build's tree, which is nobody's business.
-const kSiteFile = /^\/(index\.(html|js|wasm|data)|sw\.js|manifest\.webmanifest|icon[\w-]*\.(svg|png))$/;
+const kSiteFile = /^\/(index\.(html|js|wasm|data)|sw\.js|manifest\.webmanifest|icon[\w-]*\.(svg|png)|screenshot-[\w-]+\.png)$/;
 // Asked for by the build's content hash (?v=...): the same URL never changes, so a year.
 const kForever = 'public, max-age=31536000, immutable';
 // Anything else may change with the next build: kept, but asked about every time.

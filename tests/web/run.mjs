@@ -727,6 +727,44 @@ try {
       await context.close();
     }
   };
+  await check('the first paint is the splash and its bar, before the wasm has come', async () => {
+    await visitor(async (context) => {
+      const game = await newGamePage(context);
+      // The wasm held back until the splash has been looked at.
+      let release;
+      const held = new Promise((resolve) => (release = resolve));
+      await game.page.setRequestInterception(true);
+      game.page.on('request', (request) => {
+        if (request.url().includes('index.wasm')) held.then(() => request.continue());
+        else request.continue();
+      });
+      await game.page.evaluateOnNewDocument(() => {
+        window.wpLargest = [];
+        new PerformanceObserver((list) => window.wpLargest.push(...list.getEntries().map((e) => e.element?.id ||
+            e.element?.tagName))).observe({type: 'largest-contentful-paint', buffered: true});
+      });
+      await game.page.goto(url, {waitUntil: 'domcontentloaded'});
+      await game.page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
+      const seen = await game.page.evaluate(() => {
+        const shown = (id) => {
+          const box = document.getElementById(id)?.getBoundingClientRect();
+          return Boolean(box && box.width > 0 && box.height > 0);
+        };
+        return {splash: shown('splash'), bar: shown('progress'), title: document.querySelector('h1')?.textContent,
+                wasm: performance.getEntriesByType('resource').some((r) => r.name.includes('index.wasm'))};
+      });
+      assert.deepEqual(seen, {splash: true, bar: true, title: 'Wanderpet', wasm: false});
+      await game.page.screenshot({path: path.join(shots, 'page-splash.png')});
+      release();
+      const from = 0;
+      await game.log.waitFor((t) => kFirstFrame.test(t), 'the first frame', from);
+      await game.page.waitForFunction(() => !document.getElementById('splash'));
+      // The largest paint is the splash's, not the game's canvas.
+      const largest = await game.page.evaluate(() => window.wpLargest);
+      assert.ok(largest.length > 0 && largest.every((e) => e !== 'canvas' && e !== 'CANVAS'), largest.join(' '));
+    });
+  });
+
   const elsewhereOf = (page) => page.$eval('#elsewhere', (box) => (box.hidden ? null : box.textContent));
 
   await check('an installed copy plays offline, and a new build replaces it whole', async () => {
