@@ -10,6 +10,7 @@
 #include "engine/platform/web/BrowserBack.h"
 #include "engine/platform/web/BrowserStorage.h"
 #include "engine/platform/web/DeviceMotion.h"
+#include "engine/platform/web/PageControls.h"
 #include "engine/platform/web/PageLifecycle.h"
 #include "engine/platform/web/SingleTab.h"
 
@@ -58,6 +59,7 @@ class WebGame final : public app::LoopHost {
   std::unique_ptr<app::FrameLoop> loop_;
   std::unique_ptr<PageLifecycle> lifecycle_;
   std::unique_ptr<BrowserBack> back_;
+  std::unique_ptr<PageControls> controls_;
   bool wasDirty_ = false;
   bool failed_ = false;
   bool handedOver_ = false;

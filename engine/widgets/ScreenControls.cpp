@@ -1,6 +1,8 @@
 #include "engine/widgets/ScreenControls.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "engine/core/Runtime.h"
 #include "engine/widgets/Button.h"
@@ -30,7 +32,8 @@ std::string CaptionOf(const Scene& scene, const GameObject& object) {
 /// "ARButton" "AR".
 std::string WordsOf(std::string name) {
   const std::string suffix = "Button";
-  if (name.size() > suffix.size() && name.ends_with(suffix)) name.resize(name.size() - suffix.size());
+  if (name.size() > suffix.size() && name.ends_with(suffix))
+    name.resize(name.size() - suffix.size());
   const auto upper = [&](std::size_t i) {
     return i < name.size() && std::isupper(static_cast<unsigned char>(name[i])) != 0;
   };
@@ -61,10 +64,18 @@ std::vector<ScreenControl> ScreenControls::Of(Runtime& runtime) {
     const Button* button = node.object->GetComponent<Button>().TryGetT();
     if (button == nullptr || !button->interactable || node.opacity <= 0) return;
     if (UiPicker::ButtonAt(runtime, node.rect.center).TryGetT() != button) return;
-    std::string label = CaptionOf(scene, *node.object);
+    std::string label = button->label.empty() ? CaptionOf(scene, *node.object) : button->label;
     if (label.empty()) label = WordsOf(node.object->name());
     controls.push_back({node.object->id(), std::move(label), node.rect});
   });
+  // Rows a band tall: a grown navigation button stays in its row.
+  constexpr float kRow = 120;
+  std::stable_sort(controls.begin(), controls.end(),
+                   [](const ScreenControl& a, const ScreenControl& b) {
+                     const float rowA = std::floor(a.rect.center.y / kRow);
+                     const float rowB = std::floor(b.rect.center.y / kRow);
+                     return rowA != rowB ? rowA < rowB : a.rect.center.x < b.rect.center.x;
+                   });
   return controls;
 }
 

@@ -23,11 +23,11 @@ struct ScreenControl {
 /// The controls on screen, for a host that shows them to assistive technology (the page's
 /// buttons over its canvas). A control is a live, interactable button that a touch at its
 /// centre reaches (UiPicker), so one under a panel or faded out is not there. Its label is the
-/// first caption inside it (a TextLabel), or, for an icon, its object's name in words
-/// ("HomeButton": "Home").
+/// button's own `label`, else the first caption inside it (a TextLabel), else its object's name
+/// in words ("HomeButton": "Home").
 class ScreenControls {
  public:
-  /// In draw order, which is the order the screen reads in, top to bottom.
+  /// In reading order: by rows from the top, each row from the left.
   [[nodiscard]] static std::vector<ScreenControl> Of(Runtime& runtime);
   /// Presses the control on `object` as a tap on it would; nothing when it is gone.
   static void Press(Runtime& runtime, Id object);

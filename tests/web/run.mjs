@@ -418,6 +418,31 @@ async function stepsAfterLoad({page, log}, load) {
   return JSON.parse(kWatch.exec(line)[2]);
 }
 
+/** What axe-core finds wrong with the page as it is now: one line a rule broken, with where. */
+async function accessibilityFaults(page) {
+  await page.addScriptTag({path: path.join(here, 'node_modules/axe-core/axe.min.js')});
+  return page.evaluate(async () => (await axe.run(document)).violations.map((v) =>
+    `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`));
+}
+
+/** The names of the buttons in the page's accessibility tree, in order. */
+async function buttonsHeard(page) {
+  const names = [];
+  const walk = (node) => {
+    if (node.role === 'button') names.push(node.name);
+    (node.children ?? []).forEach(walk);
+  };
+  walk(await page.accessibility.snapshot());
+  return names;
+}
+
+/** Presses the page's button named `name` from the keyboard, as a screen reader's user would. */
+async function pressByName(page, name) {
+  const button = await page.waitForSelector(`aria/${name}[role="button"]`);
+  await button.focus();
+  await page.keyboard.press('Enter');
+}
+
 /** The page's one line of notice, or null while it shows none. */
 function noticeOf(page) {
   return page.$eval('#notice', (n) => (n.hidden ? null : n.textContent));
@@ -560,6 +585,30 @@ try {
     assert.equal(drawn, 0);
   });
 
+  await check('every control on screen is a named button a screen reader reaches, and presses it', async () => {
+    const home = ['Home', 'Back', 'Skins', 'Info', 'Previous page', 'Steps', 'Clean up', 'Explore', 'Next page'];
+    await eventually('the home screen\'s buttons', async () => assert.deepEqual(await buttonsHeard(page), home));
+    // Each over its control as drawn: Steps's button where the desktop build puts the button.
+    const [steps] = centresOf(['UI/Nav/StepsButton']);
+    const canvas = await (await page.$('#canvas')).boundingBox();
+    const box = await (await page.$('aria/Steps[role="button"]')).boundingBox();
+    assert.ok(Math.abs(box.x + box.width / 2 - (canvas.x + steps.x / 1080 * canvas.width)) < 4 &&
+              Math.abs(box.y + box.height / 2 - (canvas.y + steps.y / 1920 * canvas.height)) < 4,
+              `Steps's button at ${JSON.stringify(box)}`);
+    assert.deepEqual(await accessibilityFaults(page), [], 'home');
+    let from = log.mark();
+    await pressByName(page, 'Steps');
+    await valuesWhere(log, (v) => v['GameLogic.gameState'] === 1, 'the steps screen', from);
+    await eventually('the steps tutorial\'s button', async () => assert.ok((await buttonsHeard(page)).includes('Got it')));
+    assert.deepEqual(await accessibilityFaults(page), [], 'steps');
+    await pressByName(page, 'Got it');
+    await eventually('the steps tutorial closed', async () => assert.deepEqual(await buttonsHeard(page), home));
+    from = log.mark();
+    await pressByName(page, 'Home');
+    await valuesWhere(log, (v) => v['GameLogic.gameState'] === 0, 'the home screen', from);
+    await page.$eval('#canvas', (c) => c.focus());  // the keyboard's focus off the buttons again
+  });
+
   await check('a swipe pages, drawn as it glides', async () => {
     const from = log.mark();
     const before = await drawCalls(page);
@@ -577,6 +626,7 @@ try {
     let from = log.mark();
     await tap(page, info);
     await valuesWhere(log, (v) => v['GameLogic.gameState'] === 4 && v[kInfo], 'the info screen', from);
+    assert.deepEqual(await accessibilityFaults(page), [], 'info');
     from = log.mark();
     await page.goBack();  // Info's close returns to explore, as its own button does
     await valuesWhere(log, (v) => v['GameLogic.gameState'] === 3 && !v[kInfo], 'Info closed', from);
@@ -591,6 +641,7 @@ try {
     assert.deepEqual(await cameraTracks(page), [], 'asked on the splash, home or explore screen');
     await openCamera(page, log, false);
     assert.deepEqual(await cameraTracks(page), [], 'asked on the AR screen before its button');
+    assert.deepEqual(await accessibilityFaults(page), [], 'AR');
     const from = log.mark();
     await tap(page, kArStart);
     await log.waitFor((t) => /^info: camera: live \d+x\d+$/.test(t), 'the live camera', from);
@@ -755,9 +806,9 @@ try {
       });
       assert.deepEqual(seen, {splash: true, bar: true, title: 'Wanderpet', wasm: false});
       await game.page.screenshot({path: path.join(shots, 'page-splash.png')});
+      assert.deepEqual(await accessibilityFaults(game.page), [], 'the splash');
       release();
-      const from = 0;
-      await game.log.waitFor((t) => kFirstFrame.test(t), 'the first frame', from);
+      await game.log.waitFor((t) => kFirstFrame.test(t), 'the first frame', 0);
       await game.page.waitForFunction(() => !document.getElementById('splash'));
       // The largest paint is the splash's, not the game's canvas.
       const largest = await game.page.evaluate(() => window.wpLargest);

@@ -44,7 +44,7 @@ TEST(ScreenControlsTest, NamesTheControlsATouchReaches) {
   s.Caption(steps, "Steps");
   s.ButtonObject("ARButton", {{1, 1}, {-100, -100}, {160, 160}});
   s.ButtonObject("SkinLeftArrow", {{1, 0}, {-100, 100}, {160, 160}});
-  EXPECT_EQ(s.Labels(), (std::vector<std::string>{"Home", "Steps", "AR", "Skin left arrow"}));
+  EXPECT_EQ(s.Labels(), (std::vector<std::string>{"Home", "Skin left arrow", "Steps", "AR"}));
 
   const ScreenControl first = ScreenControls::Of(s.rt).front();
   EXPECT_EQ(first.object, home->id());
@@ -54,7 +54,7 @@ TEST(ScreenControlsTest, NamesTheControlsATouchReaches) {
   // A panel over the home button hides it; a button that takes no presses is none.
   s.Ui("Popup", {{0, 0}, {150, 150}, {300, 300}})->AddComponent<Image>();
   steps->GetComponent<Button>()->interactable = false;
-  EXPECT_EQ(s.Labels(), (std::vector<std::string>{"AR", "Skin left arrow"}));
+  EXPECT_EQ(s.Labels(), (std::vector<std::string>{"Skin left arrow", "AR"}));
 }
 
 TEST(ScreenControlsTest, PressingOneIsATapOnIt) {
