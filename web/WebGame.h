@@ -41,6 +41,7 @@ class WebGame final : public app::LoopHost {
 
   void ReadAccelerometer(Runtime& runtime, double dt) override;
   void AfterStep(Runtime& runtime) override;
+  void BackDone(bool wentSomewhere) override { BrowserBack::Done(wentSomewhere); }
   [[nodiscard]] double MillisecondsSinceLaunch() const override;
   [[nodiscard]] std::string LaunchMoment() const override { return "the page was asked for"; }
 

@@ -604,7 +604,7 @@ try {
     await pressByName(page, 'Got it');
     await eventually('the steps tutorial closed', async () => assert.deepEqual(await buttonsHeard(page), home));
     from = log.mark();
-    await pressByName(page, 'Home');
+    await pressByName(page, 'Back');  // the game's own Back, leaving its history as it was
     await valuesWhere(log, (v) => v['GameLogic.gameState'] === 0, 'the home screen', from);
     await page.$eval('#canvas', (c) => c.focus());  // the keyboard's focus off the buttons again
   });
@@ -975,6 +975,41 @@ try {
       });
     });
   }
+
+  await check('with site data blocked the game plays on a small phone, says it cannot save, and covers nothing', async () => {
+    await visitor(async (context) => {
+      // What a browser set to block site data does: the tab lock and sessionStorage refuse with
+      // a SecurityError, IndexedDB will not open.
+      const game = await newGamePage(context, () => {
+        const denied = () => new DOMException('Access is denied for this document.', 'SecurityError');
+        navigator.locks.request = () => Promise.reject(denied());
+        Object.defineProperty(window, 'sessionStorage', {get() { throw denied(); }});
+        IDBFactory.prototype.open = function() { throw denied(); };
+      });
+      await game.page.setViewport({width: 360, height: 640});
+      const from = game.log.mark();
+      await startGame(game);
+      assert.match(await noticeOf(game.page), /blocks this site/);
+      assert.equal(await elsewhereOf(game.page), null, 'told it plays in another tab');
+      const [notice, canvas] = await Promise.all(['#notice', '#canvas'].map(async (s) => (await game.page.$(s)).boundingBox()));
+      assert.ok(notice.y + notice.height <= canvas.y, `the notice ${JSON.stringify(notice)} over the game ${JSON.stringify(canvas)}`);
+      await game.page.screenshot({path: path.join(shots, 'site-data-blocked.png')});
+      await sendWalk(game.page, 150, kShortWalkSeconds);
+      await valuesWhere(game.log, (v) => v['GameLogic.Steps'] > 0, 'steps counted', from);
+    });
+  });
+
+  await check('Back at home with nowhere to go back to leaves the page', async () => {
+    await visitor(async (context) => {
+      const game = await newGamePage(context);
+      await startGame(game);
+      await drawingStops(game.page);
+      const from = game.log.mark();
+      await game.page.goBack();
+      await game.log.waitFor((t) => t === 'back: nothing to go back to in the game; leaving the page', 'Back leaving', from);
+      await game.page.waitForFunction(() => location.href === 'about:blank', {timeout: kPatienceMs});
+    });
+  });
 
   /** A fresh visitor's page on a phone, its first frame drawn; `body(page, log)`, then closed. */
   async function onPhone(viewport, insets, body) {
