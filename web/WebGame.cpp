@@ -11,6 +11,7 @@
 #include "engine/core/PreferenceStore.h"
 #include "engine/platform/sdl/MixerSoundService.h"
 #include "engine/platform/web/BrowserCameraFeed.h"
+#include "engine/platform/web/LiveRegion.h"
 #include "engine/platform/web/PageAudio.h"
 #include "engine/platform/web/ScreenWakeLock.h"
 
@@ -90,6 +91,7 @@ void WebGame::AfterStep(Runtime& runtime) {
   wasDirty_ = dirty;
   (void)session_->log().Take();  // the lines went to the console
   controls_->Show(ScreenControls::Of(runtime));
+  LiveRegion::Say(shownTexts_.Fresh(runtime));
 }
 
 double WebGame::MillisecondsSinceLaunch() const {

@@ -600,6 +600,8 @@ try {
     await pressByName(page, 'Steps');
     await valuesWhere(log, (v) => v['GameLogic.gameState'] === 1, 'the steps screen', from);
     await eventually('the steps tutorial\'s button', async () => assert.ok((await buttonsHeard(page)).includes('Got it')));
+    // The screen's words are told politely: the tutorial's text among them.
+    assert.match(await page.$eval('#said', (region) => region.textContent), /Walk with your phone/);
     assert.deepEqual(await accessibilityFaults(page), [], 'steps');
     await pressByName(page, 'Got it');
     await eventually('the steps tutorial closed', async () => assert.deepEqual(await buttonsHeard(page), home));
@@ -668,6 +670,8 @@ try {
     await log.waitFor((t) => t === 'wake lock: released', 'the wake lock let go', from);
     await log.waitFor((t) => t === 'sound: suspended', 'the sound suspended', from);
     await log.waitFor((t) => t === 'storage: saved', 'the store written through', from);
+    // With progress saved, the page has asked the browser to keep its storage (it may say no).
+    await log.waitFor((t) => /^storage: (kept for good|may be cleared when space runs low)$/.test(t), 'persist asked');
     const back = log.mark();
     await page.bringToFront();
     await other.close();
