@@ -1,8 +1,10 @@
-// Plays the browser build in headless chromium: the page and its budget, a tap and a swipe, the
-// browser's Back, the home screen against the desktop's, the camera (given, refused, asked for
-// only when shown, and stopped when not), a recorded walk as device motion, the saved game across
-// a reload, the screen kept awake, offline play and a new build, two tabs, storage that is full,
-// blocked or missing, and phones upright and sideways.
+// Plays the browser build in headless chromium: the server's answers, the page and its budget,
+// its splash before the wasm, a tap and a swipe, the controls as named buttons and axe-core's
+// audit of five screens, the browser's Back (leaving at home), the home screen against the
+// desktop's, the camera (given, refused, asked for only when shown, and stopped when not), a
+// recorded walk as device motion, the saved game across a reload, the screen kept awake, offline
+// play and a new build, two tabs, storage that is full, blocked or missing, site data blocked,
+// and phones upright and sideways.
 // Usage: node run.mjs [BUILD_FOLDER] (default ../../build-web); CHROMIUM and WANDERPET (the desktop
 // build) may name other programs, and ONLY a pattern of the checks to run (the main page's checks
 // each start where the one before left it).
