@@ -9,24 +9,12 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/TextLabel.h"
+#include "tests/support/UiScene.h"
 
 namespace wp {
 namespace {
 
-struct ControlScene {
-  Runtime rt;
-
-  ObjectRef Ui(const std::string& name, UiRect rect, ObjectRef parent = {}) {
-    const ObjectRef o = rt.scene().CreateObject(name, parent);
-    o->rect = rect;
-    return o;
-  }
-  ObjectRef ButtonObject(const std::string& name, UiRect rect, ObjectRef parent = {}) {
-    const ObjectRef o = Ui(name, rect, parent);
-    o->AddComponent<Image>();
-    o->AddComponent<Button>();
-    return o;
-  }
+struct ControlScene : wp::testing::UiScene {
   void Caption(const ObjectRef& button, const std::string& text) {
     Ui("Text", {{0.5F, 0.5F}, {0, 0}, {100, 50}}, button)->AddComponent<TextLabel>()->text = text;
   }
