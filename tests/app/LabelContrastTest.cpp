@@ -6,12 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "Assets/Scripts/GameLogic.h"
 #include "app/Paths.h"
 #include "app/ScreenTour.h"
 #include "engine/platform/sdl/OffscreenFrame.h"
@@ -37,25 +38,44 @@ double Contrast(double a, double b) {
   return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-/// The colour most of a label's rect is drawn in: what its text stands on.
-SDL_Color Behind(const sdl::OffscreenFrame& frame, const ScreenRect& rect) {
-  std::map<std::tuple<int, int, int>, int> counts;
-  const Vec2 min = rect.min();
-  const Vec2 max = rect.max();
-  for (int y = std::max(0, static_cast<int>(min.y)); y < std::min(1920, static_cast<int>(max.y));
-       y += 2) {
-    for (int x = std::max(0, static_cast<int>(min.x)); x < std::min(1080, static_cast<int>(max.x));
-         x += 2) {
-      const SDL_Color c = frame.PixelAt(x, y);
-      ++counts[{c.r / 4, c.g / 4, c.b / 4}];  // the antialiased edges fall apart
+/// The luminance of what a label's text stands on: among the pixels of the box its glyphs take
+/// (those drawn in its colour), the median of the others. None when no pixel shows the text
+/// apart from its ground, which is as faint as text gets; a label drawn translucent is never
+/// in its own colour, and so fails too: what a label says is drawn opaque.
+std::optional<double> Behind(const sdl::OffscreenFrame& frame, const ScreenRect& rect,
+                             const Color& text) {
+  const auto near = [&](SDL_Color c) {
+    return std::abs(c.r - text.r * 255) < 24 && std::abs(c.g - text.g * 255) < 24 &&
+           std::abs(c.b - text.b * 255) < 24;
+  };
+  const int x0 = std::max(0, static_cast<int>(rect.min().x));
+  const int x1 = std::min(1080, static_cast<int>(rect.max().x));
+  const int y0 = std::max(0, static_cast<int>(rect.min().y));
+  const int y1 = std::min(1920, static_cast<int>(rect.max().y));
+  int left = x1;
+  int right = x0;
+  int top = y1;
+  int bottom = y0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      if (!near(frame.PixelAt(x, y))) continue;
+      left = std::min(left, x);
+      right = std::max(right, x + 1);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y + 1);
     }
   }
-  const auto most =
-      std::max_element(counts.begin(), counts.end(),
-                       [](const auto& a, const auto& b) { return a.second < b.second; });
-  const auto [r, g, b] = most->first;
-  return SDL_Color{static_cast<Uint8>(r * 4 + 2), static_cast<Uint8>(g * 4 + 2),
-                   static_cast<Uint8>(b * 4 + 2), 255};
+  std::vector<double> ground;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const SDL_Color c = frame.PixelAt(x, y);
+      if (!near(c)) ground.push_back(Luminance(c.r / 255.0, c.g / 255.0, c.b / 255.0));
+    }
+  }
+  if (ground.empty()) return std::nullopt;
+  std::nth_element(ground.begin(), ground.begin() + static_cast<std::ptrdiff_t>(ground.size() / 2),
+                   ground.end());
+  return ground[ground.size() / 2];
 }
 
 /// Whether `node` is `ancestor` or under it.
@@ -89,22 +109,31 @@ std::vector<UiNode> SeenLabels(Scene& scene) {
 TEST(LabelContrastTest, EveryLabelOnEveryScreenStandsOut) {
   std::ostringstream faint;
   int labels = 0;
-  for (const ScreenTour::Screen& screen : ScreenTour::Screens()) {
+  // Each screen as the tour leaves it (the stats part drained), and home with them full: a
+  // stat's figure on its fill, not on the track.
+  std::vector<std::pair<ScreenTour::Screen, bool>> screens;
+  for (const ScreenTour::Screen& screen : ScreenTour::Screens())
+    screens.emplace_back(screen, false);
+  screens.emplace_back(ScreenTour::Find("home"), true);
+  for (const auto& [screen, full] : screens) {
     const std::unique_ptr<GameSession> session = ScreenTour::Visit(screen);
+    if (full) {
+      game::GameLogic& logic = *session->runtime().FindComponent<game::GameLogic>();
+      logic.orange = logic.blue = logic.green = 100;
+      session->runtime().Step(1.0 / 60);
+    }
     sdl::OffscreenFrame frame(1080, 1920, AssetsRoot());
     frame.Draw(session->runtime());
     for (const UiNode& node : SeenLabels(session->runtime().scene())) {
       const TextLabel* label = node.object->GetComponent<TextLabel>().TryGetT();
       ++labels;
-      const SDL_Color behind = Behind(frame, node.rect);
-      const double ratio =
-          Contrast(Luminance(label->color.r, label->color.g, label->color.b),
-                   Luminance(behind.r / 255.0, behind.g / 255.0, behind.b / 255.0));
+      const double own = Luminance(label->color.r, label->color.g, label->color.b);
+      const std::optional<double> behind = Behind(frame, node.rect, label->color);
+      const double ratio = behind ? Contrast(own, *behind) : 1;
       const double least = label->fontSize >= kLargeText ? 3 : 4.5;
       if (ratio < least) {
-        faint << screen.name << ": " << node.object->Path() << " \"" << label->text.substr(0, 24)
-              << "\" " << ratio << ":1 on (" << int{behind.r} << ", " << int{behind.g} << ", "
-              << int{behind.b} << ")\n";
+        faint << screen.name << (full ? " (full)" : "") << ": " << node.object->Path() << " \""
+              << label->text.substr(0, 24) << "\" " << ratio << ":1\n";
       }
     }
   }
