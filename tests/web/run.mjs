@@ -598,6 +598,14 @@ try {
               Math.abs(box.y + box.height / 2 - (canvas.y + steps.y / 1920 * canvas.height)) < 4,
               `Steps's button at ${JSON.stringify(box)}`);
     assert.deepEqual(await accessibilityFaults(page), [], 'home');
+    // Tab goes from the game to its first control, and on through them.
+    await page.$eval('#canvas', (c) => c.focus());
+    const focused = [];
+    for (let i = 0; i < 2; ++i) {
+      await page.keyboard.press('Tab');
+      focused.push(await page.evaluate(() => document.activeElement.getAttribute('aria-label')));
+    }
+    assert.deepEqual(focused, ['Home', 'Back']);
     let from = log.mark();
     await pressByName(page, 'Steps');
     await valuesWhere(log, (v) => v['GameLogic.gameState'] === 1, 'the steps screen', from);
