@@ -3,6 +3,8 @@
 #include <array>
 #include <ctime>
 
+#include "engine/core/WallClock.h"
+
 namespace wp {
 
 std::string LocalDateService::Today() const {
@@ -12,6 +14,10 @@ std::string LocalDateService::Today() const {
   std::array<char, 16> text{};
   std::strftime(text.data(), text.size(), "%Y%m%d", &local);
   return text.data();
+}
+
+std::string ClockDateService::Today() const {
+  return WallClock::LocalDay(now_());
 }
 
 }  // namespace wp

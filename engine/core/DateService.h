@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace wp {
@@ -26,6 +28,16 @@ class FixedDateService final : public DateService {
 
  private:
   std::string today_;
+};
+
+/// The local date of a clock's moment (`sim --now`: the day moves on with that clock).
+class ClockDateService final : public DateService {
+ public:
+  explicit ClockDateService(std::function<std::int64_t()> now) : now_(std::move(now)) {}
+  [[nodiscard]] std::string Today() const override;
+
+ private:
+  std::function<std::int64_t()> now_;
 };
 
 }  // namespace wp
