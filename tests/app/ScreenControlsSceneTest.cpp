@@ -29,7 +29,7 @@ TEST(ScreenControlsSceneTest, EachScreenNamesItsControls) {
       {"splash", "Tap to start"},  // the splash shields the rest
       {"welcome", menu + "Let's go | " + nav},
       {"home", menu + nav},
-      {"steps", menu + nav},
+      {"steps", menu + "Go for a walk | Lower the goal | Raise the goal | " + nav},
       {"ar", menu + "Stop camera | " + nav},
       {"explore", menu + "Talk | " + nav},
       {"skins", menu + "Close | Summer | Bow | Jeans | Cherry | Fall | Alien | Amber | Plum | " +
