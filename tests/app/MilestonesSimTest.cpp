@@ -31,8 +31,7 @@ constexpr int kEverySkin = 1 << 5;
 constexpr int kFriend10 = 1 << 6;
 
 std::string Store(const nlohmann::json& values) {
-  const std::string file =
-      (std::filesystem::path(wp::testing::MakeTempDir()) / "prefs.json").string();
+  std::string file = (std::filesystem::path(wp::testing::MakeTempDir()) / "prefs.json").string();
   std::ofstream(file) << values.dump();
   return file;
 }
