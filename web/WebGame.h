@@ -32,7 +32,8 @@ class WebGame final : public app::LoopHost {
   static constexpr const char* kWatches =
       "GameLogic.gameState,GameLogic.Steps,Button_Functions.SplashscreenExit.activeInHierarchy,"
       "Button_Functions.infoScreen.active,TutorialManager.tutorial2.activeInHierarchy,"
-      "GameLogic.orange,GameLogic.GPoints,PlayerSkins.selectedSkin";
+      "GameLogic.orange,GameLogic.GPoints,PlayerSkins.selectedSkin,"
+      "WalkMode.active";
   /// A page hidden this long, while motion came in, may have missed a walk: the game says so.
   static constexpr double kMissedWalkMs = 60000;
 

@@ -1,9 +1,11 @@
 #include "Assets/Scripts/GameClasses.h"
 
 #include "Assets/Scripts/AR_Camera.h"
+#include "Assets/Scripts/ArViewFraming.h"
 #include "Assets/Scripts/ActiveGame.h"
 #include "Assets/Scripts/AudioManager.h"
 #include "Assets/Scripts/Button_Functions.h"
+#include "Assets/Scripts/CameraNotice.h"
 #include "Assets/Scripts/ChoiceMarks.h"
 #include "Assets/Scripts/CloseButtonTutorial.h"
 #include "Assets/Scripts/DailyGoal.h"
@@ -36,8 +38,10 @@
 #include "Assets/Scripts/Touch_Navigation.h"
 #include "Assets/Scripts/TrashBehavior.h"
 #include "Assets/Scripts/TrashHit.h"
+#include "Assets/Scripts/TrashPiece.h"
 #include "Assets/Scripts/TutorialManager.h"
 #include "Assets/Scripts/WalkKeyHint.h"
+#include "Assets/Scripts/WalkMode.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/widgets/WidgetClasses.h"
 
@@ -59,10 +63,13 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(LeafColorChanger::StaticClass());
   registry.Add(ChoiceMarks::StaticClass());
   registry.Add(AR_Camera::StaticClass());
+  registry.Add(ArViewFraming::StaticClass());
+  registry.Add(CameraNotice::StaticClass());
   registry.Add(Random_Spawner::StaticClass());
   registry.Add(TrashBehavior::StaticClass());
   registry.Add(RPoints::StaticClass());
   registry.Add(TrashHit::StaticClass());
+  registry.Add(TrashPiece::StaticClass());
   registry.Add(HitBurst::StaticClass());
   registry.Add(RiseFloat::StaticClass());
   registry.Add(StatRises::StaticClass());
@@ -79,6 +86,7 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(TutorialManager::StaticClass());
   registry.Add(CloseButtonTutorial::StaticClass());
   registry.Add(WalkKeyHint::StaticClass());
+  registry.Add(WalkMode::StaticClass());
   registry.Add(PetSave::StaticClass());
   registry.Add(ReturnGreeting::StaticClass());
   registry.Add(DailyGoal::StaticClass());

@@ -30,6 +30,9 @@ class StepDataHandler final : public wp::Component, public wp::ClassWide<StepDat
  private:
   void ResetDailySteps();
   void LoadDailySteps();
+  /// A stored date that names no day: its count is added to the history's last day, or kept as
+  /// today's when the history has none, with a warning.
+  void KeepStepsOfUnreadableDay(const std::string& storedDate);
   /// Keeps the stored count as the total of the stored day in the step history.
   void CloseDay(const std::string& storedDate);
 
@@ -37,6 +40,7 @@ class StepDataHandler final : public wp::Component, public wp::ClassWide<StepDat
   static constexpr std::string_view dailyStepsKey = "DailySteps";
   static constexpr std::string_view stepHistoryKey = "StepHistory";
   bool historyWarned = false;
+  bool dateWarned = false;
 };
 
 }  // namespace game
