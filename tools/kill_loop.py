@@ -50,6 +50,21 @@ def temporaries(folder):
     return [n for n in os.listdir(folder) if ".tmp-" in n]
 
 
+def kill_after(proc, wall_seconds, read):
+    """Runs `read` on a thread of its own while `proc` runs, and kills `proc` after
+    `wall_seconds` unless it ended before; whether it was killed."""
+    reader = threading.Thread(target=read)
+    reader.start()
+    try:
+        proc.wait(timeout=wall_seconds)
+        killed = False
+    except subprocess.TimeoutExpired:
+        killed = True
+    proc.send_signal(signal.SIGKILL)
+    reader.join()
+    return killed
+
+
 def one_run(args, store, trace, wall_seconds):
     """Runs the walk until killed after `wall_seconds` (or to its end); returns the printed
     frames as (time, steps), the standard error, and whether the kill came before the end."""
@@ -59,15 +74,8 @@ def one_run(args, store, trace, wall_seconds):
         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     # Read as it comes, so that a full pipe never holds the run back.
     chunks = []
-    reader = threading.Thread(target=lambda: chunks.extend(iter(lambda: proc.stdout.read(65536), b"")))
-    reader.start()
-    try:
-        proc.wait(timeout=wall_seconds)
-        killed = False
-    except subprocess.TimeoutExpired:
-        killed = True
-    proc.send_signal(signal.SIGKILL)
-    reader.join()
+    killed = kill_after(proc, wall_seconds,
+                        lambda: chunks.extend(iter(lambda: proc.stdout.read(65536), b"")))
     err = proc.stderr.read()
     proc.wait()
     frames = []
@@ -107,16 +115,8 @@ def one_play_run(args, store, trace, wall_seconds):
                     continue
                 frames.append((time.monotonic(), steps))
 
-    reader = threading.Thread(target=read)
-    reader.start()
-    try:
-        proc.wait(timeout=wall_seconds)
-        killed = False
-    except subprocess.TimeoutExpired:
-        killed = True
+    killed = kill_after(proc, wall_seconds, read)
     killed_at = time.monotonic()
-    proc.send_signal(signal.SIGKILL)
-    reader.join()
     proc.wait()
     if frames:
         start = frames[0][0]
@@ -172,7 +172,8 @@ def main():
         kill += 1
         before = read_store(store) if os.path.exists(store) else 0
         pending |= set(temporaries(folder))
-        frames, err, killed = run(args, store, args.trace, rng.uniform(earliest_kill, most_wall_seconds))
+        wall_seconds = rng.uniform(earliest_kill, most_wall_seconds)
+        frames, err, killed = run(args, store, args.trace, wall_seconds)
         finished_runs += 0 if killed else 1
         if frames:
             still = pending & set(temporaries(folder))

@@ -132,16 +132,18 @@ mergeInto(LibraryManager.library, {
         var at = cursor.result;
         if (!at) return;
         var why = unfit(at.key, at.value);
+        var ours = typeof at.key === 'string' && at.key.indexOf(folder + '/') === 0;
         // What is beyond the folder is another program's: passed over without a word.
         if (!why) files.push([at.key, at.value.contents]);
-        else if (typeof at.key === 'string' && at.key.indexOf(folder + '/') === 0) leftOut(at.key, why);
+        else if (ours) leftOut(at.key, why);
         at.continue();
       };
       transaction.oncomplete = function () {
         done();
         files.forEach(function (file) {
           try {
-            FS.writeFile(file[0], file[1] instanceof ArrayBuffer ? new Uint8Array(file[1]) : file[1]);
+            var contents = file[1] instanceof ArrayBuffer ? new Uint8Array(file[1]) : file[1];
+            FS.writeFile(file[0], contents);
           } catch (e) {
             leftOut(file[0], reason(e));
           }
