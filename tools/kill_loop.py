@@ -4,6 +4,11 @@ store, and checks after each kill that the store is whole (the old or the new va
 no more steps were lost than those of the last two seconds of play.
 
     python3 tools/kill_loop.py [--kills 500] [--binary build/wanderpet] [--trace FILE]
+    xvfb-run -a python3 tools/kill_loop.py --play [--kills 100]
+
+With --play it kills `wanderpet play` in its window instead (a display is needed: xvfb-run gives
+one), walking the same trace in real time, from --play-from to --play-to seconds after its start; the
+steps it has counted are read from its `--watch` lines as they come, stamped with the wall clock.
 
 Prints one summary line of JSON: kills, torn files, steps lost (max, median), the most steps
 that a kill could lose by the two-second rule, and the temporary files that a kill left and the
@@ -45,6 +50,21 @@ def temporaries(folder):
     return [n for n in os.listdir(folder) if ".tmp-" in n]
 
 
+def kill_after(proc, wall_seconds, read):
+    """Runs `read` on a thread of its own while `proc` runs, and kills `proc` after
+    `wall_seconds` unless it ended before; whether it was killed."""
+    reader = threading.Thread(target=read)
+    reader.start()
+    try:
+        proc.wait(timeout=wall_seconds)
+        killed = False
+    except subprocess.TimeoutExpired:
+        killed = True
+    proc.send_signal(signal.SIGKILL)
+    reader.join()
+    return killed
+
+
 def one_run(args, store, trace, wall_seconds):
     """Runs the walk until killed after `wall_seconds` (or to its end); returns the printed
     frames as (time, steps), the standard error, and whether the kill came before the end."""
@@ -54,15 +74,8 @@ def one_run(args, store, trace, wall_seconds):
         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     # Read as it comes, so that a full pipe never holds the run back.
     chunks = []
-    reader = threading.Thread(target=lambda: chunks.extend(iter(lambda: proc.stdout.read(65536), b"")))
-    reader.start()
-    try:
-        proc.wait(timeout=wall_seconds)
-        killed = False
-    except subprocess.TimeoutExpired:
-        killed = True
-    proc.send_signal(signal.SIGKILL)
-    reader.join()
+    killed = kill_after(proc, wall_seconds,
+                        lambda: chunks.extend(iter(lambda: proc.stdout.read(65536), b"")))
     err = proc.stderr.read()
     proc.wait()
     frames = []
@@ -75,6 +88,43 @@ def one_run(args, store, trace, wall_seconds):
     return frames, err.decode("utf-8", "replace"), killed
 
 
+WATCH_PREFIX = "watch: GameLogic.Steps = "
+
+
+def one_play_run(args, store, trace, wall_seconds):
+    """`wanderpet play` walking the trace until killed after `wall_seconds`; returns its watch
+    lines as (seconds since its first line, steps), its standard error, and whether it was
+    killed. Its window plays in real time, so the wall clock stands for its game time."""
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+    proc = subprocess.Popen(
+        [args.binary, "play", "--prefs", store, "--accel-trace", trace, "--camera", "test",
+         "--watch", "GameLogic.Steps"],
+        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env)
+    frames = []
+    lines = []
+
+    def read():
+        for raw in iter(proc.stderr.readline, b""):
+            line = raw.decode("utf-8", "replace")
+            lines.append(line)
+            at = line.find(WATCH_PREFIX)
+            if at >= 0:
+                try:
+                    steps = int(line[at + len(WATCH_PREFIX):])
+                except ValueError:
+                    continue
+                frames.append((time.monotonic(), steps))
+
+    killed = kill_after(proc, wall_seconds, read)
+    killed_at = time.monotonic()
+    proc.wait()
+    if frames:
+        start = frames[0][0]
+        # The last value holds up to the kill: a steady count prints no new line.
+        frames = [(t - start, s) for t, s in frames] + [(killed_at - start, frames[-1][1])]
+    return frames, "".join(lines), killed
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--kills", type=int, default=500)
@@ -83,16 +133,29 @@ def main():
     # The walk lasts about 200 s: 12,000 frames of 1/60 s.
     parser.add_argument("--frames", type=int, default=12000)
     parser.add_argument("--seed", type=int, default=11)
+    parser.add_argument("--play", action="store_true", help="kill `wanderpet play` in its window")
+    # The recorded walk's first steps show about 14 s into a played run (the walking detector
+    # waits for twelve in rhythm): kills fall while it walks.
+    parser.add_argument("--play-from", type=float, default=14.5,
+                        help="with --play, the earliest kill, in seconds after the start")
+    parser.add_argument("--play-to", type=float, default=30.0,
+                        help="with --play, the latest kill")
     args = parser.parse_args()
+    run = one_play_run if args.play else one_run
 
     rng = random.Random(args.seed)
     folder = tempfile.mkdtemp(prefix="wanderpet-kill-loop-")
     store = os.path.join(folder, "prefs.json")
-    # Kills fall anywhere in a whole run: from its start to a little past its end.
-    started = time.monotonic()
-    one_run(args, os.path.join(folder, "timing.json"), args.trace, 60)
-    most_wall_seconds = (time.monotonic() - started) * 1.1
-    os.remove(os.path.join(folder, "timing.json"))
+    # Kills fall anywhere in a whole run: from its start to a little past its end. A played
+    # walk takes its 200 s: its kills fall within its first seconds of walking.
+    if args.play:
+        most_wall_seconds = args.play_to
+    else:
+        started = time.monotonic()
+        one_run(args, os.path.join(folder, "timing.json"), args.trace, 60)
+        most_wall_seconds = (time.monotonic() - started) * 1.1
+        os.remove(os.path.join(folder, "timing.json"))
+    earliest_kill = args.play_from if args.play else 0.005
     finished_runs = 0
     torn = broken = 0
     lost = []
@@ -109,7 +172,8 @@ def main():
         kill += 1
         before = read_store(store) if os.path.exists(store) else 0
         pending |= set(temporaries(folder))
-        frames, err, killed = one_run(args, store, args.trace, rng.uniform(0.005, most_wall_seconds))
+        wall_seconds = rng.uniform(earliest_kill, most_wall_seconds)
+        frames, err, killed = run(args, store, args.trace, wall_seconds)
         finished_runs += 0 if killed else 1
         if frames:
             still = pending & set(temporaries(folder))
@@ -143,7 +207,9 @@ def main():
             broken += 1
             problems.append(f"kill {kill}: store {after} outside {before}..{end_steps}")
         # Steps of the last two seconds, plus the frame on which the autosave falls due.
-        frame_dt = frames[-1][0] - frames[-2][0] if len(frames) > 1 else 1 / 60
+        # (For play, the frame's line reaches the pipe a moment after the frame: a tenth of a
+        # second is allowed for it.)
+        frame_dt = 0.1 if args.play else (frames[-1][0] - frames[-2][0] if len(frames) > 1 else 1 / 60)
         cutoff = end_time - AUTOSAVE_SECONDS - frame_dt
         earlier = [s for t, s in frames if t <= cutoff]
         allowed = end_steps - (earlier[-1] if earlier else frames[0][1])
@@ -155,6 +221,7 @@ def main():
             problems.append(f"kill {kill}: lost {end_steps - after} steps, allowed {allowed}")
 
     summary = {
+        "host": "play" if args.play else "sim",
         "kills": kill - finished_runs,
         "runs_finished_before_the_kill": finished_runs,
         "wall_seconds_of_a_whole_run": round(most_wall_seconds / 1.1, 3),

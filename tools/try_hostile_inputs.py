@@ -311,6 +311,8 @@ def main():
         finally:
             subprocess.run(["umount", disk])
 
+    third_round(t, fresh, env, settings, drawing, kept_drawing)
+
     # A trace of ten million readings: what it holds resident.
     long_trace = os.path.join(fresh(), "long.csv")
     with open(long_trace, "w") as f:
@@ -332,6 +334,120 @@ def main():
     for f in t.faults:
         print(f, file=sys.stderr)
     return 1 if t.faults else 0
+
+
+def third_round(t, fresh, env, settings, drawing, kept_drawing):
+    """Links, locks, dates, readings and failures told."""
+    saved = b'{"DailySteps": 5000, "LastRecordedDate": "20261223"}'
+
+    def store_in(folder):
+        path = os.path.join(folder, "prefs.json")
+        with open(path, "wb") as f:
+            f.write(saved)
+        return path
+
+    folder = fresh()
+    real = store_in(folder)
+    os.symlink("prefs.json", os.path.join(folder, "link.json"))
+    link = os.path.join(folder, "link.json")
+    t.run("store (--prefs)", "a symbolic link to the store", ["--prefs", link, "--today", "20261224"],
+          taken=lambda lines: ("still a link" if os.path.islink(link) else "replaced by a file") +
+          ", saved into the file it names: " + json.load(open(real))["LastRecordedDate"])
+    for form, make in [("its lock file a link to the store", lambda lock, store: os.symlink(store, lock)),
+                       ("its lock file a dangling link", lambda lock, store: os.symlink("nowhere", lock)),
+                       ("its lock file a hard link to another file",
+                        lambda lock, store: os.link(os.path.join(os.path.dirname(store), "other"), lock))]:
+        folder = fresh()
+        store = store_in(folder)
+        open(os.path.join(folder, "other"), "w").write("not ours")
+        make(store + ".lock", store)
+        t.run("store (--prefs)", form, ["--prefs", store, "--frames", "1"])
+    folder = fresh()
+    store = store_in(folder)
+    os.chmod(store, 0o444)
+    t.run("store (--prefs)", "read-only (mode 0444)", ["--prefs", store, "--today", "20261224"])
+    t.run("store (--prefs)", "cannot be read (a read error)", ["--prefs", "/proc/self/mem", "--frames", "1"])
+    folder = fresh()
+    store = os.path.join(folder, "prefs.json")
+    with open(store, "wb") as f:
+        f.write(b'{"DailySteps": 5000, "DailySteps": 0, "LastRecordedDate": "20261223"}')
+    t.run("store (--prefs)", "a key given twice", ["--prefs", store, "--today", "20261223"])
+    folder = fresh()
+    store = os.path.join(folder, "prefs.json")
+    with open(store, "wb") as f:
+        f.write(b'{"DailySteps": 5000, "LastRecordedDate": "2026\\u00001222", '
+                b'"StepHistory": "20261221:10"}')
+    t.run("step history (the store's StepHistory)", "a LastRecordedDate with a NUL inside",
+          ["--prefs", store, "--today", "20261223"])
+    folder = fresh()
+    store = os.path.join(folder, "prefs.json")
+    with open(store, "wb") as f:
+        f.write(b'{"DailySteps": 30, "LastRecordedDate": "20261223", "StepHistory": "20261222:5000"}')
+    t.run("step history (the store's StepHistory)", "a day the history holds comes again",
+          ["--prefs", store, "--today", "20261222", "--frames", "1", "--watch", "GameLogic.Steps"],
+          taken=lambda lines: f"{lines[-1]['watch']['GameLogic.Steps']} steps at the start")
+
+    folder = fresh()
+    scene = os.path.join(folder, "s.scene.json")
+    with open(scene, "wb") as f:
+        f.write(b'{"objects": [{"name": "A"}],\n "objects": []}')
+    t.run("scene (--scene)", "a key given twice", ["--scene", scene])
+    with open(scene, "wb") as f:
+        f.write(b'{"objects": [{"name": "A", "rect": {"size": [1e300, 10]}}]}')
+    t.run("scene (--scene)", "a rect beyond float range", ["--scene", scene])
+
+    for form, fields in [("threshold 0", ', "threshold": 0'),
+                         ("maxStepInterval below minStepInterval",
+                          ', "minStepInterval": 1, "maxStepInterval": 0.5')]:
+        with open(settings, "wb") as f:
+            f.write(b'{"class": "StepCounterConfig"' + fields.encode() + b"}")
+        t.run("walking detector (StepCounterConfig.json)", form, ["--frames", "1"], env=env)
+    shutil.copy(os.path.join(ROOT, "Assets", "Settings", "StepCounterConfig.json"), settings)
+
+    for form, content in [
+            ("a dash pattern of 0.0001", b'<svg viewBox="0 0 100 100"><path d="M0 0L100 100L0 100L100 0Z" '
+                                         b'fill="none" stroke="#000" stroke-dasharray="0.0001"/></svg>'),
+            ("a style sheet imported", b'<svg viewBox="0 0 9 9"><style>@import url(a.css);</style></svg>')]:
+        with open(drawing, "wb") as f:
+            f.write(content)
+        t.run("picture (a drawing of the scene, --render)", form,
+              ["--render", os.path.join(fresh(), "frame.png"), "--render-size", "54x96"], env=env)
+    with open(drawing, "wb") as f:
+        f.write(kept_drawing)
+
+    folder = fresh()
+    trace = os.path.join(folder, "trace.csv")
+    with open(trace, "wb") as f:
+        f.write(TRACE.split(b"\n", 3)[0] + b"\n" + b"0.005,1e20,0,0\n" +
+                b"\n".join(TRACE.split(b"\n")[2:]))
+    t.run("trace (--accel-trace)", "a reading of 1e20 g", ["--accel-trace", trace, "--frames", "1"])
+
+    for form, line in [("accel 1e308", b'{"accel": [1e308, 0, 0]}'), ("today 20270231", b'{"today": "20270231"}'),
+                       ("dt 1e308", b'{"dt": 1e308}'), ("a key given twice", b'{"frames": 1, "frames": 2}')]:
+        t.run("script (--script)", form, ["--script", "-"], stdin=line + b"\n")
+
+    folder = fresh()
+    store = store_in(folder)
+    trace = os.path.join(folder, "trace.csv")
+    with open(trace, "wb") as f:
+        f.write(TRACE)
+    for form, argv in [("--prefs empty", ["--prefs", ""]), ("--render empty", ["--render", ""]),
+                       ("--prefs ending in /", ["--prefs", os.path.join(folder, "p.json/")]),
+                       ("--render onto --prefs", ["--prefs", store, "--render", store]),
+                       ("--render onto --accel-trace", ["--accel-trace", trace, "--render", trace])]:
+        t.run("command line", form, argv)
+    for form, out in [("standard output full (> /dev/full)", "/dev/full"),
+                      ("standard output closed (>&-)", None)]:
+        fd = os.open(out, os.O_WRONLY) if out else None
+        proc = subprocess.run([t.binary, "sim", "--frames", "3"], stdout=fd if fd else subprocess.DEVNULL,
+                              stderr=subprocess.PIPE, close_fds=True,
+                              preexec_fn=None if fd else (lambda: os.close(1)))
+        if fd:
+            os.close(fd)
+        message = proc.stderr.decode("utf-8", "replace").strip().splitlines()
+        t.rows.append(("command line", form, proc.returncode, message[0] if message else ""))
+        if proc.returncode != 1:
+            t.faults.append(f"command line, {form}: exit {proc.returncode}")
 
 
 def json_equal(content, kept):

@@ -84,10 +84,7 @@ class TrackedChars {
     ++*this;
     return before;
   }
-  [[maybe_unused]] friend bool operator==(const TrackedChars& a, const TrackedChars& b) {
-    return a.at_ == b.at_;
-  }
-  friend bool operator!=(const TrackedChars& a, const TrackedChars& b) { return a.at_ != b.at_; }
+  friend bool operator==(const TrackedChars& a, const TrackedChars& b) { return a.at_ == b.at_; }
 
  private:
   const char* at_;

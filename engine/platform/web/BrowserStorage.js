@@ -22,6 +22,16 @@ mergeInto(LibraryManager.library, {
     var reason = function (error) {
       return error && error.name ? error.name : String(error);
     };
+    // One write at a time across every tab of the site, and a read only once the write before
+    // it has ended: a tab that took the game while the last tab's write was in flight would read
+    // what that write was replacing.
+    var kSaving = 'wanderpet-saving';
+    var exclusively = function (work) {
+      if (!navigator.locks) return void work(function () {});
+      navigator.locks.request(kSaving, function () {
+        return new Promise(work);
+      });
+    };
     try {
       FS.mkdir(folder);
     } catch (e) { // eslint-disable-line no-unused-vars -- there already
@@ -47,36 +57,73 @@ mergeInto(LibraryManager.library, {
           else w[1](error);
         });
       };
-      var request;
-      try {
-        request = indexedDB.open(folder, 21);
-      } catch (e) {
-        return settle(e);
-      }
-      request.onupgradeneeded = function () {
-        var db = request.result;
-        if (!db.objectStoreNames.contains(kStore)) {
-          db.createObjectStore(kStore).createIndex('timestamp', 'timestamp', { unique: false });
+      // At whatever version it has: one made by a newer build opens as well, its records read
+      // past where they are not ours. A database without our store gets one beside what it
+      // holds, which stays as it was, as the desktop sets aside a store it cannot read.
+      var connect = function (version) {
+        var request;
+        try {
+          request = version ? indexedDB.open(folder, version) : indexedDB.open(folder);
+        } catch (e) {
+          return settle(e);
         }
-      };
-      request.onsuccess = function () {
-        storage.db = request.result;
-        storage.db.onclose = function () {
-          storage.db = null; // the browser let it go
+        request.onupgradeneeded = function () {
+          var db = request.result;
+          if (!db.objectStoreNames.contains(kStore)) {
+            db.createObjectStore(kStore).createIndex('timestamp', 'timestamp', { unique: false });
+          }
         };
-        settle(null);
+        request.onsuccess = function () {
+          var db = request.result;
+          if (!db.objectStoreNames.contains(kStore)) {
+            console.log(
+              'storage: the database ' + folder + ' (version ' + db.version + ') holds no "' +
+                kStore + '" store: one is made beside what it holds, which is kept as it was'
+            );
+            var next = db.version + 1;
+            db.close();
+            return connect(next);
+          }
+          storage.db = db;
+          storage.db.onclose = function () {
+            storage.db = null; // the browser let it go
+          };
+          storage.db.onversionchange = function () {
+            storage.db.close(); // another tab making our store: let it
+            storage.db = null;
+          };
+          settle(null);
+        };
+        request.onerror = function (e) {
+          e.preventDefault();
+          settle(request.error);
+        };
       };
-      request.onerror = function (e) {
-        e.preventDefault();
-        settle(request.error);
-      };
+      connect(0);
     };
     var blocked = 'The browser blocks this site\u2019s storage: your progress will not be kept.';
-    var read = function (db) {
+    // Why a record of the store cannot be one of the folder's files; none when it can.
+    var unfit = function (key, value) {
+      if (typeof key !== 'string' || key.indexOf(folder + '/') !== 0) return 'not in ' + folder;
+      var name = key.slice(folder.length + 1);
+      if (!name || name.indexOf('/') >= 0 || name === '.' || name === '..') {
+        return 'not a file of ' + folder;
+      }
+      var contents = value !== null && typeof value === 'object' ? value.contents : undefined;
+      var bytes = contents instanceof Uint8Array || contents instanceof ArrayBuffer;
+      if (typeof contents !== 'string' && !bytes) return 'its contents are neither text nor bytes';
+      return null;
+    };
+    var leftOut = function (key, why) {
+      var named = JSON.stringify(String(key)).slice(0, 80);
+      console.log('storage: left out the saved record ' + named + ' (' + why + ')');
+    };
+    var read = function (db, done) {
       var transaction;
       try {
         transaction = db.transaction(kStore, 'readonly');
       } catch (e) {
+        done();
         return unkept(blocked, e);
       }
       var files = [];
@@ -84,18 +131,27 @@ mergeInto(LibraryManager.library, {
       cursor.onsuccess = function () {
         var at = cursor.result;
         if (!at) return;
-        if (typeof at.key === 'string' && at.key.indexOf(folder + '/') === 0 && at.value.contents) {
-          files.push([at.key, at.value.contents]);
-        }
+        var why = unfit(at.key, at.value);
+        var ours = typeof at.key === 'string' && at.key.indexOf(folder + '/') === 0;
+        // What is beyond the folder is another program's: passed over without a word.
+        if (!why) files.push([at.key, at.value.contents]);
+        else if (ours) leftOut(at.key, why);
         at.continue();
       };
       transaction.oncomplete = function () {
+        done();
         files.forEach(function (file) {
-          FS.writeFile(file[0], file[1]);
+          try {
+            var contents = file[1] instanceof ArrayBuffer ? new Uint8Array(file[1]) : file[1];
+            FS.writeFile(file[0], contents);
+          } catch (e) {
+            leftOut(file[0], reason(e));
+          }
         });
         storage.state = 'kept';
       };
       transaction.onabort = function () {
+        done();
         unkept(blocked, transaction.error);
       };
     };
@@ -107,8 +163,16 @@ mergeInto(LibraryManager.library, {
       if (none) {
         return unkept('This browser keeps no saved games here: your progress will not be kept.');
       }
-      open(read, function (error) {
-        unkept(blocked, error);
+      exclusively(function (done) {
+        open(
+          function (db) {
+            read(db, done);
+          },
+          function (error) {
+            done();
+            unkept(blocked, error);
+          }
+        );
       });
     };
 
@@ -123,9 +187,11 @@ mergeInto(LibraryManager.library, {
       storage.busy = true;
       storage.again = false;
       var ended = false; // a transaction that threw may abort as well: one end a try
+      var release = function () {};
       var failed = function (error) {
         if (ended) return;
         ended = true;
+        release();
         storage.busy = false;
         storage.failures++;
         console.log('storage: cannot write the saved game: ' + reason(error));
@@ -138,7 +204,7 @@ mergeInto(LibraryManager.library, {
         var delay = Math.min(10000, 500 * Math.pow(2, storage.failures));
         storage.retry = setTimeout(storage.write, delay);
       };
-      open(function (db) {
+      var write = function (db) {
         var transaction;
         try {
           transaction = db.transaction(kStore, 'readwrite');
@@ -156,6 +222,7 @@ mergeInto(LibraryManager.library, {
         transaction.oncomplete = function () {
           if (ended) return;
           ended = true;
+          release();
           storage.busy = false;
           console.debug('storage: saved');
           // Now there is progress to lose: asked once that the browser keep it when space runs low.
@@ -178,7 +245,11 @@ mergeInto(LibraryManager.library, {
         transaction.onabort = function () {
           failed(transaction.error);
         };
-      }, failed);
+      };
+      exclusively(function (done) {
+        release = done;
+        open(write, failed);
+      });
     };
   },
 

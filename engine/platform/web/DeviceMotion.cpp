@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/core/Input.h"
+#include "engine/core/PlausibleReading.h"
 
 // In DeviceMotion.js, linked as a --js-library.
 extern "C" {
@@ -35,7 +36,8 @@ DeviceMotion::DeviceMotion() {
 std::optional<Vec3> DeviceMotion::Reading() const {
   float ms2[3] = {0, 0, 0};
   if (wp_motion_read(ms2) == 0) return std::nullopt;
-  return InGame(ms2[0], ms2[1], ms2[2]);
+  const Vec3 reading = InGame(ms2[0], ms2[1], ms2[2]);
+  return IsPlausibleReading(reading) ? std::optional<Vec3>(reading) : std::nullopt;
 }
 
 void DeviceMotion::AddReadings(double previousTime, double frameTime, Input& input) {
@@ -52,7 +54,8 @@ void DeviceMotion::AddReadings(double previousTime, double frameTime, Input& inp
     // Ages map onto the frame clock, kept in order and within this frame.
     const double time = std::clamp(frameTime - at(i, 0) / 1000, last, frameTime);
     last = time;
-    input.AddAccelerationReading(AccelReading{time, InGame(at(i, 2), at(i, 3), at(i, 4))});
+    const Vec3 reading = InGame(at(i, 2), at(i, 3), at(i, 4));
+    if (IsPlausibleReading(reading)) input.AddAccelerationReading(AccelReading{time, reading});
   }
 }
 

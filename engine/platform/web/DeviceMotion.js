@@ -5,9 +5,16 @@ mergeInto(LibraryManager.library, {
   wp_motion_listen: function (most) {
     Module.wpMotion = null;
     Module.wpMotions = [];
+    var told = false;
     window.addEventListener('devicemotion', function (e) {
       var a = e.accelerationIncludingGravity;
       if (!a || a.x === null || a.y === null || a.z === null) return;
+      // NaN or an infinity would stay in the walking detector's filters for good.
+      if (!isFinite(a.x) || !isFinite(a.y) || !isFinite(a.z)) {
+        if (!told) console.log('motion: a reading that is not a number was dropped');
+        told = true;
+        return;
+      }
       Module.wpMotion = [a.x, a.y, a.z];
       if (Module.wpMotions.length >= most) Module.wpMotions.shift();
       Module.wpMotions.push([e.timeStamp, e.interval || 0, a.x, a.y, a.z]);
