@@ -43,7 +43,7 @@ export const [kStart, kWelcomeClose, kArButton, kArTutorialClose, kArStart, kArE
   'UI/Tutorials/AR_Tutorial/CloseButton', 'UI/ARScreen/ARStart', 'UI/ARScreen/ARExit',
 ]);
 // The stretch of the recorded walk (tests/data) played through device motion, in seconds: long
-// enough for the walking detector, which holds a walk back until twelve steps (about seven
+// enough for the walking detector, which holds a walk back until five to eight steps (a few
 // seconds here) have the rhythm of one, to find it even if a stall of the page breaks the first
 // run.
 export const kWalkFrom = 30;

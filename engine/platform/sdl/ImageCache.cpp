@@ -182,8 +182,13 @@ SDL_Surface* ImageCache::Load(const std::filesystem::path& file, int width, int 
     const std::string why = IMG_GetError();
     return fail(false, why.empty() ? std::string(svg ? "not an SVG drawing" : "not a PNG") : why);
   }
-  // Its warnings, about a picture that did load, go where they were going.
-  if (!said.empty()) std::fputs(said.c_str(), stderr);
+  // Its warnings, about a picture that did load, go where they were going, named by the file.
+  for (std::size_t at = 0; at < said.size();) {
+    const std::size_t end = std::min(said.find('\n', at), said.size());
+    const std::string line = file.string() + ": " + said.substr(at, end - at) + "\n";
+    std::fputs(line.c_str(), stderr);
+    at = end + 1;
+  }
   if (loaded->w <= 0 || loaded->h <= 0) {
     SDL_FreeSurface(loaded);
     return fail(false, "the picture has no pixels");
