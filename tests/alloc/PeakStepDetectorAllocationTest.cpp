@@ -8,9 +8,9 @@
 #include "Assets/Scripts/PeakStepDetector.h"
 #include "Assets/Scripts/StepCounterConfig.h"
 #include "engine/core/Input.h"
-#include "tools/motions/NonWalkingMotion.h"
 #include "engine/platform/headless/TraceAccelerometer.h"
 #include "tests/alloc/AllocationCounter.h"
+#include "tools/motions/NonWalkingMotion.h"
 
 namespace {
 

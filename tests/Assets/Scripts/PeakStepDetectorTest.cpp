@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "tools/motions/NonWalkingMotion.h"
 #include "engine/platform/headless/TraceAccelerometer.h"
 #include "tests/Assets/Scripts/PedometerScene.h"
+#include "tools/motions/NonWalkingMotion.h"
 
 namespace game {
 namespace {
