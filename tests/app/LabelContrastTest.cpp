@@ -44,9 +44,11 @@ double Contrast(double a, double b) {
 /// in its own colour, and so fails too: what a label says is drawn opaque.
 std::optional<double> Behind(const sdl::OffscreenFrame& frame, const ScreenRect& rect,
                              const Color& text) {
+  const auto channel = [](Uint8 drawn, float wanted) {
+    return std::abs(static_cast<float>(drawn) - wanted * 255) < 24;
+  };
   const auto near = [&](SDL_Color c) {
-    return std::abs(c.r - text.r * 255) < 24 && std::abs(c.g - text.g * 255) < 24 &&
-           std::abs(c.b - text.b * 255) < 24;
+    return channel(c.r, text.r) && channel(c.g, text.g) && channel(c.b, text.b);
   };
   const int x0 = std::max(0, static_cast<int>(rect.min().x));
   const int x1 = std::min(1080, static_cast<int>(rect.max().x));

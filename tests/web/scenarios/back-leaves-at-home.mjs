@@ -1,6 +1,8 @@
 import {drawingStops, kPatienceMs, playing} from '../helpers.mjs';
 
 export const title = 'Back at home with nowhere to go back to leaves the page';
+// The page left for is about:blank, which has no camera for the tests' camera spy to wrap.
+export const expectedErrors = [/^pageerror: Cannot read properties of undefined \(reading 'getUserMedia'\)$/];
 
 export default async function ({context, url}) {
   const {page, log} = await playing(context, url);
