@@ -12,6 +12,7 @@
 #include "Assets/Scripts/GameLogic.h"
 #include "Assets/Scripts/HitBurst.h"
 #include "Assets/Scripts/LeafColorChanger.h"
+#include "Assets/Scripts/MascotLife.h"
 #include "Assets/Scripts/MascotMood.h"
 #include "Assets/Scripts/NPC.h"
 #include "Assets/Scripts/NewParallax.h"
@@ -51,6 +52,7 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(NPC::StaticClass());
   registry.Add(PlayerSkins::StaticClass());
   registry.Add(MascotMood::StaticClass());
+  registry.Add(MascotLife::StaticClass());
   registry.Add(LeafColorChanger::StaticClass());
   registry.Add(ChoiceMarks::StaticClass());
   registry.Add(AR_Camera::StaticClass());

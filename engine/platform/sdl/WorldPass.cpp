@@ -183,6 +183,29 @@ void WorldPass::Draw(const PixelGrid& grid) {
   SDL_RenderCopyF(renderer_, target_, nullptr, &rect);
 }
 
+void WorldPass::DrawInPlace(const PixelGrid& grid) {
+  if (camera_ == nullptr) return;
+  DrawItems(WorldView(*camera_, screen_), grid, first_, fill_);
+}
+
+void WorldPass::AddChanges(RedrawRegion& region, const PixelGrid& grid) const {
+  const float halfPixel = 0.5F / grid.scale;
+  region.AddChanges(
+      keys_, presentedKeys_, [&](const Key& a, const Key& b) { return a.Near(b, halfPixel); },
+      [&](const Key& k) {
+        if (k.corners == QuadPainter::Corners{}) return grid.screen;  // the background
+        Vec2 lo(k.corners[0]);
+        Vec2 hi(k.corners[0]);
+        for (const Vec3& c : k.corners) {
+          lo = glm::min(lo, Vec2(c));
+          hi = glm::max(hi, Vec2(c));
+        }
+        // A pixel more each way: the edge a turned quad blends, rounding.
+        const SDL_Rect r = grid.Snap(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+        return SDL_Rect{r.x - 1, r.y - 1, r.w + 2, r.h + 2};
+      });
+}
+
 bool WorldPass::MakeTarget(const PixelGrid& grid) {
   if (target_ != nullptr && targetSize_.w == grid.screen.w && targetSize_.h == grid.screen.h) {
     return true;
