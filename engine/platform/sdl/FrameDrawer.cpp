@@ -48,6 +48,7 @@ bool FrameDrawer::Prepare(Runtime& runtime) {
   }
   feeds_.MarkUnshown();
   partial_ = false;
+  changed_ = true;
   if (!painted_) return true;
   const Look now = LookNow();
   const Look& then = *painted_;
@@ -62,6 +63,7 @@ bool FrameDrawer::Prepare(Runtime& runtime) {
   // A picture made may take the place of one released, under the same address: only a frame
   // with nothing new in it can tell what changed.
   if (changed && sameOutput && nothingMade) partial_ = FindRegion();
+  changed_ = changed;
   return changed;
 }
 
@@ -84,7 +86,9 @@ bool FrameDrawer::FindRegion() {
 
 void FrameDrawer::Paint() {
   // A frame repainted in part needs the whole of the one before it kept; so does the first
-  // whole frame after such a run (a number that changed), so that the run can go on after it.
+  // whole frame after such a run (a number that changed), so that the run can go on after it,
+  // and the same frame painted again. Going back and forth between the two ways costs SDL's
+  // software renderer a new blit map for every picture.
   const bool kept = partial_ || lastPartial_;
   grid_.clip = partial_ && keptCurrent_ ? region_.bounds() : SDL_Rect{0, 0, 0, 0};
   if (!kept || !PaintKept()) {
@@ -99,7 +103,7 @@ void FrameDrawer::Paint() {
   }
   repainted_ = grid_.clip.w > 0 ? grid_.clip : grid_.screen;
   grid_.clip = SDL_Rect{0, 0, 0, 0};
-  lastPartial_ = partial_;
+  lastPartial_ = partial_ || (lastPartial_ && !changed_);
   paintedWorldShown_ = worldShown_;
   painted_ = LookNow();
   paintedUi_ = ui_.commands();

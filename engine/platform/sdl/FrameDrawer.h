@@ -89,7 +89,8 @@ class FrameDrawer {
   bool paintedWorldShown_ = false;
   RedrawRegion region_;
   bool partial_ = false;      ///< the frame found is repainted in `region_` alone
-  bool lastPartial_ = false;  ///< the frame painted last was
+  bool lastPartial_ = false;  ///< the frames painted last were, or the same frame again
+  bool changed_ = true;       ///< the frame found differs from the one painted
   /// The frame last painted, at output size, when it was painted there.
   SDL_Texture* kept_ = nullptr;
   bool keptCurrent_ = false;
