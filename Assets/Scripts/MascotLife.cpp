@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "Assets/Scripts/ScreenState.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -49,6 +50,7 @@ const wp::ClassInfo& MascotLife::StaticClass() {
                                         .Field("mood", &L::mood)
                                         .Field("body", &L::body)
                                         .Field("heart", &L::heart)
+                                        .Field("touch", &L::touch)
                                         .Field("rate", &L::rate)
                                         .Field("walkSeconds", &L::walkSeconds)
                                         .Field("heartSeconds", &L::heartSeconds)
@@ -86,8 +88,16 @@ bool MascotLife::EyesShutAt(float time) {
   return SinceLatest(time, kBlinkGaps) < kBlinkSeconds;
 }
 
+void MascotLife::Start() {
+  touchSize_ = touch->size;
+}
+
 void MascotLife::Update() {
   age_ += runtime().deltaTime();
+  // A collider has no switch of its own: an empty box far behind is out of every tap's reach.
+  const bool cameraView = gameLogic->gameState == ScreenState::kAR && gameLogic->arToggle;
+  touch->size = cameraView ? wp::Vec3(0, 0, 0) : touchSize_;
+  touch->center = cameraView ? wp::Vec3(0, 0, -1e6F) : wp::Vec3(0, 0, 0);
   const int steps = gameLogic->Steps;
   if (lastSteps_ >= 0 && steps > lastSteps_) walkUntil_ = age_ + walkSeconds;
   lastSteps_ = steps;

@@ -4,6 +4,7 @@
 #include "Assets/Scripts/MascotMood.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/widgets/Collider.h"
 #include "engine/widgets/SpriteRenderer.h"
 
 namespace game {
@@ -37,6 +38,9 @@ class MascotLife final : public wp::Component {
   wp::Ref<MascotMood> mood;             ///< its face: the mood's thresholds, and its blinks
   wp::Ref<wp::SpriteRenderer> body;     ///< its drawing, on this object: the size kept grounded
   wp::Ref<wp::SpriteRenderer> heart;    ///< shown rising over its head after a tap
+  /// Its box for taps, on this object. Out of reach in the camera view, whose taps are for
+  /// the trash around it.
+  wp::Ref<wp::Collider> touch;
   float rate = 12;                      ///< changes a second; 0 holds it still
   float walkSeconds = 1.2F;             ///< it walks on this long after a step
   float heartSeconds = 1.2F;            ///< a heart's rise and fade
@@ -47,6 +51,7 @@ class MascotLife final : public wp::Component {
   /// Whether its eyes are shut at `time`: a blink of a few frames every few seconds.
   [[nodiscard]] static bool EyesShutAt(float time);
 
+  void Start() override;
   void Update() override;
   void OnTap() override;
 
@@ -60,6 +65,7 @@ class MascotLife final : public wp::Component {
   int lastSteps_ = -1;
   float walkUntil_ = -1;
   float tapAt_ = -1e9F;
+  wp::Vec3 touchSize_{0, 0, 0};  ///< the scene's
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@
 # the AR screen's camera button, which stays on AR), back (Escape closes the open panel, then
 # goes back a screen), walk (the screen says that holding W walks, and it counts steps), sigterm,
 # sigint and sighup (the signal saves the store and ends the game cleanly), resize (a landscape
-# window keeps the portrait screen letterboxed).
+# window keeps the portrait screen letterboxed), pet (a click on the mascot shows its heart).
 set -euo pipefail
 
 case_name=$1
@@ -69,7 +69,8 @@ EOF
 splash=Button_Functions.SplashscreenExit.activeInHierarchy
 "$wanderpet" play --prefs "$work/prefs.json" --camera test \
   --watch GameLogic.gameState,GameLogic.Steps,GameLogic.arToggle,$splash \
-  --watch Button_Functions.infoScreen.active,WalkKeyHint.hint.active 2>"$work/err" &
+  --watch Button_Functions.infoScreen.active,WalkKeyHint.hint.active,MascotLife.heart.active \
+  2>"$work/err" &
 game_pid=$!
 
 # The game has logged a line matching an extended regex; with FROM, after the first FROM lines.
@@ -208,6 +209,12 @@ case $case_name in
     steps=$(grep -Eo 'Step detected! Count: [0-9]+' "$work/err" | tail -n 1 | grep -Eo '[0-9]+$')
     grep -Eq "\"DailySteps\": *$steps\b" "$work/prefs.json" ||
       fail "the store was not saved with $steps steps: $(cat "$work/prefs.json")"
+    ;;
+  pet)
+    click_on Stage/Mascot/Body
+    wait_for '^info: watch: MascotLife.heart.active = true$'
+    wait_for '^info: watch: MascotLife.heart.active = false$'
+    [ "$(last_watch GameLogic.gameState)" = 0 ] || fail "the tap on the pet paged"
     ;;
   resize)
     timeout "$patience" xdotool windowsize --sync "$window" 800 600 ||

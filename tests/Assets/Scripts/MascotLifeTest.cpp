@@ -73,6 +73,7 @@ class MascotLifeTest : public ::testing::Test, public testing::StillHub {
     life->body = life->mood->body;
     life->body->size = wp::Vec2(2, 4);
     life->heart = heartObject->GetComponent<wp::SpriteRenderer>();
+    life->touch = body->AddComponent<wp::Collider>();
     hub->Happyness = 150;  // so-so: no idle hops
     rt.StartPhase();
   }
