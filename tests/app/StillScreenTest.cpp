@@ -92,6 +92,30 @@ TEST_F(StillScreenTest, AtRestTheHomeScreenRepaintsTheMascotAloneAtItsRate) {
   EXPECT_LE(painted, 25) << "at 12 frames a second at most";
 }
 
+TEST_F(StillScreenTest, TwoPicturesOfTheStillHomeTwoSecondsApartDifferInTheMascotsBoxAlone) {
+  Visit("home", true);
+  (void)PaintedOf(60);
+  const SDL_Rect box = MascotBox();
+  sdl::OffscreenFrame before{270, 480, AssetsRoot()};
+  before.Draw(rt());
+  (void)PaintedOf(120);
+  sdl::OffscreenFrame after{270, 480, AssetsRoot()};
+  after.Draw(rt());
+  int inside = 0;
+  int outside = 0;
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 270; ++x) {
+      const SDL_Color a = before.PixelAt(x, y);
+      const SDL_Color b = after.PixelAt(x, y);
+      if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
+      const SDL_Point p{x, y};
+      ++(SDL_PointInRect(&p, &box) == SDL_TRUE ? inside : outside);
+    }
+  }
+  EXPECT_GT(inside, 50) << "it breathed";
+  EXPECT_EQ(outside, 0);
+}
+
 TEST_F(StillScreenTest, AFrameRepaintedInPartIsTheFramePaintedWhole) {
   Visit("home", true);
   hub()->orange = 50;  // a number and a rise come and go among the mascot's frames
