@@ -9,6 +9,7 @@
 #include "Assets/Scripts/DistanceLabel.h"
 #include "Assets/Scripts/Explore.h"
 #include "Assets/Scripts/FriendCountdown.h"
+#include "Assets/Scripts/FriendTalk.h"
 #include "Assets/Scripts/GameLogic.h"
 #include "Assets/Scripts/HitBurst.h"
 #include "Assets/Scripts/LeafColorChanger.h"
@@ -53,6 +54,7 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(PlayerSkins::StaticClass());
   registry.Add(MascotMood::StaticClass());
   registry.Add(MascotLife::StaticClass());
+  registry.Add(FriendTalk::StaticClass());
   registry.Add(LeafColorChanger::StaticClass());
   registry.Add(ChoiceMarks::StaticClass());
   registry.Add(AR_Camera::StaticClass());

@@ -62,7 +62,7 @@ const wp::ClassInfo& MascotLife::StaticClass() {
 MascotLife::Pose MascotLife::PoseAt(const Moment& m) {
   using Mood = MascotMood::Mood;
   // A sad pet breathes slower and shallower, and sits lower and wider.
-  const float breathSeconds = m.mood == Mood::kSad ? 4.5F : m.mood == Mood::kSoSo ? 3.6F : 3.0F;
+  const float breathSeconds = m.mood == Mood::kSad ? 5.5F : m.mood == Mood::kSoSo ? 4.5F : 4.0F;
   const float depth = m.mood == Mood::kSad ? 0.015F : 0.03F;
   // In four steps: each height is a picture made once and kept, not one a frame.
   const float breath =

@@ -41,7 +41,7 @@ class MascotLife final : public wp::Component {
   /// Its box for taps, on this object. Out of reach in the camera view, whose taps are for
   /// the trash around it.
   wp::Ref<wp::Collider> touch;
-  float rate = 12;                      ///< changes a second; 0 holds it still
+  float rate = 10;                      ///< changes a second; 0 holds it still
   float walkSeconds = 1.2F;             ///< it walks on this long after a step
   float heartSeconds = 1.2F;            ///< a heart's rise and fade
   float heartRise = 0.6F;               ///< how far the heart rises, as a part of its height

@@ -14,4 +14,11 @@ std::string LocalDateService::Today() const {
   return text.data();
 }
 
+int LocalDateService::Hour() const {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local.tm_hour;
+}
+
 }  // namespace wp

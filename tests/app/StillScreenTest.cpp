@@ -88,8 +88,8 @@ TEST_F(StillScreenTest, AtRestTheHomeScreenRepaintsTheMascotAloneAtItsRate) {
         << part.h << ", beyond the mascot's " << box.x << "," << box.y << " " << box.w << "x"
         << box.h;
   }
-  EXPECT_GE(painted, 4) << "it breathes";
-  EXPECT_LE(painted, 25) << "at 12 frames a second at most";
+  EXPECT_GE(painted, 2) << "it breathes";
+  EXPECT_LE(painted, 25) << "at 10 frames a second at most";
 }
 
 TEST_F(StillScreenTest, TwoPicturesOfTheStillHomeTwoSecondsApartDifferInTheMascotsBoxAlone) {

@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/FrameDrawer.h"
 
 #include <functional>
+#include <string_view>
 #include <utility>
 
 #include "engine/widgets/UiLayout.h"
@@ -17,6 +18,9 @@ FrameDrawer::FrameDrawer(SDL_Renderer* renderer, std::filesystem::path assets, s
   SDL_RenderSetLogicalSize(renderer_, static_cast<int>(UiLayout::kScreenSize.x),
                            static_cast<int>(UiLayout::kScreenSize.y));
   paintedUi_.reserve(1024);
+  SDL_RendererInfo info{};
+  outputKeeps_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
+                 std::string_view(info.name) == "software";
 }
 
 FrameDrawer::~FrameDrawer() {
@@ -90,6 +94,7 @@ void FrameDrawer::Paint() {
   // and the same frame painted again. Going back and forth between the two ways costs SDL's
   // software renderer a new blit map for every picture.
   const bool kept = partial_ || lastPartial_;
+  outputPart_.reset();
   grid_.clip = partial_ && keptCurrent_ ? region_.bounds() : SDL_Rect{0, 0, 0, 0};
   if (!kept || !PaintKept()) {
     grid_.clip = SDL_Rect{0, 0, 0, 0};
@@ -138,12 +143,31 @@ bool FrameDrawer::PaintKept() {
   ui_.Draw(grid_);
   SDL_SetRenderTarget(renderer_, nullptr);
 
+  keptCurrent_ = true;
+  if (outputKeeps_ && grid_.clip.w > 0) {
+    const SDL_FRect part = grid_.Logical(grid_.clip);
+    SDL_RenderCopyF(renderer_, kept_, &grid_.clip, &part);
+    // Where that lands on the output: past the letterbox, a pixel more each way for rounding.
+    SDL_Rect view{};
+    float scaleX = 1;
+    float scaleY = 1;
+    SDL_RenderGetViewport(renderer_, &view);
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    const int left = static_cast<int>(static_cast<float>(view.x) * scaleX);
+    const int top = static_cast<int>(static_cast<float>(view.y) * scaleY);
+    const SDL_Rect& c = grid_.clip;
+    SDL_Rect output{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(renderer_, &output.w, &output.h);
+    const SDL_Rect wanted{left + c.x - 1, top + c.y - 1, c.w + 2, c.h + 2};
+    SDL_Rect shown{};
+    if (SDL_IntersectRect(&wanted, &output, &shown) == SDL_TRUE) outputPart_ = shown;
+    return true;
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   const SDL_FRect rect = grid_.Logical(grid_.screen);
   SDL_RenderCopyF(renderer_, kept_, nullptr, &rect);
-  keptCurrent_ = true;
   return true;
 }
 

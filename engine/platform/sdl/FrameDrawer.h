@@ -38,8 +38,9 @@ namespace wp::sdl {
 ///
 /// A frame that differs from the one on the screen only in a small part (the mascot
 /// breathing) repaints that part alone: the frame is kept in a texture of its own, the part
-/// that changed (RedrawRegion) is drawn again on it, cut to that part, and the whole is copied
-/// to the output. Other frames are painted straight onto the output, as they come.
+/// that changed (RedrawRegion) is drawn again on it, cut to that part, and copied to the
+/// output: that part alone where the output keeps its pixels from one frame to the next (SDL's
+/// software renderer), else the whole. Other frames are painted straight onto the output.
 class FrameDrawer {
  public:
   static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -63,6 +64,9 @@ class FrameDrawer {
   /// What the frame last painted repainted: the output pixels of the logical screen that
   /// changed, or all of it.
   [[nodiscard]] const SDL_Rect& repainted() const { return repainted_; }
+  /// The output's pixels that the frame last painted changed, when it left the others as they
+  /// were; none when it painted the whole output.
+  [[nodiscard]] const std::optional<SDL_Rect>& outputPart() const { return outputPart_; }
 
   /// Pictures and texts made so far (a steady frame makes none), for checks and benchmarks.
   [[nodiscard]] std::uint64_t madePictures() const { return images_.made(); }
@@ -95,6 +99,8 @@ class FrameDrawer {
   SDL_Texture* kept_ = nullptr;
   bool keptCurrent_ = false;
   SDL_Rect repainted_{0, 0, 0, 0};
+  bool outputKeeps_ = false;  ///< the output keeps its pixels from one frame to the next
+  std::optional<SDL_Rect> outputPart_;
   std::optional<Look> painted_;
   std::vector<UiPass::Command> paintedUi_;
   ImageCache images_;
