@@ -14,6 +14,7 @@
 #include "app/Play.h"
 #include "app/Simulator.h"
 #include "engine/core/Quoted.h"
+#include "engine/core/WallClock.h"
 
 namespace wp::app {
 
@@ -31,6 +32,13 @@ std::string CheckDate(const std::string& text) {
   const bool known = month >= 1 && month <= 12 && day >= 1 &&
                      day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
   return known ? std::string() : "no such date: " + text;
+}
+
+/// "YYYY-MM-DDTHH:MM:SS", a local date and time that exists.
+std::string CheckLocalTime(const std::string& text) {
+  if (WallClock::ParseLocal(text)) return {};
+  return "expected a local date and time as YYYY-MM-DDTHH:MM:SS, e.g. 2026-12-23T18:30:00, got " +
+         Quoted(text);
 }
 
 /// How a file option may name its file.
@@ -121,6 +129,9 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
       ->check(RegularFile(FileUse::kReadOrStdin));
   simCmd->add_option("--today", today, "the local date for the whole run, YYYYMMDD")
       ->check(CLI::Validator(CheckDate, "YYYYMMDD"));
+  std::string now;
+  simCmd->add_option("--now", now, "the local date and time at the start, YYYY-MM-DDTHH:MM:SS")
+      ->check(CLI::Validator(CheckLocalTime, "YYYY-MM-DDTHH:MM:SS"));
   simCmd->add_option("--seed", sim.session.seed, "seed of the game's random source")
       ->check(CLI::Validator(CheckSeed, "N"));
   simCmd->add_option("--dt", sim.dt, "frame time in seconds")
@@ -161,6 +172,7 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
   if (*simCmd) {
     FinishSession(sim.session, simScene, simPrefs, simTrace);
     if (!today.empty()) sim.session.today = today;
+    if (!now.empty()) sim.session.now = WallClock::ParseLocal(now);
     if (!script.empty()) sim.script = script;
     if (!render.empty()) sim.render = render;
     return RunSim(sim, in, out, err);

@@ -3,6 +3,7 @@
 #include "Assets/Scripts/GameClasses.h"
 #include "engine/core/DateService.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/core/WallClock.h"
 #include "engine/platform/MakeCameraService.h"
 #include "engine/platform/headless/TraceAccelerometer.h"
 #include "engine/scene/SceneLoader.h"
@@ -16,6 +17,12 @@ GameSession::GameSession(const SessionOptions& options)
   game::RegisterGameClasses(rt.classes());
   assets_ = std::make_unique<AssetLibrary>(options_.assetsRoot, rt.classes());
   rt.random().Seed(options_.seed);
+  if (options_.now) {
+    rt.SetWallClock(std::make_unique<FrameWallClock>(*options_.now, [&rt] { return rt.time(); }));
+    if (!options_.today) {
+      rt.SetDate(std::make_unique<ClockDateService>([&rt] { return rt.wallClock().Now(); }));
+    }
+  }
   if (options_.today) rt.SetDate(std::make_unique<FixedDateService>(*options_.today));
   // The autosave period is game time, so that a simulated run saves as a played one does.
   if (options_.prefs) {
@@ -31,6 +38,7 @@ GameSession::GameSession(const SessionOptions& options)
 
 void GameSession::LoadScene() {
   LoadSceneOrThrow(*runtime_, options_.scene, *assets_);
+  runtime_->RestoreSaved();
 }
 
 }  // namespace wp::app

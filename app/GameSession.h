@@ -21,6 +21,9 @@ struct SessionOptions {
   std::optional<std::filesystem::path> prefs;
   /// The date the date service reports ("yyyyMMdd"); none: the real local date.
   std::optional<std::string> today;
+  /// The local date and time at the start (seconds since 1970), the clock then running with
+  /// the game's time; none: the device's clock. Without `today` the date follows it.
+  std::optional<std::int64_t> now;
   std::uint64_t seed = 1;
   /// The camera feed source: "auto", "test" or a source description.
   std::string camera = "test";
@@ -37,7 +40,8 @@ class GameSession {
  public:
   /// Sets up the services; throws TraceError for a bad accelerometer trace file.
   explicit GameSession(const SessionOptions& options);
-  /// Loads the scene; throws SceneError with the first fault of the file.
+  /// Loads the scene and restores what the game keeps in the store; throws SceneError with
+  /// the first fault of the file.
   void LoadScene();
 
   [[nodiscard]] Runtime& runtime() { return *runtime_; }

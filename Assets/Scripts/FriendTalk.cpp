@@ -3,7 +3,7 @@
 #include "Assets/Scripts/FriendLines.h"
 #include "Assets/Scripts/ScreenState.h"
 #include "engine/core/ClassBuilder.h"
-#include "engine/core/DateService.h"
+#include "engine/core/WallClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
@@ -30,7 +30,7 @@ void FriendTalk::Update() {
   const bool open = speech->activeSelf();
   if (open && !wasOpen_) {
     const FriendLines::Moment moment{
-        runtime().date().Hour(), gameLogic->Steps,
+        wp::WallClock::LocalHour(runtime().wallClock().Now()), gameLogic->Steps,
         MascotMood::MoodFor(gameLogic->Happyness, mood->soSoBelow, mood->sadBelow), streak};
     lastLine = FriendLines::Choose(moment, greetings++, lastLine);
     text->text = FriendLines::All()[static_cast<std::size_t>(lastLine)].text;

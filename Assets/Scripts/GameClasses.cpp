@@ -18,6 +18,7 @@
 #include "Assets/Scripts/NPC.h"
 #include "Assets/Scripts/NewParallax.h"
 #include "Assets/Scripts/Parallax.h"
+#include "Assets/Scripts/PetSave.h"
 #include "Assets/Scripts/PlayerRotate.h"
 #include "Assets/Scripts/PlayerSkins.h"
 #include "Assets/Scripts/RPoints.h"
@@ -78,6 +79,7 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(TutorialManager::StaticClass());
   registry.Add(CloseButtonTutorial::StaticClass());
   registry.Add(WalkKeyHint::StaticClass());
+  registry.Add(PetSave::StaticClass());
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "Assets/Scripts/LeafColorChanger.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -75,6 +76,29 @@ int LeafColorChanger::ArrowEntryOf(std::string_view name) {
     if (arrowName == name) return entry;
   }
   return -1;
+}
+
+std::string_view LeafColorChanger::LeafName() const {
+  constexpr float kHalfStep = 0.5F / 255;
+  const wp::Color& leaves = leafRenderer->sharedMaterial()->color;
+  for (const LeafColor& leaf : kLeafColors) {
+    if (std::abs(Channel(leaf.red) - leaves.r) < kHalfStep &&
+        std::abs(Channel(leaf.green) - leaves.g) < kHalfStep &&
+        std::abs(Channel(leaf.blue) - leaves.b) < kHalfStep) {
+      return leaf.name;
+    }
+  }
+  return {};
+}
+
+std::string_view LeafColorChanger::ArrowName() const {
+  for (const auto& [arrowName, entry] : kArrowSkins) {
+    if (static_cast<std::size_t>(entry) < arrowSkins.size() &&
+        wp::At(arrowSkins, entry) == arrowRenderer->sharedMaterial()) {
+      return arrowName;
+    }
+  }
+  return {};
 }
 
 void LeafColorChanger::ChangeLeafColor(const std::string& SkinName) {

@@ -34,6 +34,11 @@ class LeafColorChanger final : public wp::Component {
   /// The entry in `arrowSkins` of an arrow skin name; -1 for any other name.
   [[nodiscard]] static int ArrowEntryOf(std::string_view name);
 
+  /// The name of the leaf colour the leaves have now; empty when it is none of the table's.
+  [[nodiscard]] std::string_view LeafName() const;
+  /// The name of the arrow skin the arrow wears now; empty when it is none of `arrowSkins`.
+  [[nodiscard]] std::string_view ArrowName() const;
+
   void Update() override;
 };
 

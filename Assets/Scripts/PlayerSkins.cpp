@@ -41,6 +41,13 @@ int PlayerSkins::SkinIndexOf(std::string_view name) {
   return -1;
 }
 
+std::string_view PlayerSkins::SkinNameOf(int index) {
+  for (const auto& [skinName, skinIndex] : kSkinNames) {
+    if (skinIndex == index) return skinName;
+  }
+  return {};
+}
+
 void PlayerSkins::SkinSelect(const std::string& SkinName) {
   const wp::Log& log = runtime().log();
   const int index = SkinIndexOf(SkinName);

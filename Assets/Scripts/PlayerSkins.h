@@ -27,6 +27,8 @@ class PlayerSkins final : public wp::Component {
 
   /// The index in `skins` of a skin name; -1 for a name that is none of the five.
   [[nodiscard]] static int SkinIndexOf(std::string_view name);
+  /// The name of the skin at an index; empty for an index that is none of the five.
+  [[nodiscard]] static std::string_view SkinNameOf(int index);
 };
 
 }  // namespace game

@@ -24,6 +24,9 @@ class Component : public Reflected {
   Component(const Component& other) : Reflected(other) {}
   Component& operator=(const Component&) = delete;
 
+  /// Reads what this component keeps between launches from the preference store: once, after
+  /// the scene is loaded and before any start (Runtime::RestoreSaved). The default does nothing.
+  virtual void Restore() {}
   /// The start routine; the default does nothing.
   virtual void Start() {}
   /// The frame step; the default does nothing. Whether a class has one of its own is known when

@@ -3,6 +3,8 @@
 #include <array>
 #include <ctime>
 
+#include "engine/core/WallClock.h"
+
 namespace wp {
 
 std::string LocalDateService::Today() const {
@@ -14,11 +16,8 @@ std::string LocalDateService::Today() const {
   return text.data();
 }
 
-int LocalDateService::Hour() const {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local.tm_hour;
+std::string ClockDateService::Today() const {
+  return WallClock::LocalDay(now_());
 }
 
 }  // namespace wp

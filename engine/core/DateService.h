@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace wp {
@@ -10,15 +12,12 @@ class DateService {
   virtual ~DateService() = default;
   /// Today in the pattern "yyyyMMdd".
   [[nodiscard]] virtual std::string Today() const = 0;
-  /// The hour of the day, 0 to 23; noon where only a date is known.
-  [[nodiscard]] virtual int Hour() const { return 12; }
 };
 
 /// The device's local calendar date.
 class LocalDateService final : public DateService {
  public:
   [[nodiscard]] std::string Today() const override;
-  [[nodiscard]] int Hour() const override;
 };
 
 /// A date fixed for the whole run (`--today`, tests).
@@ -29,6 +28,16 @@ class FixedDateService final : public DateService {
 
  private:
   std::string today_;
+};
+
+/// The local date of a clock's moment (`sim --now`: the day moves on with that clock).
+class ClockDateService final : public DateService {
+ public:
+  explicit ClockDateService(std::function<std::int64_t()> now) : now_(std::move(now)) {}
+  [[nodiscard]] std::string Today() const override;
+
+ private:
+  std::function<std::int64_t()> now_;
 };
 
 }  // namespace wp

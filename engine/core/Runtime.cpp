@@ -12,6 +12,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SoundService.h"
 #include "engine/core/UnsetReferences.h"
+#include "engine/core/WallClock.h"
 
 namespace wp {
 
@@ -43,6 +44,7 @@ Runtime::Runtime()
     : scene_(std::make_unique<Scene>(*this)),
       prefs_(std::make_unique<PreferenceStore>()),
       date_(std::make_unique<LocalDateService>()),
+      clock_(std::make_unique<SystemWallClock>()),
       cameras_(std::make_unique<BlankCameraService>()),
       sound_(std::make_unique<SilentSoundService>()) {}
 
@@ -57,6 +59,9 @@ void Runtime::SetPrefs(std::unique_ptr<PreferenceStore> prefs) {
 }
 void Runtime::SetDate(std::unique_ptr<DateService> date) {
   date_ = std::move(date);
+}
+void Runtime::SetWallClock(std::unique_ptr<WallClock> clock) {
+  clock_ = std::move(clock);
 }
 void Runtime::SetCameras(std::unique_ptr<CameraService> cameras) {
   cameras_ = std::move(cameras);
@@ -172,6 +177,14 @@ void Runtime::RunUpdates(std::uint64_t before) {
     }
     if (c.frameStep_) Guarded(c, "frame step", [&c] { c.Update(); });
   });
+}
+
+void Runtime::RestoreSaved() {
+  for (const Id id : scene_->componentOrder()) {
+    Component* c = scene_->TryComponent(id);
+    if (c != nullptr && !c->gameObject().isTemplate())
+      Guarded(*c, "restore", [c] { c->Restore(); });
+  }
 }
 
 void Runtime::StartPhase() {

@@ -58,6 +58,8 @@ class Runtime {
   void SetPrefs(std::unique_ptr<PreferenceStore> prefs);
   [[nodiscard]] const DateService& date() const { return *date_; }
   void SetDate(std::unique_ptr<DateService> date);
+  [[nodiscard]] const WallClock& wallClock() const { return *clock_; }
+  void SetWallClock(std::unique_ptr<WallClock> clock);
   void SetCameras(std::unique_ptr<CameraService> cameras);
   [[nodiscard]] SoundService& sound() { return *sound_; }
   void SetSound(std::unique_ptr<SoundService> sound);
@@ -74,6 +76,9 @@ class Runtime {
   [[nodiscard]] int frameCount() const { return frame_; }
 
   // --- Frame loop ----------------------------------------------------------------------
+  /// Runs Restore of every component outside templates, in creation order: once, after the
+  /// scene is loaded and before anything the command line gives it or any start.
+  void RestoreSaved();
   /// Runs the start of every live component, also of those that starts create, then the
   /// removals due; the scene is ready for its first frame.
   void StartPhase();
@@ -192,6 +197,7 @@ class Runtime {
   Random random_;
   std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<DateService> date_;
+  std::unique_ptr<WallClock> clock_;
   std::unique_ptr<CameraService> cameras_;
   std::unique_ptr<SoundService> sound_;
   std::unique_ptr<AccelerometerSource> accel_;

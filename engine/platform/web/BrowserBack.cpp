@@ -4,18 +4,12 @@
 
 #include <SDL.h>
 
-namespace {
+// In BrowserBack.js, linked as a --js-library.
+extern "C" {
+void wp_back_listen();
+}
 
-// clang-format off
-EM_JS(void, wp_back_listen, (), {
-  var keep = function() { history.pushState({wanderpet: true}, ""); };
-  keep();
-  window.addEventListener('popstate', function() {
-    keep();
-    Module._wp_back_pressed();
-  });
-});
-// clang-format on
+namespace {
 
 void PushKey(Uint32 type) {
   SDL_Event event{};

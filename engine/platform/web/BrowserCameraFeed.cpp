@@ -1,98 +1,18 @@
 #include "engine/platform/web/BrowserCameraFeed.h"
 
-#include <emscripten.h>
-
 #include <string>
 
-namespace {
-
-// clang-format off
-// The page's one camera on Module.wpCamera: its state ('closed', 'asking', 'live', 'failed'),
-// the stream and the video element that plays it. Hiding the page stops it at once, since the
-// game's frames stop then too.
-EM_JS(void, wp_camera_prepare, (), {
-  if (Module.wpCamera) return;
-  var cam = {state: 'closed', stream: null, video: null, time: -1};
-  Module.wpCamera = cam;
-  cam.stop = function() {
-    if (cam.state === 'asking') cam.state = 'closed';  // the stream is stopped when it comes
-    if (cam.state !== 'live') return;
-    cam.stream.getTracks().forEach(function(track) { track.stop(); });
-    cam.video.srcObject = null;
-    cam.stream = null;
-    cam.state = 'closed';
-    console.log('camera: stopped');
-  };
-  document.addEventListener('visibilitychange', function() {
-    if (document.visibilityState === 'hidden') cam.stop();
-  });
-});
-
-EM_JS(void, wp_camera_open, (), {
-  var cam = Module.wpCamera;
-  if (cam.state !== 'closed' || document.visibilityState !== 'visible') return;
-  if (!navigator.mediaDevices || !navigator.mediaDevices.getUserMedia) {
-    cam.state = 'failed';
-    console.log('camera: none in this browser');
-    return;
-  }
-  cam.state = 'asking';
-  navigator.mediaDevices.getUserMedia({video: {facingMode: 'environment'}, audio: false})
-      .then(function(stream) {
-        if (cam.state !== 'asking') {  // no longer wanted while the browser asked
-          stream.getTracks().forEach(function(track) { track.stop(); });
-          return;
-        }
-        if (!cam.video) {
-          cam.video = document.createElement('video');
-          cam.video.muted = true;
-          cam.video.playsInline = true;
-        }
-        cam.stream = stream;
-        cam.video.srcObject = stream;
-        cam.time = -1;
-        return cam.video.play().then(function() {
-          if (cam.stream === stream) cam.state = 'live';
-        });
-      })
-      .catch(function(error) {
-        cam.state = 'failed';
-        console.log('camera: ' + (error && error.name ? error.name : error));
-      });
-});
-
-EM_JS(void, wp_camera_stop, (), { if (Module.wpCamera) Module.wpCamera.stop(); });
-
+// In BrowserCameraFeed.js, linked as a --js-library.
+extern "C" {
+void wp_camera_prepare();
+void wp_camera_open();
+void wp_camera_stop();
 // 0 closed, 1 asking, 2 live, 3 failed.
-EM_JS(int, wp_camera_state, (), {
-  var state = Module.wpCamera.state;
-  return state === 'asking' ? 1 : state === 'live' ? 2 : state === 'failed' ? 3 : 0;
-});
-
+int wp_camera_state();
 // The size of a frame that came since the last call (0 when none has).
-EM_JS(int, wp_camera_new_frame, (int* size), {
-  var cam = Module.wpCamera;
-  var video = cam.video;
-  if (cam.state !== 'live' || video.readyState < 2 || !video.videoWidth ||
-      video.currentTime === cam.time) {
-    return 0;
-  }
-  cam.time = video.currentTime;
-  HEAP32[size >> 2] = video.videoWidth;
-  HEAP32[(size >> 2) + 1] = video.videoHeight;
-  return 1;
-});
-
-// WebGL takes a video element as it is: the browser copies the frame on the GPU.
-EM_JS(void, wp_camera_write_into_bound_texture, (), {
-  var video = Module.wpCamera.video;
-  if (video && video.readyState >= 2) {
-    GLctx.texSubImage2D(GLctx.TEXTURE_2D, 0, 0, 0, GLctx.RGBA, GLctx.UNSIGNED_BYTE, video);
-  }
-});
-// clang-format on
-
-}  // namespace
+int wp_camera_new_frame(int* size);
+void wp_camera_write_into_bound_texture();
+}
 
 namespace wp {
 

@@ -4,6 +4,12 @@
 
 #include <utility>
 
+// In PageLifecycle.js, linked as a --js-library.
+extern "C" {
+void wp_lifecycle_listen();
+void wp_lifecycle_announce_shown();
+}
+
 namespace {
 
 struct Callbacks {
@@ -15,22 +21,6 @@ Callbacks& Current() {
   static Callbacks callbacks;
   return callbacks;
 }
-
-// clang-format off
-// pagehide covers a page unloaded while visible (a reload, a link followed).
-EM_JS(void, wp_lifecycle_listen, (), {
-  var report = function() {
-    if (document.visibilityState === 'hidden') Module._wp_lifecycle_hidden();
-    else Module._wp_lifecycle_visible();
-  };
-  document.addEventListener('visibilitychange', report);
-  window.addEventListener('pagehide', function() { Module._wp_lifecycle_hidden(); });
-});
-
-EM_JS(void, wp_lifecycle_announce_shown, (), {
-  window.dispatchEvent(new Event('wanderpet:shown'));
-});
-// clang-format on
 
 }  // namespace
 

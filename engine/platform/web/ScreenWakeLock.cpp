@@ -1,41 +1,10 @@
 #include "engine/platform/web/ScreenWakeLock.h"
 
-#include <emscripten.h>
-
-namespace {
-
-// clang-format off
-EM_JS(void, wp_wake_lock_take, (), {
-  var wake = Module.wpWakeLock || (Module.wpWakeLock = {sentinel: null, asking: false, told: false});
-  if (wake.sentinel || wake.asking || document.visibilityState !== 'visible') return;
-  if (!navigator.wakeLock) {
-    if (!wake.told) console.log('wake lock: none in this browser');
-    wake.told = true;
-    return;
-  }
-  wake.asking = true;
-  navigator.wakeLock.request('screen').then(function(sentinel) {
-    wake.asking = false;
-    wake.sentinel = sentinel;
-    console.log('wake lock: taken');
-    sentinel.addEventListener('release', function() {
-      if (wake.sentinel === sentinel) wake.sentinel = null;
-      console.log('wake lock: released');
-    });
-  }, function(error) {
-    wake.asking = false;
-    if (!wake.told) console.log('wake lock: refused: ' + (error && error.name ? error.name : error));
-    wake.told = true;
-  });
-});
-
-EM_JS(void, wp_wake_lock_release, (), {
-  var wake = Module.wpWakeLock;
-  if (wake && wake.sentinel) wake.sentinel.release();
-});
-// clang-format on
-
-}  // namespace
+// In ScreenWakeLock.js, linked as a --js-library.
+extern "C" {
+void wp_wake_lock_take();
+void wp_wake_lock_release();
+}
 
 namespace wp {
 

@@ -1,0 +1,200 @@
+// Module.wpStorage.state: 'waiting' (to be read), 'reading', then 'kept' (writes go to
+// IndexedDB) or 'unkept' (none can: no IndexedDB, or what it holds could not be read).
+// Module.wpNotice is the page's line.
+mergeInto(LibraryManager.library, {
+  wp_storage_open: function (name) {
+    var folder = UTF8ToString(name);
+    var kStore = 'FILE_DATA';
+    var storage = {
+      state: 'waiting',
+      db: null,
+      busy: false,
+      again: false,
+      failures: 0,
+      retry: null,
+    };
+    Module.wpStorage = storage;
+    var notice = function (text) {
+      if (Module.wpNotice) Module.wpNotice('storage', text);
+      if (text) console.log('notice: ' + text);
+    };
+    var reason = function (error) {
+      return error && error.name ? error.name : String(error);
+    };
+    try {
+      FS.mkdir(folder);
+    } catch (e) {
+      // there already
+    }
+    var unkept = function (text, error) {
+      storage.state = 'unkept';
+      console.log(
+        'storage: ' + (error ? 'cannot read the saved game: ' + reason(error) : 'no IndexedDB')
+      );
+      notice(text);
+    };
+    // One connection, asked for once: those who ask meanwhile wait for it with the first.
+    var waiting = null;
+    var open = function (done, failed) {
+      if (storage.db) return done(storage.db);
+      if (waiting) return void waiting.push([done, failed]);
+      waiting = [[done, failed]];
+      var settle = function (error) {
+        var all = waiting;
+        waiting = null;
+        all.forEach(function (w) {
+          if (storage.db) w[0](storage.db);
+          else w[1](error);
+        });
+      };
+      var request;
+      try {
+        request = indexedDB.open(folder, 21);
+      } catch (e) {
+        return settle(e);
+      }
+      request.onupgradeneeded = function () {
+        var db = request.result;
+        if (!db.objectStoreNames.contains(kStore)) {
+          db.createObjectStore(kStore).createIndex('timestamp', 'timestamp', { unique: false });
+        }
+      };
+      request.onsuccess = function () {
+        storage.db = request.result;
+        storage.db.onclose = function () {
+          storage.db = null; // the browser let it go
+        };
+        settle(null);
+      };
+      request.onerror = function (e) {
+        e.preventDefault();
+        settle(request.error);
+      };
+    };
+    var blocked = 'The browser blocks this site\u2019s storage: your progress will not be kept.';
+    var read = function (db) {
+      var transaction;
+      try {
+        transaction = db.transaction(kStore, 'readonly');
+      } catch (e) {
+        return unkept(blocked, e);
+      }
+      var files = [];
+      var cursor = transaction.objectStore(kStore).openCursor();
+      cursor.onsuccess = function () {
+        var at = cursor.result;
+        if (!at) return;
+        if (typeof at.key === 'string' && at.key.indexOf(folder + '/') === 0 && at.value.contents) {
+          files.push([at.key, at.value.contents]);
+        }
+        at.continue();
+      };
+      transaction.oncomplete = function () {
+        files.forEach(function (file) {
+          FS.writeFile(file[0], file[1]);
+        });
+        storage.state = 'kept';
+      };
+      transaction.onabort = function () {
+        unkept(blocked, transaction.error);
+      };
+    };
+    var none = typeof indexedDB === 'undefined' || !indexedDB;
+    // Opening a database takes a while, making it the first time longer: started at once, though
+    // what it holds is read only when this tab may play.
+    if (!none) open(function () {}, function () {});
+    storage.read = function () {
+      if (none) {
+        return unkept('This browser keeps no saved games here: your progress will not be kept.');
+      }
+      open(read, function (error) {
+        unkept(blocked, error);
+      });
+    };
+
+    // One write of every file in the folder, in one transaction: all of it lands or none does.
+    storage.write = function () {
+      storage.retry = null;
+      if (storage.state !== 'kept' || Module.wpPlaying === false) return;
+      if (storage.busy) {
+        storage.again = true;
+        return;
+      }
+      storage.busy = true;
+      storage.again = false;
+      var ended = false; // a transaction that threw may abort as well: one end a try
+      var failed = function (error) {
+        if (ended) return;
+        ended = true;
+        storage.busy = false;
+        storage.failures++;
+        console.log('storage: cannot write the saved game: ' + reason(error));
+        notice(
+          reason(error) === 'QuotaExceededError'
+            ? 'Your progress is not being saved: this device\u2019s storage is full. Trying again\u2026'
+            : 'Your progress is not being saved: the browser refused it. Trying again\u2026'
+        );
+        // Soon at first, then every ten seconds; a newer flush is folded into the next try.
+        var delay = Math.min(10000, 500 * Math.pow(2, storage.failures));
+        storage.retry = setTimeout(storage.write, delay);
+      };
+      open(function (db) {
+        var transaction;
+        try {
+          transaction = db.transaction(kStore, 'readwrite');
+          var store = transaction.objectStore(kStore);
+          FS.readdir(folder).forEach(function (name) {
+            var path = folder + '/' + name;
+            var stat = FS.stat(path);
+            if (!FS.isFile(stat.mode) || name.indexOf('.tmp-') >= 0) return;
+            store.put({ timestamp: stat.mtime, mode: stat.mode, contents: FS.readFile(path) }, path);
+          });
+        } catch (e) {
+          storage.db = null; // a connection that refuses transactions is opened anew
+          return failed(e);
+        }
+        transaction.oncomplete = function () {
+          if (ended) return;
+          ended = true;
+          storage.busy = false;
+          console.debug('storage: saved');
+          if (storage.failures > 0) {
+            storage.failures = 0;
+            console.log('storage: saved again');
+            notice('');
+          }
+          if (storage.again) storage.write();
+        };
+        transaction.onerror = function (e) {
+          e.preventDefault();
+        };
+        transaction.onabort = function () {
+          failed(transaction.error);
+        };
+      }, failed);
+    };
+  },
+
+  wp_storage_read: function () {
+    var storage = Module.wpStorage;
+    if (storage.state !== 'waiting') return;
+    storage.state = 'reading';
+    storage.read();
+  },
+
+  wp_storage_loaded: function () {
+    var state = Module.wpStorage.state;
+    return state === 'kept' || state === 'unkept' ? 1 : 0;
+  },
+
+  wp_storage_flush: function () {
+    var storage = Module.wpStorage;
+    if (storage.retry) return; // the try to come writes the newest files
+    storage.write();
+  },
+
+  wp_storage_idle: function () {
+    var storage = Module.wpStorage;
+    return !storage.busy && !storage.again && !storage.retry ? 1 : 0;
+  },
+});
