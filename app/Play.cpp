@@ -14,6 +14,7 @@
 #include "app/RepeatedFaultFilter.h"
 #include "app/ValuePath.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/core/HapticsService.h"
 #include "engine/core/SoundService.h"
 #include "engine/platform/headless/TraceAccelerometer.h"
 #include "engine/platform/headless/WalkingMotion.h"
@@ -21,6 +22,7 @@
 #include "engine/platform/sdl/FrameDrawer.h"
 #include "engine/platform/sdl/GameWindow.h"
 #include "engine/platform/sdl/MixerSoundService.h"
+#include "engine/platform/sdl/SdlHaptics.h"
 #include "engine/platform/sdl/SensorAccelerometer.h"
 #include "engine/scene/SceneError.h"
 
@@ -159,6 +161,7 @@ int RunPlay(const PlayOptions& options, std::ostream& /*out*/, std::ostream& err
     }
     rt.log().Info("Window open, drawing with the " + window->rendererName() + " renderer");
     rt.SetSound(sdl::MixerSoundService::Open(options.session.assetsRoot, rt.log()));
+    rt.SetHaptics(sdl::SdlHaptics::Open());
     {
       WindowHost host(options.session, launched);
       FrameLoop loop(session, *window, host, std::move(watches));
@@ -166,6 +169,7 @@ int RunPlay(const PlayOptions& options, std::ostream& /*out*/, std::ostream& err
     }
     // Sounds go before the scene that holds their players, the window after both.
     rt.SetSound(std::make_unique<SilentSoundService>());
+    rt.SetHaptics(std::make_unique<SilentHaptics>());
     return 0;
   } catch (const SceneError& e) {
     err << "wanderpet play: " << e.what() << '\n';
