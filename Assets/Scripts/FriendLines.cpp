@@ -35,8 +35,7 @@ const std::vector<FriendLines::Line>& FriendLines::All() {
       {"The stars are out. Your pet should get some sleep soon!", T::kNight},
       // The day's steps.
       {"Just starting out? Every walk begins with one step.", T::kAny, W::kLittle},
-      {"Your pet's feet are itching for a walk. Shall we go round the pond?", T::kAny,
-       W::kLittle},
+      {"Your pet's feet are itching for a walk. Shall we go round the pond?", T::kAny, W::kLittle},
       {"You've been walking a good while today. Nice pace!", T::kAny, W::kSome},
       {"Look at you two, out and about! The trees are waving.", T::kAny, W::kSome},
       {"So many steps today! You must have crossed half the valley.", T::kAny, W::kLots},
@@ -45,8 +44,8 @@ const std::vector<FriendLines::Line>& FriendLines::All() {
       {"Your pet is beaming! You're taking great care of it.", T::kAny, W::kAny, kContent},
       {"Your pet looks a little tired. A walk and a tidy-up would cheer it up.", T::kAny, W::kAny,
        kSoSo},
-      {"Oh no, your pet looks sad. Let's walk together and pick up some trash.", T::kAny,
-       W::kAny, kSad},
+      {"Oh no, your pet looks sad. Let's walk together and pick up some trash.", T::kAny, W::kAny,
+       kSad},
       {"A friend and a bit of fresh air work wonders. Chin up, little one!", T::kAny, W::kAny,
        kSad},
       // The streak.

@@ -20,8 +20,8 @@ class FriendLines {
     const char* text;
     DayTime time = DayTime::kAny;
     Walked walked = Walked::kAny;
-    int mood = -1;         ///< a MascotMood::Mood, or -1
-    int streakFrom = -1;   ///< days in a row at least, or -1
+    int mood = -1;        ///< a MascotMood::Mood, or -1
+    int streakFrom = -1;  ///< days in a row at least, or -1
   };
   /// The moment of a greeting.
   struct Moment {

@@ -3,9 +3,9 @@
 #include "Assets/Scripts/FriendLines.h"
 #include "Assets/Scripts/ScreenState.h"
 #include "engine/core/ClassBuilder.h"
-#include "engine/core/WallClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/WallClock.h"
 
 namespace game {
 

@@ -65,8 +65,7 @@ MascotLife::Pose MascotLife::PoseAt(const Moment& m) {
   const float breathSeconds = m.mood == Mood::kSad ? 5.5F : m.mood == Mood::kSoSo ? 4.5F : 4.0F;
   const float depth = m.mood == Mood::kSad ? 0.015F : 0.03F;
   // In four steps: each height is a picture made once and kept, not one a frame.
-  const float breath =
-      std::round(3 * (0.5F - 0.5F * std::cos(kTau * m.time / breathSeconds))) / 3;
+  const float breath = std::round(3 * (0.5F - 0.5F * std::cos(kTau * m.time / breathSeconds))) / 3;
   Pose pose;
   pose.stretch = 1 + depth * breath;
   pose.widen = 1 - depth * breath / 2;

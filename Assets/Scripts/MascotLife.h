@@ -34,17 +34,17 @@ class MascotLife final : public wp::Component {
     float sinceTap = 1e9F;  ///< seconds since the last tap
   };
 
-  wp::Ref<GameLogic> gameLogic;         ///< Happyness and Steps
-  wp::Ref<MascotMood> mood;             ///< its face: the mood's thresholds, and its blinks
-  wp::Ref<wp::SpriteRenderer> body;     ///< its drawing, on this object: the size kept grounded
-  wp::Ref<wp::SpriteRenderer> heart;    ///< shown rising over its head after a tap
+  wp::Ref<GameLogic> gameLogic;       ///< Happyness and Steps
+  wp::Ref<MascotMood> mood;           ///< its face: the mood's thresholds, and its blinks
+  wp::Ref<wp::SpriteRenderer> body;   ///< its drawing, on this object: the size kept grounded
+  wp::Ref<wp::SpriteRenderer> heart;  ///< shown rising over its head after a tap
   /// Its box for taps, on this object. Out of reach in the camera view, whose taps are for
   /// the trash around it.
   wp::Ref<wp::Collider> touch;
-  float rate = 10;                      ///< changes a second; 0 holds it still
-  float walkSeconds = 1.2F;             ///< it walks on this long after a step
-  float heartSeconds = 1.2F;            ///< a heart's rise and fade
-  float heartRise = 0.6F;               ///< how far the heart rises, as a part of its height
+  float rate = 10;            ///< changes a second; 0 holds it still
+  float walkSeconds = 1.2F;   ///< it walks on this long after a step
+  float heartSeconds = 1.2F;  ///< a heart's rise and fade
+  float heartRise = 0.6F;     ///< how far the heart rises, as a part of its height
 
   /// The pose at a moment.
   [[nodiscard]] static Pose PoseAt(const Moment& moment);
@@ -60,8 +60,8 @@ class MascotLife final : public wp::Component {
   void Show();
   void ShowHeart(float sinceTap);
 
-  float age_ = 0;        ///< seconds since it started
-  float shownAt_ = -1;   ///< the animation's time last shown
+  float age_ = 0;       ///< seconds since it started
+  float shownAt_ = -1;  ///< the animation's time last shown
   int lastSteps_ = -1;
   float walkUntil_ = -1;
   float tapAt_ = -1e9F;

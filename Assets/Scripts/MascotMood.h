@@ -31,10 +31,10 @@ class MascotMood final : public wp::Component {
   std::vector<wp::SpriteRef> contentBlink;
   std::vector<wp::SpriteRef> soSoBlink;
   std::vector<wp::SpriteRef> sadBlink;
-  float soSoBelow = 200;               ///< Happyness below this is so-so
-  float sadBelow = 100;                ///< Happyness below this is sad
-  float blendTime = 0.5F;              ///< seconds of a cross-fade
-  bool eyesShut = false;               ///< a blink: the face shows its drawing with eyes shut
+  float soSoBelow = 200;   ///< Happyness below this is so-so
+  float sadBelow = 100;    ///< Happyness below this is sad
+  float blendTime = 0.5F;  ///< seconds of a cross-fade
+  bool eyesShut = false;   ///< a blink: the face shows its drawing with eyes shut
 
   /// The mood for a Happyness, by the two thresholds.
   [[nodiscard]] static Mood MoodFor(float happyness, float soSoBelow, float sadBelow);

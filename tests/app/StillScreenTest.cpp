@@ -46,7 +46,8 @@ class StillScreenTest : public ::testing::Test {
   /// above for a hop and a heart.
   SDL_Rect MascotBox() {
     const GameObject& mascot = *rt().scene().FindObject("Stage/Mascot");
-    const Vec2 size = rt().scene().FindObject("Stage/Mascot/Body")->GetComponent<SpriteRenderer>()->size;
+    const Vec2 size =
+        rt().scene().FindObject("Stage/Mascot/Body")->GetComponent<SpriteRenderer>()->size;
     const sdl::WorldView view(*rt().scene().FindObject("MainCamera")->GetComponent<Camera>(),
                               UiLayout::kScreenSize);
     const auto at = [&](float x, float y) {
@@ -56,7 +57,8 @@ class StillScreenTest : public ::testing::Test {
     const Vec2 hi = glm::max(at(-0.6F, 1.2F), at(0.6F, -0.55F));
     const float scale = 270.0F / UiLayout::kScreenSize.x;
     return SDL_Rect{static_cast<int>(lo.x * scale), static_cast<int>(lo.y * scale),
-                    static_cast<int>((hi.x - lo.x) * scale), static_cast<int>((hi.y - lo.y) * scale)};
+                    static_cast<int>((hi.x - lo.x) * scale),
+                    static_cast<int>((hi.y - lo.y) * scale)};
   }
 
   std::unique_ptr<GameSession> session_;

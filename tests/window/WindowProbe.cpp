@@ -1,9 +1,9 @@
 // What the window tests need to know that the window does not say: where a button is on the
 // logical screen, and the colour of a pixel in a screenshot.
 //
-//   wanderpet_window_probe point PATH...   prints the centre "X Y" of each UI object at start (of a world object, where it shows)
-//   wanderpet_window_probe controls        prints "W H PATH" of every button, shown or not
-//   wanderpet_window_probe pixel PNG X Y   prints "R G B" of that pixel
+//   wanderpet_window_probe point PATH...   prints the centre "X Y" of each UI object at start (of a
+//   world object, where it shows) wanderpet_window_probe controls        prints "W H PATH" of every
+//   button, shown or not wanderpet_window_probe pixel PNG X Y   prints "R G B" of that pixel
 //   wanderpet_window_probe size PNG        prints "WIDTH HEIGHT"
 
 #include <SDL.h>

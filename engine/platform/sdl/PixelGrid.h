@@ -22,6 +22,10 @@ struct PixelGrid {
     const int bottom = static_cast<int>(std::lround((y + h) * scale));
     return SDL_Rect{left, top, right - left, bottom - top};
   }
+  /// Whether `pixels` lie wholly outside the clip, when there is one: nothing of them to draw.
+  [[nodiscard]] bool Outside(const SDL_Rect& pixels) const {
+    return clip.w > 0 && clip.h > 0 && SDL_HasIntersection(&pixels, &clip) == SDL_FALSE;
+  }
   /// Sets the renderer's current target (a texture at output size) to draw in logical units
   /// on these pixels, within `clip` when there is one.
   void ApplyTo(SDL_Renderer* renderer) const {

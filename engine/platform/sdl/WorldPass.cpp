@@ -15,6 +15,19 @@ SDL_Rect SnapQuad(const PixelGrid& grid, const QuadPainter::Corners& c) {
   return grid.Snap(c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y);
 }
 
+/// The output pixels a quad's corners may touch: a pixel more each way for the edge a turned
+/// quad blends, and for rounding.
+SDL_Rect Around(const PixelGrid& grid, const QuadPainter::Corners& corners) {
+  Vec2 lo(corners[0]);
+  Vec2 hi(corners[0]);
+  for (const Vec3& c : corners) {
+    lo = glm::min(lo, Vec2(c));
+    hi = glm::max(hi, Vec2(c));
+  }
+  const SDL_Rect r = grid.Snap(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+  return SDL_Rect{r.x - 1, r.y - 1, r.w + 2, r.h + 2};
+}
+
 }  // namespace
 
 WorldPass::~WorldPass() {
@@ -193,16 +206,8 @@ void WorldPass::AddChanges(RedrawRegion& region, const PixelGrid& grid) const {
   region.AddChanges(
       keys_, presentedKeys_, [&](const Key& a, const Key& b) { return a.Near(b, halfPixel); },
       [&](const Key& k) {
-        if (k.corners == QuadPainter::Corners{}) return grid.screen;  // the background
-        Vec2 lo(k.corners[0]);
-        Vec2 hi(k.corners[0]);
-        for (const Vec3& c : k.corners) {
-          lo = glm::min(lo, Vec2(c));
-          hi = glm::max(hi, Vec2(c));
-        }
-        // A pixel more each way: the edge a turned quad blends, rounding.
-        const SDL_Rect r = grid.Snap(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
-        return SDL_Rect{r.x - 1, r.y - 1, r.w + 2, r.h + 2};
+        // The background has no corners: it is everywhere.
+        return k.corners == QuadPainter::Corners{} ? grid.screen : Around(grid, k.corners);
       });
 }
 
@@ -222,7 +227,10 @@ void WorldPass::DrawItems(const WorldView& view, const PixelGrid& grid, std::siz
                           SDL_Color background) {
   if (background.a != 0) pictures_.Fill(grid, grid.screen, background);
   for (std::size_t i = first; i < items_.size(); ++i) {
-    if (items_[i].widget != nullptr) DrawItem(view, items_[i], grid);
+    const Item& item = items_[i];
+    if (item.widget != nullptr && !grid.Outside(Around(grid, item.corners))) {
+      DrawItem(view, item, grid);
+    }
   }
 }
 

@@ -19,9 +19,9 @@ TEST(MainSceneFriend, TenGreetingsInOneRunSayFiveLinesOrMoreNeverOneTwiceInARow)
   std::string script = R"({"call": "Button_Functions.Splashscreen_Button", "frames": 1})"
                        "\n";
   for (int i = 0; i < 10; ++i) script += kTalk + kTalk;  // open, then close and pay
-  const auto r = RunWanderpet({"sim", "--today", "20270104", "--script",
-                               WriteTempFile("greet.jsonl", script), "--watch",
-                               "FriendTalk.text.text,FriendTalk.greetings"});
+  const auto r =
+      RunWanderpet({"sim", "--today", "20270104", "--script", WriteTempFile("greet.jsonl", script),
+                    "--watch", "FriendTalk.text.text,FriendTalk.greetings"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   std::set<std::string> said;
   std::string last;
@@ -43,9 +43,9 @@ TEST(MainSceneFriend, WhileTheFriendWaitsExploreCarriesABadgeAndHomeSaysSo) {
                              R"({"frames": 1})"
                              "\n" +
                              kTalk + kTalk;
-  const auto r = RunWanderpet(
-      {"sim", "--set", "GameLogic.npcToggle=true", "--script", WriteTempFile("wait.jsonl", script),
-       "--watch", "FriendTalk.badge.active,FriendTalk.homeLine.active"});
+  const auto r = RunWanderpet({"sim", "--set", "GameLogic.npcToggle=true", "--script",
+                               WriteTempFile("wait.jsonl", script), "--watch",
+                               "FriendTalk.badge.active,FriendTalk.homeLine.active"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const auto at = [&](std::size_t i, const char* path) { return r.lines.at(i)["watch"][path]; };
   EXPECT_EQ(at(1, "FriendTalk.badge.active"), true);

@@ -45,8 +45,9 @@ TEST(FriendLines, TheMomentChoosesWhichLinesFit) {
       {{8, 0, Mood::kContent, 0}, "Good morning! The air is crisp, just right for a walk."},
       {{23, 0, Mood::kContent, 0}, "Shh, the owls are awake. What brings you out so late?"},
       {{14, 12000, Mood::kContent, 0}, "Wow, what a walk! Sit down, have some of my tea."},
-      {{14, 0, Mood::kSad, 0}, "Oh no, your pet looks sad. Let's walk together and pick up some "
-                               "trash."},
+      {{14, 0, Mood::kSad, 0},
+       "Oh no, your pet looks sad. Let's walk together and pick up some "
+       "trash."},
       {{14, 0, Mood::kContent, 7}, "A whole week of walks! The valley will write songs about you."},
   };
   for (const auto& c : cases) {

@@ -10,7 +10,9 @@ namespace wp::sdl {
 namespace {
 
 /// A thing drawn, by its letter; letter i covers x from 10 i to 10 i + 10.
-SDL_Rect RectOf(char c) { return SDL_Rect{10 * (c - 'a'), 0, 10, 5}; }
+SDL_Rect RectOf(char c) {
+  return SDL_Rect{10 * (c - 'a'), 0, 10, 5};
+}
 
 /// The span of x that changes between two drawings given as letters; "" when none.
 std::string Changed(const std::string& now, const std::string& then) {
@@ -28,13 +30,12 @@ TEST(RedrawRegion, CoversWhatChangedWhereItWasAndWhereItIs) {
     const char* then;
     const char* changed;
   } cases[] = {
-      {"abcd", "abcd", ""},      // the same frame
+      {"abcd", "abcd", ""},        // the same frame
       {"abxd", "abcd", "20-240"},  // c became x: both places
-      {"abcd", "abd", "20-30"},  // c is new: the others stay matched
-      {"abd", "abcd", "20-30"},  // c is gone
-      {"abdc", "abcd", "20-30"},  // c drawn over d now: c's place
-      {"", "ab", "0-20"},
-      {"ab", "", "0-20"},
+      {"abcd", "abd", "20-30"},    // c is new: the others stay matched
+      {"abd", "abcd", "20-30"},    // c is gone
+      {"abdc", "abcd", "20-30"},   // c drawn over d now: c's place
+      {"", "ab", "0-20"},         {"ab", "", "0-20"},
       {"abcd", "bcde", "0-50"},  // one gone at the front, one new at the back
   };
   for (const auto& c : cases) {
