@@ -19,7 +19,7 @@ const wp::ClassInfo& FriendTalk::StaticClass() {
                                         .Field("badge", &F::badge)
                                         .Field("homeLine", &F::homeLine)
                                         .Field("coveredBy", &F::coveredBy)
-                                        .Field("streak", &F::streak)
+                                        .Field("dailyGoal", &F::dailyGoal)
                                         .Field("greetings", &F::greetings)
                                         .Field("lastLine", &F::lastLine)
                                         .Build();
@@ -31,7 +31,8 @@ void FriendTalk::Update() {
   if (open && !wasOpen_) {
     const FriendLines::Moment moment{
         wp::WallClock::LocalHour(runtime().wallClock().Now()), gameLogic->Steps,
-        MascotMood::MoodFor(gameLogic->Happyness, mood->soSoBelow, mood->sadBelow), streak};
+        MascotMood::MoodFor(gameLogic->Happyness, mood->soSoBelow, mood->sadBelow),
+        dailyGoal->streak};
     lastLine = FriendLines::Choose(moment, greetings++, lastLine);
     text->text = FriendLines::All()[static_cast<std::size_t>(lastLine)].text;
   }

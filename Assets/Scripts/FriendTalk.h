@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Assets/Scripts/DailyGoal.h"
 #include "Assets/Scripts/GameLogic.h"
 #include "Assets/Scripts/MascotMood.h"
 #include "engine/core/Component.h"
@@ -24,10 +25,9 @@ class FriendTalk final : public wp::Component {
   wp::ObjectRef badge;                   ///< on the Explore button
   wp::ObjectRef homeLine;                ///< on the home screen
   std::vector<wp::ObjectRef> coveredBy;  ///< panels the home line waits behind
-  /// Days in a row the walk goal was met, which some lines speak of.
-  int streak = 0;
-  int greetings = 0;  ///< so far this run
-  int lastLine = -1;  ///< the index in FriendLines::All() of the line said last
+  wp::Ref<DailyGoal> dailyGoal;          ///< the streak of days that met the walk goal
+  int greetings = 0;                     ///< so far this run
+  int lastLine = -1;                     ///< the index in FriendLines::All() of the line said last
 
   void Update() override;
 
