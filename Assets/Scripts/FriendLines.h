@@ -17,7 +17,7 @@ class FriendLines {
 
   /// What a line is for; kAny, or below 0 for the streak, fits everything.
   struct Line {
-    const char* text;
+    const char* text = "";
     DayTime time = DayTime::kAny;
     Walked walked = Walked::kAny;
     int mood = -1;        ///< a MascotMood::Mood, or -1

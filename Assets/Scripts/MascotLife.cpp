@@ -129,7 +129,7 @@ void MascotLife::OnTap() {
   Show();
 }
 
-void MascotLife::ShowHeart(float sinceTap) {
+void MascotLife::ShowHeart(float sinceTap) const {
   wp::GameObject& o = heart->gameObject();
   const bool shown = sinceTap >= 0 && sinceTap < heartSeconds;
   o.SetActive(shown);

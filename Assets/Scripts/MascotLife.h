@@ -58,7 +58,7 @@ class MascotLife final : public wp::Component {
  private:
   /// Puts it in the pose of the animation's latest frame, unless that is shown already.
   void Show();
-  void ShowHeart(float sinceTap);
+  void ShowHeart(float sinceTap) const;
 
   float age_ = 0;       ///< seconds since it started
   float shownAt_ = -1;  ///< the animation's time last shown

@@ -40,7 +40,7 @@ TEST(FriendLines, HasTwentyFourLinesAtLeastAndSomeForEveryMoment) {
 TEST(FriendLines, TheMomentChoosesWhichLinesFit) {
   const struct {
     Moment moment;
-    const char* heard;  ///< a line only this moment may bring
+    const char* heard = nullptr;  ///< a line only this moment may bring
   } cases[] = {
       {{8, 0, Mood::kContent, 0}, "Good morning! The air is crisp, just right for a walk."},
       {{23, 0, Mood::kContent, 0}, "Shh, the owls are awake. What brings you out so late?"},
