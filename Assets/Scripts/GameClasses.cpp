@@ -42,6 +42,7 @@
 #include "Assets/Scripts/TrashPiece.h"
 #include "Assets/Scripts/TutorialManager.h"
 #include "Assets/Scripts/WalkKeyHint.h"
+#include "Assets/Scripts/WalkMode.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/widgets/WidgetClasses.h"
 
@@ -88,6 +89,7 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(TutorialManager::StaticClass());
   registry.Add(CloseButtonTutorial::StaticClass());
   registry.Add(WalkKeyHint::StaticClass());
+  registry.Add(WalkMode::StaticClass());
   registry.Add(PetSave::StaticClass());
   registry.Add(ReturnGreeting::StaticClass());
   registry.Add(DailyGoal::StaticClass());

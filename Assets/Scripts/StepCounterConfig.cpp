@@ -53,6 +53,10 @@ const wp::ClassInfo& StepCounterConfig::StaticClass() {
           .Describe("Walking Detector", "Share a step may differ from the same foot's before.")
           .Field("walkStartSwing", &StepCounterConfig::walkStartSwing)
           .Describe("Walking Detector", "Least mean swing in g of those steps.")
+          .Field("walkQuickSteps", &StepCounterConfig::walkQuickSteps)
+          .Describe("Walking Detector", "Fewer steps in rhythm that count if they swing more.")
+          .Field("walkQuickSwing", &StepCounterConfig::walkQuickSwing)
+          .Describe("Walking Detector", "Least mean swing in g of those fewer steps.")
           .Field("walkStartBacklog", &StepCounterConfig::walkStartBacklog)
           .Describe("Walking Detector", "Steps just before them that count with them.")
           .Field("walkPauseTime", &StepCounterConfig::walkPauseTime)
@@ -88,7 +92,7 @@ Range Whole(std::string_view field, int StepCounterConfig::*member, double low, 
 
 // Wide enough for any tuning; beyond them a filter never moves or always jumps, a share is no
 // share, and the pedometer would count nothing or every wiggle.
-const std::array<Range, 19> kRanges{{
+const std::array<Range, 21> kRanges{{
     // As CalibrateStepLength takes it.
     Real("stepLength", &StepCounterConfig::stepLength, "a finite length", 0, false, kNoEnd),
     // At 0 the frame-to-frame rule counts a step in every frame.
@@ -110,6 +114,9 @@ const std::array<Range, 19> kRanges{{
           PeakStepDetector::kMostWalkStartSteps),
     Real("rhythmTolerance", &StepCounterConfig::rhythmTolerance, "a share", 0, false, 1),
     Real("walkStartSwing", &StepCounterConfig::walkStartSwing, "a swing in g", 0, true, 4),
+    Whole("walkQuickSteps", &StepCounterConfig::walkQuickSteps, 1,
+          PeakStepDetector::kMostWalkStartSteps),
+    Real("walkQuickSwing", &StepCounterConfig::walkQuickSwing, "a swing in g", 0, true, 4),
     Whole("walkStartBacklog", &StepCounterConfig::walkStartBacklog, 0, 1000),
     Real("walkPauseTime", &StepCounterConfig::walkPauseTime, "a time in seconds", 0, true, 60),
 }};

@@ -7,7 +7,8 @@
 # CASE is one of: click (the steps button changes the screen), swipe (a mouse swipe pages),
 # drift (a press on Steps that drifts 3 px is still a press, no swipe), ar-drift (so is one on
 # the AR screen's camera button, which stays on AR), back (Escape closes the open panel, then
-# goes back a screen), walk (the screen says that holding W walks, and it counts steps), sigterm,
+# goes back a screen), walk (the screen says that holding W walks, and it counts steps),
+# walk-mode (walk mode from the steps card ignores a click and ends by a held press), sigterm,
 # sigint and sighup (the signal saves the store and ends the game cleanly), resize (a landscape
 # window keeps the portrait screen letterboxed), camera (the camera starts with the camera view
 # and stops, its threads gone, when the screen goes home), pet (a click on the mascot shows its
@@ -25,7 +26,7 @@ harness_start
 
 splash=Button_Functions.SplashscreenExit.activeInHierarchy
 start_game "$wanderpet" --watch GameLogic.gameState,GameLogic.Steps,GameLogic.arToggle,$splash \
-  --watch Button_Functions.infoScreen.active,WalkKeyHint.hint.active,MascotLife.heart.active
+  --watch Button_Functions.infoScreen.active,WalkKeyHint.hint.active,WalkMode.active,MascotLife.heart.active
 
 # A press on a UI object that drifts DX DY window pixels in three moves before its release.
 drift_on() {  # PATH DX DY
@@ -113,12 +114,33 @@ case $case_name in
     read -r r g b < <("$probe" pixel "$shot" "$px" "$py")
     if [ "$r" -ge 110 ] || [ "$g" -ge 110 ] || [ "$b" -ge 120 ]; then fail "no hint drawn: $r $g $b"; fi
     from=$(mark)
-    # The walking detector holds a walk back until twelve steps have the rhythm of one (about
-    # six seconds of W), then counts them all.
+    # The walking detector holds a walk back until five steps have the rhythm of one (about
+    # two and a half seconds of W), then counts them all.
     xdotool keydown --window "$window" w
     wait_for '^info: Step detected! Count: 4$'
     xdotool keyup --window "$window" w
     wait_for '^info: watch: WalkKeyHint.hint.active = false$' "$from"
+    ;;
+  walk-mode)
+    click_on UI/Nav/StepsButton
+    wait_for '^info: watch: GameLogic.gameState = 1$'
+    from=$(mark)
+    click_on UI/StepsScreen/WalkButton
+    wait_for '^info: watch: WalkMode.active = true$' "$from"
+    # A click where the AR button was, and a short press on the handle, do nothing.
+    click_on UI/Nav/ARButton
+    click_on UI/WalkMode/Screen/Handle
+    sleep 0.5
+    [ "$(last_watch WalkMode.active)" = true ] || fail "a click ended walk mode"
+    [ "$(last_watch GameLogic.gameState)" = 1 ] || fail "a click in walk mode changed the screen"
+    read -r lx ly < <("$probe" point UI/WalkMode/Screen/Handle)
+    read -r px py < <(to_window "$lx" "$ly")
+    from=$(mark)
+    xdotool mousemove --window "$window" "$px" "$py" mousedown 1
+    wait_for '^info: Walk mode: off, 0 steps$' "$from"
+    xdotool mouseup 1
+    sleep 0.3
+    [ "$(last_watch GameLogic.gameState)" = 1 ] || fail "the hold's release paged"
     ;;
   sigterm | sigint | sighup)
     signal=$(echo "${case_name#sig}" | tr '[:lower:]' '[:upper:]')
