@@ -156,10 +156,10 @@ bool FrameLoop::Draw() {
   const bool changed = drawer_.Prepare(rt_);
   if (!changed && !redraw_ && !screenshotWanted_) return false;
   redraw_ = false;
-  window_.BeginFrame();
+  // The drawer clears what it paints itself: a frame painted in part leaves the rest be.
   drawer_.Paint();
   if (screenshotWanted_) SaveScreenshot();
-  window_.Present();
+  window_.Present(drawer_.outputPart());
   return true;
 }
 

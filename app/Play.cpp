@@ -13,6 +13,7 @@
 #include "app/QuitSignals.h"
 #include "app/RepeatedFaultFilter.h"
 #include "app/ValuePath.h"
+#include "engine/core/HapticsService.h"
 #include "engine/core/PlausibleReading.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/SoundService.h"
@@ -22,6 +23,7 @@
 #include "engine/platform/sdl/FrameDrawer.h"
 #include "engine/platform/sdl/GameWindow.h"
 #include "engine/platform/sdl/MixerSoundService.h"
+#include "engine/platform/sdl/SdlHaptics.h"
 #include "engine/platform/sdl/SensorAccelerometer.h"
 #include "engine/scene/SceneError.h"
 
@@ -169,6 +171,7 @@ int RunPlay(const PlayOptions& options, std::ostream& /*out*/, std::ostream& err
     }
     rt.log().Info("Window open, drawing with the " + window->rendererName() + " renderer");
     rt.SetSound(sdl::MixerSoundService::Open(options.session.assetsRoot, rt.log()));
+    rt.SetHaptics(sdl::SdlHaptics::Open());
     {
       WindowHost host(options.session, launched);
       FrameLoop loop(session, *window, host, std::move(watches));
@@ -176,6 +179,7 @@ int RunPlay(const PlayOptions& options, std::ostream& /*out*/, std::ostream& err
     }
     // Sounds go before the scene that holds their players, the window after both.
     rt.SetSound(std::make_unique<SilentSoundService>());
+    rt.SetHaptics(std::make_unique<SilentHaptics>());
     return 0;
   } catch (const SceneError& e) {
     err << "wanderpet play: " << e.what() << '\n';

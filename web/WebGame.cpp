@@ -12,6 +12,7 @@
 #include "engine/core/PreferenceStore.h"
 #include "engine/platform/sdl/MixerSoundService.h"
 #include "engine/platform/web/BrowserCameraFeed.h"
+#include "engine/platform/web/BrowserHaptics.h"
 #include "engine/platform/web/LiveRegion.h"
 #include "engine/platform/web/PageAudio.h"
 #include "engine/platform/web/ScreenWakeLock.h"
@@ -69,6 +70,7 @@ void WebGame::Start() {
   window_ = std::make_unique<sdl::GameWindow>(app::GameIcon(options.assetsRoot));
   rt.log().Info("Page open, drawing with the " + window_->rendererName() + " renderer");
   rt.SetSound(sdl::MixerSoundService::Open(options.assetsRoot, rt.log()));
+  rt.SetHaptics(std::make_unique<BrowserHaptics>());
   session_->LoadScene();
   loop_ = std::make_unique<app::FrameLoop>(*session_, *window_, *this, std::move(watches));
   lifecycle_ = std::make_unique<PageLifecycle>([this] { Hide(); }, [this] { Show(); });

@@ -63,6 +63,8 @@ class Runtime {
   void SetCameras(std::unique_ptr<CameraService> cameras);
   [[nodiscard]] SoundService& sound() { return *sound_; }
   void SetSound(std::unique_ptr<SoundService> sound);
+  [[nodiscard]] HapticsService& haptics() { return *haptics_; }
+  void SetHaptics(std::unique_ptr<HapticsService> haptics);
   /// Readings by time replace whatever the platform set on input() at each frame's start.
   void SetAccelerometer(std::unique_ptr<AccelerometerSource> source);
 
@@ -204,6 +206,7 @@ class Runtime {
   std::unique_ptr<WallClock> clock_;
   std::unique_ptr<CameraService> cameras_;
   std::unique_ptr<SoundService> sound_;
+  std::unique_ptr<HapticsService> haptics_;
   std::unique_ptr<AccelerometerSource> accel_;
   struct OpenFeed {
     std::unique_ptr<CameraFeed> feed;

@@ -1,9 +1,9 @@
 // What the window tests need to know that the window does not say: where a button is on the
 // logical screen, and the colour of a pixel in a screenshot.
 //
-//   wanderpet_window_probe point PATH...   prints the centre "X Y" of each UI object at start
-//   wanderpet_window_probe controls        prints "W H PATH" of every button, shown or not
-//   wanderpet_window_probe pixel PNG X Y   prints "R G B" of that pixel
+//   wanderpet_window_probe point PATH...   prints the centre "X Y" of each UI object at start (of a
+//   world object, where it shows) wanderpet_window_probe controls        prints "W H PATH" of every
+//   button, shown or not wanderpet_window_probe pixel PNG X Y   prints "R G B" of that pixel
 //   wanderpet_window_probe size PNG        prints "WIDTH HEIGHT"
 
 #include <SDL.h>
@@ -16,6 +16,7 @@
 #include "app/GameSession.h"
 #include "app/Paths.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/TapPicker.h"
 #include "engine/widgets/UiLayout.h"
 
 namespace {
@@ -37,11 +38,16 @@ int Points(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     const wp::GameObject* object = rt.scene().FindObject(argv[i]).TryGet();
     const auto rect = object != nullptr ? wp::UiLayout::RectOf(*object) : std::nullopt;
-    if (!rect) {
+    // A world object: where its position shows.
+    const auto seen = object != nullptr && !rect
+                          ? wp::TapPicker(rt, wp::UiLayout::kScreenSize).Project(object->position())
+                          : std::nullopt;
+    if (!rect && !seen) {
       std::cerr << argv[i] << ": no rect\n";
       return 1;
     }
-    std::cout << rect->center.x << ' ' << rect->center.y << '\n';
+    const wp::Vec2 at = rect ? rect->center : *seen;
+    std::cout << at.x << ' ' << at.y << '\n';
   }
   return 0;
 }

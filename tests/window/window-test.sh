@@ -11,7 +11,8 @@
 # walk-mode (walk mode from the steps card ignores a click and ends by a held press), sigterm,
 # sigint and sighup (the signal saves the store and ends the game cleanly), resize (a landscape
 # window keeps the portrait screen letterboxed), camera (the camera starts with the camera view
-# and stops, its threads gone, when the screen goes home).
+# and stops, its threads gone, when the screen goes home), pet (a click on the mascot shows its
+# heart).
 set -euo pipefail
 
 case_name=$1
@@ -25,7 +26,7 @@ harness_start
 
 splash=Button_Functions.SplashscreenExit.activeInHierarchy
 start_game "$wanderpet" --watch GameLogic.gameState,GameLogic.Steps,GameLogic.arToggle,$splash \
-  --watch Button_Functions.infoScreen.active,WalkKeyHint.hint.active,WalkMode.active
+  --watch Button_Functions.infoScreen.active,WalkKeyHint.hint.active,WalkMode.active,MascotLife.heart.active
 
 # A press on a UI object that drifts DX DY window pixels in three moves before its release.
 drift_on() {  # PATH DX DY
@@ -157,6 +158,12 @@ case $case_name in
     steps=$(grep -Eo 'Step detected! Count: [0-9]+' "$work/err" | tail -n 1 | grep -Eo '[0-9]+$')
     grep -Eq "\"DailySteps\": *$steps\b" "$work/prefs.json" ||
       fail "the store was not saved with $steps steps: $(cat "$work/prefs.json")"
+    ;;
+  pet)
+    click_on Stage/Mascot/Body
+    wait_for '^info: watch: MascotLife.heart.active = true$'
+    wait_for '^info: watch: MascotLife.heart.active = false$'
+    [ "$(last_watch GameLogic.gameState)" = 0 ] || fail "the tap on the pet paged"
     ;;
   resize)
     timeout "$patience" xdotool windowsize --sync "$window" 800 600 ||

@@ -36,9 +36,10 @@ class GameWindow {
   /// What the renderer is called ("opengl", "software", ...).
   [[nodiscard]] std::string rendererName() const;
 
-  /// Clears the whole window, the letterbox bars included, before the frame is drawn.
-  void BeginFrame() const;
-  void Present() const { SDL_RenderPresent(renderer_); }
+  /// Shows what was drawn. `part`: only those window pixels changed, and the renderer keeps
+  /// the others on the window (SDL's software renderer does, FrameDrawer::outputPart), so they
+  /// alone are sent.
+  void Present(const std::optional<SDL_Rect>& part = std::nullopt) const;
   /// Writes the window as it is drawn now, letterbox bars included, as PNG; the error when it
   /// could not.
   [[nodiscard]] std::optional<std::string> SaveScreenshot(const std::filesystem::path& file) const;

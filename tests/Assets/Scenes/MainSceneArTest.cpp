@@ -166,7 +166,7 @@ TEST(MainSceneAr, TheSpawnBoxShowsClearOfTheCardTheButtonsAndThePet) {
     EXPECT_TRUE(clear(rect(path))) << path;
   }
   // The pet, as drawn: its quad's box on the screen.
-  const wp::GameObject& pet = *s.rt().scene().FindObject("Stage/Mascot");
+  const wp::GameObject& pet = *s.rt().scene().FindObject("Stage/Mascot/Body");
   const std::array<wp::Vec2, 4> body = Outline(picker, pet);
   wp::Vec2 petLow(1e9F);
   wp::Vec2 petHigh(-1e9F);
