@@ -32,7 +32,9 @@ class WebGame final : public app::LoopHost {
   static constexpr const char* kWatches =
       "GameLogic.gameState,GameLogic.Steps,Button_Functions.SplashscreenExit.activeInHierarchy,"
       "Button_Functions.infoScreen.active,TutorialManager.tutorial2.activeInHierarchy,"
-      "WalkMode.active";
+      "GameLogic.orange,GameLogic.GPoints,PlayerSkins.selectedSkin,WalkMode.active";
+  /// A page hidden this long, while motion came in, may have missed a walk: the game says so.
+  static constexpr double kMissedWalkMs = 60000;
 
   WebGame();
 
@@ -62,6 +64,9 @@ class WebGame final : public app::LoopHost {
   bool wasDirty_ = false;
   bool failed_ = false;
   bool handedOver_ = false;
+  /// When the page went hidden, and whether it was counting steps then.
+  double hiddenAt_ = 0;
+  bool countingWhenHidden_ = false;
 };
 
 }  // namespace wp::web

@@ -1,5 +1,6 @@
 #include "Assets/Scripts/StepCounterConfig.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -94,7 +95,8 @@ Range Whole(std::string_view field, int StepCounterConfig::*member, double low, 
 const std::array<Range, 21> kRanges{{
     // As CalibrateStepLength takes it.
     Real("stepLength", &StepCounterConfig::stepLength, "a finite length", 0, false, kNoEnd),
-    Real("threshold", &StepCounterConfig::threshold, "a finite number", 0, true, kNoEnd),
+    // At 0 the frame-to-frame rule counts a step in every frame.
+    Real("threshold", &StepCounterConfig::threshold, "a finite number", 0, false, kNoEnd),
     Real("gravityTime", &StepCounterConfig::gravityTime, "a time in seconds", 0, false, 60),
     Real("peakSmoothingTime", &StepCounterConfig::peakSmoothingTime, "a time in seconds", 0, true,
          1),
@@ -143,6 +145,15 @@ std::vector<wp::SettingsObject::Fault> StepCounterConfig::Faults() const {
     if (!above || !(value <= r.high) || !std::isfinite(value)) {
       faults.push_back({std::string(r.field), Expected(r)});
     }
+  }
+  // Below the shortest step the longest leaves no step in rhythm at all.
+  const auto named = [&faults](std::string_view field) {
+    return std::any_of(faults.begin(), faults.end(),
+                       [field](const Fault& f) { return f.field == field; });
+  };
+  if (!named("minStepInterval") && !named("maxStepInterval") && maxStepInterval < minStepInterval) {
+    faults.push_back({"maxStepInterval", "expected a time in seconds from minStepInterval (" +
+                                             Number(minStepInterval) + ") to 5"});
   }
   return faults;
 }

@@ -4,8 +4,9 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import {spawnSync} from 'node:child_process';
 import path from 'node:path';
+import {fileURLToPath} from 'node:url';
 
-const here = path.dirname(new URL(import.meta.url).pathname);
+const here = path.dirname(fileURLToPath(import.meta.url));
 /** The repository, where the desktop build runs from. */
 export const root = path.join(here, '../..');
 // The desktop build, whose drawing of the home screen the page's is held against.
@@ -424,7 +425,7 @@ export async function saveAsHidden({page, log}) {
 }
 
 /** The steps the game shows right after its next load. */
-export async function stepsAfterLoad({page, log}, load) {
+export async function stepsAfterLoad({log}, load) {
   const from = log.mark();
   await load();
   const line = await log.waitFor((t) => t.startsWith('info: watch: GameLogic.Steps = '), 'the steps', from);

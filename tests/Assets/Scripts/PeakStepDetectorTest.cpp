@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform/headless/NonWalkingMotion.h"
+#include "tools/motions/NonWalkingMotion.h"
 #include "engine/platform/headless/TraceAccelerometer.h"
 #include "tests/Assets/Scripts/PedometerScene.h"
 
