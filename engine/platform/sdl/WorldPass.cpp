@@ -128,7 +128,9 @@ void WorldPass::FoldVeil() {
   items_[last].widget = nullptr;
   // A quad between takes the veil as a tint: white becomes what white shows through it.
   const auto through = [&](Uint8 colour) {
-    return Channel((255.0F - static_cast<float>(veil->a) * (255.0F - colour) / 255.0F) / 255.0F);
+    return Channel(
+        (255.0F - static_cast<float>(veil->a) * (255.0F - static_cast<float>(colour)) / 255.0F) /
+        255.0F);
   };
   const SDL_Color tint{through(veil->r), through(veil->g), through(veil->b), 255};
   for (std::size_t i = first_ + 1; i < last; ++i) {
