@@ -1,8 +1,8 @@
 #include "Assets/Scripts/GameClasses.h"
 
 #include "Assets/Scripts/AR_Camera.h"
-#include "Assets/Scripts/ArViewFraming.h"
 #include "Assets/Scripts/ActiveGame.h"
+#include "Assets/Scripts/ArViewFraming.h"
 #include "Assets/Scripts/AudioManager.h"
 #include "Assets/Scripts/Button_Functions.h"
 #include "Assets/Scripts/CameraNotice.h"
