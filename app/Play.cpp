@@ -13,6 +13,7 @@
 #include "app/QuitSignals.h"
 #include "app/RepeatedFaultFilter.h"
 #include "app/ValuePath.h"
+#include "engine/core/PlausibleReading.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/SoundService.h"
 #include "engine/platform/headless/TraceAccelerometer.h"
@@ -83,7 +84,15 @@ class WindowHost final : public LoopHost {
   void ReadAccelerometer(Runtime& rt, double dt) override {
     if (traced_) return;
     if (sensor_) {
-      if (const auto reading = sensor_->Read()) rt.input().SetAcceleration(*reading);
+      const auto reading = sensor_->Read();
+      if (reading && IsPlausibleReading(*reading)) {
+        rt.input().SetAcceleration(*reading);
+      } else if (reading && !sensorFaultTold_) {
+        sensorFaultTold_ = true;
+        rt.log().Warning("The accelerometer gave a reading no phone can (beyond " +
+                         std::to_string(static_cast<int>(kMaxReadingG)) +
+                         " g or not a number); such readings are dropped.");
+      }
       return;
     }
     const bool walking = SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_W] != 0;
@@ -122,6 +131,7 @@ class WindowHost final : public LoopHost {
   std::unique_ptr<sdl::SensorAccelerometer> sensor_;
   bool traced_ = false;
   double walkTime_ = 0;
+  bool sensorFaultTold_ = false;
 };
 
 }  // namespace
@@ -175,6 +185,10 @@ int RunPlay(const PlayOptions& options, std::ostream& /*out*/, std::ostream& err
     err << "wanderpet play: --watch " << e.what() << '\n';
   } catch (const PrefsFileError& e) {
     err << "wanderpet play: --prefs " << e.what() << '\n';
+  } catch (const PrefsReadError& e) {
+    // As a failed save: the run could not keep its values, and nothing in the way is bad input.
+    err << "wanderpet play: --prefs " << e.what() << '\n';
+    return 1;
   } catch (const StoreInUseError& e) {
     err << "wanderpet play: " << e.what() << '\n';
     return 1;

@@ -7,6 +7,7 @@
 #include <exception>
 #include <iostream>
 
+#include "Assets/Scripts/HiddenPageNotice.h"
 #include "app/Paths.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/platform/sdl/MixerSoundService.h"
@@ -95,6 +96,8 @@ double WebGame::MillisecondsSinceLaunch() const {
 }
 
 void WebGame::Hide() {
+  hiddenAt_ = emscripten_get_now();
+  countingWhenHidden_ = motion_.Reading().has_value();
   session_->runtime().Pause();  // saves the store, holds the sound
   wasDirty_ = false;
   storage_.Flush();
@@ -106,6 +109,9 @@ void WebGame::Hide() {
 void WebGame::Show() {
   if (handedOver_) return;
   loop_->Resume();
+  if (countingWhenHidden_ && emscripten_get_now() - hiddenAt_ > kMissedWalkMs) {
+    game::HiddenPageNotice::TellIn(session_->runtime());
+  }
   PageAudio::Resume();
   ScreenWakeLock::Take();
 }

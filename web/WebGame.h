@@ -31,7 +31,11 @@ class WebGame final : public app::LoopHost {
   /// browser tests) follow the game.
   static constexpr const char* kWatches =
       "GameLogic.gameState,GameLogic.Steps,Button_Functions.SplashscreenExit.activeInHierarchy,"
-      "Button_Functions.infoScreen.active,TutorialManager.tutorial2.activeInHierarchy";
+      "Button_Functions.infoScreen.active,TutorialManager.tutorial2.activeInHierarchy,"
+      "GameLogic.orange,GameLogic.GPoints,PlayerSkins.selectedSkin,"
+      "WalkMode.active";
+  /// A page hidden this long, while motion came in, may have missed a walk: the game says so.
+  static constexpr double kMissedWalkMs = 60000;
 
   WebGame();
 
@@ -61,6 +65,9 @@ class WebGame final : public app::LoopHost {
   bool wasDirty_ = false;
   bool failed_ = false;
   bool handedOver_ = false;
+  /// When the page went hidden, and whether it was counting steps then.
+  double hiddenAt_ = 0;
+  bool countingWhenHidden_ = false;
 };
 
 }  // namespace wp::web

@@ -8,10 +8,11 @@
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
+import {fileURLToPath} from 'node:url';
 import zlib from 'node:zlib';
 
 const folder = path.resolve(process.argv[2] ?? '');
-const here = path.dirname(new URL(import.meta.url).pathname);
+const here = path.dirname(fileURLToPath(import.meta.url));
 const kPlaceholder = 'WANDERPET_BUILD';
 // Asked for by the hash: what the page loads itself.
 const kHashed = ['index.js', 'index.wasm', 'index.data'];
@@ -42,7 +43,8 @@ if (!sealed.includes(build) || !sealed.includes(`index.js?v=${build}`)) {
   process.exit(1);
 }
 fs.writeFileSync(path.join(folder, 'index.html'), sealed);
-const files = ['./', 'index.html', ...kHashed.map((n) => `${n}?v=${build}`), ...kPlain];
+// The page first, by the build's name too: the worker keeps the page that names these files.
+const files = [`index.html?v=${build}`, ...kHashed.map((n) => `${n}?v=${build}`), ...kPlain];
 const worker = fs.readFileSync(path.join(here, 'sw.js'), 'utf8')
     .replace(`'${kPlaceholder}'`, `'${build}'`)
     .replace(`['WANDERPET_FILES']`, JSON.stringify(files));

@@ -8,10 +8,12 @@
 #include "Assets/Scripts/CameraNotice.h"
 #include "Assets/Scripts/ChoiceMarks.h"
 #include "Assets/Scripts/CloseButtonTutorial.h"
+#include "Assets/Scripts/DailyGoal.h"
 #include "Assets/Scripts/DistanceLabel.h"
 #include "Assets/Scripts/Explore.h"
 #include "Assets/Scripts/FriendCountdown.h"
 #include "Assets/Scripts/GameLogic.h"
+#include "Assets/Scripts/HiddenPageNotice.h"
 #include "Assets/Scripts/HitBurst.h"
 #include "Assets/Scripts/LeafColorChanger.h"
 #include "Assets/Scripts/MascotMood.h"
@@ -23,6 +25,7 @@
 #include "Assets/Scripts/PlayerSkins.h"
 #include "Assets/Scripts/RPoints.h"
 #include "Assets/Scripts/Random_Spawner.h"
+#include "Assets/Scripts/ReturnGreeting.h"
 #include "Assets/Scripts/RiseFloat.h"
 #include "Assets/Scripts/StatNumbers.h"
 #include "Assets/Scripts/StatRises.h"
@@ -37,6 +40,7 @@
 #include "Assets/Scripts/TrashPiece.h"
 #include "Assets/Scripts/TutorialManager.h"
 #include "Assets/Scripts/WalkKeyHint.h"
+#include "Assets/Scripts/WalkMode.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/widgets/WidgetClasses.h"
 
@@ -81,7 +85,11 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(TutorialManager::StaticClass());
   registry.Add(CloseButtonTutorial::StaticClass());
   registry.Add(WalkKeyHint::StaticClass());
+  registry.Add(WalkMode::StaticClass());
   registry.Add(PetSave::StaticClass());
+  registry.Add(ReturnGreeting::StaticClass());
+  registry.Add(DailyGoal::StaticClass());
+  registry.Add(HiddenPageNotice::StaticClass());
 }
 
 }  // namespace game

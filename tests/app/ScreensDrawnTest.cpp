@@ -189,7 +189,7 @@ TEST(ScreensDrawn, ADayWithoutStepsHasAnEmptyColumnAndADayWithStepsAFilledOne) {
     EXPECT_LE(Distance(inColumn, card), 3) << day;
   }
 
-  logic->Steps = 40;
+  logic->Steps = 1000;  // a fifth of the daily goal, which tops the scale
   d.rt().Step(1.0 / 60.0);
   d.Draw();
   const auto [today, card] = drawnAt("TodayBar");

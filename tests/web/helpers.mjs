@@ -4,8 +4,9 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import {spawnSync} from 'node:child_process';
 import path from 'node:path';
+import {fileURLToPath} from 'node:url';
 
-const here = path.dirname(new URL(import.meta.url).pathname);
+const here = path.dirname(fileURLToPath(import.meta.url));
 /** The repository, where the desktop build runs from. */
 export const root = path.join(here, '../..');
 // The desktop build, whose drawing of the home screen the page's is held against.
@@ -42,7 +43,7 @@ export const [kStart, kWelcomeClose, kArButton, kArTutorialClose, kArStart, kArE
   'UI/Tutorials/AR_Tutorial/CloseButton', 'UI/ARScreen/ARStart', 'UI/ARScreen/ARExit',
 ]);
 // The stretch of the recorded walk (tests/data) played through device motion, in seconds: long
-// enough for the walking detector, which holds a walk back until twelve steps (about seven
+// enough for the walking detector, which holds a walk back until five to eight steps (a few
 // seconds here) have the rhythm of one, to find it even if a stall of the page breaks the first
 // run.
 export const kWalkFrom = 30;
@@ -424,7 +425,7 @@ export async function saveAsHidden({page, log}) {
 }
 
 /** The steps the game shows right after its next load. */
-export async function stepsAfterLoad({page, log}, load) {
+export async function stepsAfterLoad({log}, load) {
   const from = log.mark();
   await load();
   const line = await log.waitFor((t) => t.startsWith('info: watch: GameLogic.Steps = '), 'the steps', from);

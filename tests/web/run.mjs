@@ -11,11 +11,12 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import {fileURLToPath, pathToFileURL} from 'node:url';
 import puppeteer from 'puppeteer-core';
 import {serve} from '../../scripts/serve-web.mjs';
 import {takeErrors} from './helpers.mjs';
 
-const here = path.dirname(new URL(import.meta.url).pathname);
+const here = path.dirname(fileURLToPath(import.meta.url));
 const site = path.resolve(process.argv[2] ?? path.join(here, '../../build-web'));
 const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
 const folder = path.join(here, 'scenarios');
@@ -46,7 +47,7 @@ const browser = await puppeteer.launch({executablePath: chromium, args, userData
 let failed = 0;
 try {
   for (const name of names) {
-    const scenario = await import(path.join(folder, `${name}.mjs`));
+    const scenario = await import(pathToFileURL(path.join(folder, `${name}.mjs`)).href);
     const context = await browser.createBrowserContext();
     const started = Date.now();
     takeErrors();

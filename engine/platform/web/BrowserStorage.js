@@ -23,8 +23,7 @@ mergeInto(LibraryManager.library, {
     };
     try {
       FS.mkdir(folder);
-    } catch (e) {
-      // there already
+    } catch (e) { // eslint-disable-line no-unused-vars -- there already
     }
     var unkept = function (text, error) {
       storage.state = 'unkept';
