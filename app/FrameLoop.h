@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "app/FrameClock.h"
@@ -41,7 +43,8 @@ class FrameLoop {
 
   /// The game comes back from the background (Runtime::Pause): the next frame counts from now.
   void Resume();
-  /// Back, as Escape does and a platform's own back button would.
+  /// Back, as Escape does and a platform's own back button would. The host hears whether it
+  /// went anywhere (LoopHost::BackDone).
   void Back();
   /// Seconds since this frame began: the host waits out the rest of it.
   [[nodiscard]] double SecondsIntoFrame() const { return clock_.Elapsed(); }
@@ -67,6 +70,9 @@ class FrameLoop {
   /// the background.
   bool redraw_ = true;
   bool quit_ = false;
+  /// Back at the root pressed the game's own Back: a digest of the UI as it was, to tell after
+  /// the next step whether Back went anywhere.
+  std::optional<std::uint64_t> backFrom_;
 };
 
 }  // namespace wp::app

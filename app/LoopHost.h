@@ -31,6 +31,10 @@ class LoopHost {
   virtual void HandleEvent(FrameLoop& /*loop*/, const SDL_Event& /*event*/) {}
   /// After each frame step (the page writes the saved game through to its storage).
   virtual void AfterStep(Runtime& /*runtime*/) {}
+  /// After Back: whether it went anywhere (closed a panel, went back a screen). Where it did
+  /// not, a host whose Back is the system's leaves, as a phone app's Back at its root does (the
+  /// page goes back in the browser's history); the window stays.
+  virtual void BackDone(bool /*wentSomewhere*/) {}
   /// Where a screenshot asked for now is written; none: this host takes none.
   [[nodiscard]] virtual std::optional<std::filesystem::path> ScreenshotFile() const {
     return std::nullopt;

@@ -12,6 +12,7 @@
 #include "engine/core/PreferenceStore.h"
 #include "engine/platform/sdl/MixerSoundService.h"
 #include "engine/platform/web/BrowserCameraFeed.h"
+#include "engine/platform/web/LiveRegion.h"
 #include "engine/platform/web/PageAudio.h"
 #include "engine/platform/web/ScreenWakeLock.h"
 
@@ -72,6 +73,8 @@ void WebGame::Start() {
   loop_ = std::make_unique<app::FrameLoop>(*session_, *window_, *this, std::move(watches));
   lifecycle_ = std::make_unique<PageLifecycle>([this] { Hide(); }, [this] { Show(); });
   back_ = std::make_unique<BrowserBack>();
+  controls_ = std::make_unique<PageControls>(
+      [this](Id object) { ScreenControls::Press(session_->runtime(), object); });
   loop_->Start();
   ScreenWakeLock::Take();
   PageLifecycle::AnnounceShown();
@@ -89,6 +92,8 @@ void WebGame::AfterStep(Runtime& runtime) {
   if (wasDirty_ && !dirty) storage_.Flush();
   wasDirty_ = dirty;
   (void)session_->log().Take();  // the lines went to the console
+  controls_->Show(ScreenControls::Of(runtime));
+  LiveRegion::Say(shownTexts_.Fresh(runtime));
 }
 
 double WebGame::MillisecondsSinceLaunch() const {

@@ -17,6 +17,7 @@
 #include "Assets/Scripts/HitBurst.h"
 #include "Assets/Scripts/LeafColorChanger.h"
 #include "Assets/Scripts/MascotMood.h"
+#include "Assets/Scripts/Milestones.h"
 #include "Assets/Scripts/NPC.h"
 #include "Assets/Scripts/NewParallax.h"
 #include "Assets/Scripts/Parallax.h"
@@ -90,6 +91,7 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(ReturnGreeting::StaticClass());
   registry.Add(DailyGoal::StaticClass());
   registry.Add(HiddenPageNotice::StaticClass());
+  registry.Add(Milestones::StaticClass());
 }
 
 }  // namespace game

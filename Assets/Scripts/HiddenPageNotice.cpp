@@ -31,6 +31,7 @@ void HiddenPageNotice::Tell() {
   const std::string today = runtime().date().Today();
   if (prefs.GetString(shownKey) == today) return;
   prefs.SetString(shownKey, today);
+  runtime().log().Info("Back from hidden: steps count only while Wanderpet is open.");
   showing_ = true;
   shownFor_ = 0;
 }

@@ -84,7 +84,9 @@ class TrackedChars {
     ++*this;
     return before;
   }
-  friend bool operator==(const TrackedChars& a, const TrackedChars& b) { return a.at_ == b.at_; }
+  [[maybe_unused]] friend bool operator==(const TrackedChars& a, const TrackedChars& b) {
+    return a.at_ == b.at_;
+  }
   friend bool operator!=(const TrackedChars& a, const TrackedChars& b) { return a.at_ != b.at_; }
 
  private:

@@ -16,8 +16,7 @@ using wp::testing::SimResult;
 
 /// A store on 2026-12-23 whose history holds `history` and whose day so far has `today` steps.
 std::string StoreWith(const std::string& history, int today) {
-  const std::string file =
-      (std::filesystem::path(wp::testing::MakeTempDir()) / "prefs.json").string();
+  std::string file = (std::filesystem::path(wp::testing::MakeTempDir()) / "prefs.json").string();
   const nlohmann::json store = {
       {"DailySteps", today}, {"LastRecordedDate", "20261223"}, {"StepHistory", history}};
   std::ofstream(file) << store.dump();

@@ -46,7 +46,7 @@ nlohmann::json StartOf(const std::string& prefs, std::vector<std::string> more =
 /// A pet far from the scene's: low stats, points, the friend half way, a skin, a leaf colour
 /// and an arrow, the arrow shown.
 std::string PlayedStore() {
-  const std::string prefs = FreshStore();
+  std::string prefs = FreshStore();
   const std::string choices =
       "{\"call\": \"PlayerSkins.SkinSelect\", \"arg\": \"Cherry\", \"frames\": 1}\n"
       "{\"call\": \"LeafColorChanger.ChangeLeafColor\", \"arg\": \"Maple\", \"frames\": 1}\n"
@@ -157,7 +157,9 @@ TEST(PetSaveSim, AnUnreadableValueIsToldByFileAndKeyAndTheRestIsKept) {
   const std::vector<std::string> log = wp::testing::LogTexts(run.lines.front());
   const auto told = [&](const std::string& key) {
     for (const std::string& text : log) {
-      if (text.find(prefs + ": \"" + key + "\" is unreadable") == 0) return true;
+      std::string start = prefs;
+      start += ": \"" + key + "\" is unreadable";
+      if (text.rfind(start, 0) == 0) return true;
     }
     return false;
   };
@@ -177,16 +179,17 @@ TEST(PetSaveSim, ARunWithoutAStoreStartsFromTheScenesValues) {
   EXPECT_EQ(run.lines.front()["watch"]["GameLogic.RPoints"], 0);
 }
 
+const char* const kReturnWatched =
+    "GameLogic.orange,GameLogic.blue,GameLogic.green,PetSave.awaySeconds,"
+    "ReturnGreeting.line.text,ReturnGreeting.line.active";
+
 /// The values watched at the start of a run on `prefs` at `now`, and its line on home.
 nlohmann::json ReturnAt(const std::string& prefs, const std::string& now) {
   const std::string past =
       "{\"call\": \"Button_Functions.Splashscreen_Button\", \"frames\": 1}\n"
       "{\"click\": \"CloseButtonTutorial\", \"frames\": 30}\n";
-  const SimResult run =
-      RunWanderpet({"sim", "--prefs", prefs, "--now", now, "--script", "-", "--watch",
-                    "GameLogic.orange,GameLogic.blue,GameLogic.green,PetSave.awaySeconds,"
-                    "ReturnGreeting.line.text,ReturnGreeting.line.active"},
-                   past);
+  const SimResult run = RunWanderpet(
+      {"sim", "--prefs", prefs, "--now", now, "--script", "-", "--watch", kReturnWatched}, past);
   EXPECT_EQ(run.exitCode, 0) << run.err;
   nlohmann::json watch = run.lines.front()["watch"];
   watch["shown"] = run.lines.back()["watch"]["ReturnGreeting.line.active"];

@@ -468,3 +468,28 @@ export async function unkeptStorage(context, address, told, prepare) {
   const after = await newGamePage(context);
   assert.equal(await stepsAfterLoad(after, () => after.page.goto(address, {waitUntil: 'load'})), saved);
 }
+
+/** What axe-core finds wrong with the page as it is now: one line a rule broken, with where. */
+export async function accessibilityFaults(page) {
+  await page.addScriptTag({path: path.join(here, 'node_modules/axe-core/axe.min.js')});
+  return page.evaluate(async () => (await axe.run(document)).violations.map((v) =>
+    `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`));
+}
+
+/** The names of the buttons in the page's accessibility tree, in order. */
+export async function buttonsHeard(page) {
+  const names = [];
+  const walk = (node) => {
+    if (node.role === 'button') names.push(node.name);
+    (node.children ?? []).forEach(walk);
+  };
+  walk(await page.accessibility.snapshot());
+  return names;
+}
+
+/** Presses the page's button named `name` from the keyboard, as a screen reader's user would. */
+export async function pressByName(page, name) {
+  const button = await page.waitForSelector(`aria/${name}[role="button"]`);
+  await button.focus();
+  await page.keyboard.press('Enter');
+}

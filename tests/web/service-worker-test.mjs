@@ -28,6 +28,7 @@ function sealedBuild(folder, data) {
   fs.mkdirSync(dir);
   const files = {'index.js': 'js', 'index.wasm': 'wasm', 'index.data': data, 'manifest.webmanifest': '{}',
                  'icon.svg': '<svg/>', 'icon-180.png': 'p', 'icon-192.png': 'p', 'icon-512.png': 'p',
+                 'icon-maskable-512.png': 'p',
                  'index.html': '<script>var wpBuild = \'WANDERPET_BUILD\';</script><script src="index.js"></script>'};
   for (const [name, text] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), text);
   const seal = spawnSync('node', [path.join(web, 'seal-build.mjs'), dir], {encoding: 'utf8'});

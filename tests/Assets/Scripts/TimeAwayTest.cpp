@@ -10,7 +10,8 @@ namespace {
 
 using game::TimeAway;
 
-constexpr std::int64_t kHour = 3600;
+constexpr std::int64_t kMinute = 60;
+constexpr std::int64_t kHour = 60 * kMinute;
 constexpr std::int64_t kDay = 24 * kHour;
 constexpr std::int64_t kLast = 1'800'000'000;
 
@@ -47,8 +48,8 @@ TEST(TimeAway, ARateOfNoSecondsDrainsToTheFloor) {
 
 TEST(TimeAway, TellsTheTimeInTheLargestWholeUnit) {
   EXPECT_EQ(TimeAway::Told(59), "1 minute");
-  EXPECT_EQ(TimeAway::Told(45 * 60), "45 minutes");
-  EXPECT_EQ(TimeAway::Told(kHour + 59 * 60), "1 hour");
+  EXPECT_EQ(TimeAway::Told(45 * kMinute), "45 minutes");
+  EXPECT_EQ(TimeAway::Told(kHour + 59 * kMinute), "1 hour");
   EXPECT_EQ(TimeAway::Told(3 * kHour + 10), "3 hours");
   EXPECT_EQ(TimeAway::Told(47 * kHour), "47 hours");
   EXPECT_EQ(TimeAway::Told(3 * kDay), "3 days");
