@@ -85,6 +85,7 @@ void WebGame::Start() {
 void WebGame::ReadAccelerometer(Runtime& runtime, double dt) {
   if (const auto reading = motion_.Reading()) runtime.input().SetAcceleration(*reading);
   motion_.AddReadings(runtime.time(), runtime.time() + dt, runtime.input());
+  runtime.SetDeviceTurn(orientation_.Turn());  // the phone's turn comes with its motion
 }
 
 void WebGame::AfterStep(Runtime& runtime) {

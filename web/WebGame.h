@@ -10,6 +10,7 @@
 #include "engine/platform/web/BrowserBack.h"
 #include "engine/platform/web/BrowserStorage.h"
 #include "engine/platform/web/DeviceMotion.h"
+#include "engine/platform/web/DeviceOrientation.h"
 #include "engine/platform/web/PageControls.h"
 #include "engine/platform/web/PageLifecycle.h"
 #include "engine/platform/web/SingleTab.h"
@@ -36,7 +37,7 @@ class WebGame final : public app::LoopHost {
       "GameLogic.gameState,GameLogic.Steps,Button_Functions.SplashscreenExit.activeInHierarchy,"
       "Button_Functions.infoScreen.active,TutorialManager.tutorial2.activeInHierarchy,"
       "GameLogic.orange,GameLogic.GPoints,PlayerSkins.selectedSkin,"
-      "WalkMode.active";
+      "WalkMode.active,TrashBehavior[0].position,ArViewFraming.rotation";
   /// A page hidden this long, while motion came in, may have missed a walk: the game says so.
   static constexpr double kMissedWalkMs = 60000;
 
@@ -61,6 +62,7 @@ class WebGame final : public app::LoopHost {
   BrowserStorage storage_;  ///< read once this tab plays
   SingleTab tab_;
   DeviceMotion motion_;
+  DeviceOrientation orientation_;
   std::unique_ptr<app::GameSession> session_;
   std::unique_ptr<sdl::GameWindow> window_;
   std::unique_ptr<app::FrameLoop> loop_;
