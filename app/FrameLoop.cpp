@@ -1,6 +1,7 @@
 #include "app/FrameLoop.h"
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <system_error>
 
@@ -9,34 +10,13 @@
 
 namespace wp::app {
 
-namespace {
-
-/// The window's picture is gone or no longer fits: it was uncovered, resized or shown again,
-/// or the renderer lost its textures.
-bool LosesThePicture(const SDL_Event& event) {
-  if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return true;
-  if (event.type != SDL_WINDOWEVENT) return false;
-  switch (event.window.event) {
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-      return true;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
-
 FrameLoop::FrameLoop(GameSession& session, sdl::GameWindow& window, LoopHost& host,
                      std::vector<ValuePath> watches)
     : rt_(session.runtime()),
       window_(window),
       host_(host),
       drawer_(window.renderer(), session.options().assetsRoot),
-      touch_(rt_),
+      fingers_(rt_),
       watches_(std::move(watches)) {}
 
 void FrameLoop::Start() {
@@ -65,56 +45,80 @@ void FrameLoop::Finish() {
   (void)rt_.prefs().Save();
 }
 
-void FrameLoop::Resume() {
-  if (!rt_.paused()) return;  // a window restored from maximised was never away
-  rt_.Resume();
-  clock_.Restart();
-  redraw_ = true;
-}
-
 void FrameLoop::HandleEvents() {
-  SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) {
-    touch_.Handle(event);
-    if (event.type == SDL_QUIT) quit_ = true;
-    if (event.type == SDL_KEYDOWN) Do(ActionOfKey(event.key));
-    if (LosesThePicture(event)) redraw_ = true;
-    host_.HandleEvent(*this, event);
-  }
+  HostEvent event;
+  while (host_.PollEvent(event)) Handle(event);
 }
 
-void FrameLoop::Do(KeyAction action) {
-  switch (action) {
-    case KeyAction::kNone:
+void FrameLoop::Handle(const HostEvent& event) {
+  switch (event.kind) {
+    case HostEvent::Kind::kTouch:
+      fingers_.Take(event.touch);
       break;
-    case KeyAction::kPageLeft:
-      touch_.QueueSwipe(true);
+    case HostEvent::Kind::kKey:
+      Do(event.key);
       break;
-    case KeyAction::kPageRight:
-      touch_.QueueSwipe(false);
+    case HostEvent::Kind::kPause:
+      Pause();
       break;
-    case KeyAction::kBack:
-      Back();
+    case HostEvent::Kind::kResume:
+      Resume();
+      redraw_ = true;
       break;
-    case KeyAction::kScreenshot:
-      screenshotWanted_ = true;
+    case HostEvent::Kind::kLowMemory:
+      // The platform may stop the game next: what there is to save is saved now.
+      (void)rt_.prefs().Save();
       break;
-    case KeyAction::kQuit:
+    case HostEvent::Kind::kRedraw:
+      redraw_ = true;
+      break;
+    case HostEvent::Kind::kQuit:
+      // Said at once, as a platform ending the process would not wait for the next frame.
+      if (!quit_) (void)rt_.prefs().Save();
       quit_ = true;
       break;
   }
 }
 
-void FrameLoop::Back() {
-  BackAction::Press(rt_);
+void FrameLoop::Pause() {
+  if (rt_.paused()) return;
+  rt_.Pause();  // saves the store, holds the sound
+  host_.Paused();
+}
+
+void FrameLoop::Resume() {
+  if (!rt_.paused()) return;  // a window restored from maximised was never away
+  rt_.Resume();
+  clock_.Restart();
+  host_.Resumed();
+}
+
+void FrameLoop::Do(HostKey key) {
+  switch (key) {
+    case HostKey::kPageLeft:
+      fingers_.QueueSwipe(true);
+      break;
+    case HostKey::kPageRight:
+      fingers_.QueueSwipe(false);
+      break;
+    case HostKey::kBack:
+      BackAction::Press(rt_);
+      break;
+    case HostKey::kScreenshot:
+      screenshotWanted_ = true;
+      break;
+    case HostKey::kQuit:
+      quit_ = true;
+      break;
+  }
 }
 
 void FrameLoop::Step() {
   const double dt = clock_.Tick();
   host_.ReadAccelerometer(rt_, dt);
-  touch_.BeginFrame();
+  fingers_.BeginFrame(dt);
   rt_.Step(dt);
-  touch_.EndFrame();
+  fingers_.EndFrame();
   watches_.Report(rt_);
   host_.AfterStep(rt_);
 }

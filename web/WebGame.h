@@ -3,10 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "app/FrameLoop.h"
-#include "app/GameSession.h"
 #include "app/LoopHost.h"
-#include "engine/platform/sdl/GameWindow.h"
+#include "app/StartGame.h"
 #include "engine/platform/web/BrowserBack.h"
 #include "engine/platform/web/BrowserStorage.h"
 #include "engine/platform/web/DeviceMotion.h"
@@ -38,13 +36,15 @@ class WebGame final : public app::LoopHost {
   /// One animation frame.
   void Frame();
 
+  bool PollEvent(HostEvent& event) override;
   void ReadAccelerometer(Runtime& runtime, double dt) override;
   void AfterStep(Runtime& runtime) override;
+  void Paused() override;
+  void Resumed() override;
   [[nodiscard]] double MillisecondsSinceLaunch() const override;
   [[nodiscard]] std::string LaunchMoment() const override { return "the page was asked for"; }
 
  private:
-  void Start();
   void Hide();
   void Show();
   /// Another tab is to play: stops here for good, with everything saved.
@@ -53,9 +53,7 @@ class WebGame final : public app::LoopHost {
   BrowserStorage storage_;  ///< read once this tab plays
   SingleTab tab_;
   DeviceMotion motion_;
-  std::unique_ptr<app::GameSession> session_;
-  std::unique_ptr<sdl::GameWindow> window_;
-  std::unique_ptr<app::FrameLoop> loop_;
+  std::unique_ptr<app::RunningGame> game_;
   std::unique_ptr<PageLifecycle> lifecycle_;
   std::unique_ptr<BrowserBack> back_;
   bool wasDirty_ = false;
