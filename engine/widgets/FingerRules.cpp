@@ -53,22 +53,23 @@ void FingerRules::Queue(const Change& change) {
 
 void FingerRules::BeginFrame(double dt) {
   Input& input = runtime_->input();
-  if (pending_.empty()) {
-    if (!down_) return;
+  if (!pending_.empty()) {
+    const Touch touch = Deliver(pending_[pendingHead_++]);
+    if (pendingHead_ == pending_.size()) {
+      pending_.clear();
+      pendingHead_ = 0;
+    }
+    down_ = Ends(touch.phase) ? std::nullopt : std::optional<Touch>(touch);
+    input.SetTouch(touch);
+  } else if (down_) {
     down_->phase = TouchPhase::kStationary;
-    if (!strayed_) held_ += dt;
     input.SetTouch(*down_);
-    input.SetHoldSeconds(strayed_ ? 0 : held_);
+  } else {
     return;
   }
-  const Touch touch = Deliver(pending_[pendingHead_++]);
-  if (pendingHead_ == pending_.size()) {
-    pending_.clear();
-    pendingHead_ = 0;
-  }
-  down_ = Ends(touch.phase) ? std::nullopt : std::optional<Touch>(touch);
-  input.SetTouch(touch);
-  input.SetHoldSeconds(down_ && !strayed_ ? held_ : 0);
+  const bool holding = down_ && !strayed_;
+  if (holding && down_->phase != TouchPhase::kBegan) held_ += dt;
+  input.SetHoldSeconds(holding ? held_ : 0);
 }
 
 void FingerRules::EndFrame() {

@@ -103,7 +103,7 @@ TEST(FingerRules, AFingerHeldStillIsStationaryAndHeldUntilItStrays) {
   s.Touch(TouchPhase::kMoved, {310, 300});  // within the slop: still held
   s.Frame();
   s.Frame();
-  EXPECT_DOUBLE_EQ(s.hold, 2 * FingerScene::kDt);
+  EXPECT_DOUBLE_EQ(s.hold, 3 * FingerScene::kDt);  // since it began
   s.Touch(TouchPhase::kMoved, {400, 300});
   s.Touch(TouchPhase::kMoved, {500, 300});  // moves within one frame are one move
   s.Frame();
