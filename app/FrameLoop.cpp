@@ -10,14 +10,15 @@
 
 namespace wp::app {
 
-FrameLoop::FrameLoop(GameSession& session, sdl::GameWindow& window, LoopHost& host,
+FrameLoop::FrameLoop(GameSession& session, sdl::Screen& screen, LoopHost& host,
                      std::vector<ValuePath> watches)
     : rt_(session.runtime()),
-      window_(window),
+      window_(screen),
       host_(host),
-      drawer_(window.renderer(), session.options().assetsRoot),
+      drawer_(screen.renderer(), session.options().assetsRoot),
       fingers_(rt_),
-      watches_(std::move(watches)) {}
+      watches_(std::move(watches)),
+      clock_(host.FrameTimes()) {}
 
 void FrameLoop::Start() {
   rt_.StartPhase();

@@ -8,7 +8,7 @@
 #include "app/ValuePath.h"
 #include "app/WatchReport.h"
 #include "engine/platform/sdl/FrameDrawer.h"
-#include "engine/platform/sdl/GameWindow.h"
+#include "engine/platform/sdl/Screen.h"
 #include "engine/widgets/FingerRules.h"
 
 namespace wp::app {
@@ -21,8 +21,8 @@ namespace wp::app {
 /// animation callback) and brings its services (LoopHost).
 class FrameLoop {
  public:
-  /// `session`'s scene is loaded; `window` draws it. Both and `host` outlive the loop.
-  FrameLoop(GameSession& session, sdl::GameWindow& window, LoopHost& host,
+  /// `session`'s scene is loaded; `screen` shows it. Both and `host` outlive the loop.
+  FrameLoop(GameSession& session, sdl::Screen& screen, LoopHost& host,
             std::vector<ValuePath> watches);
 
   /// The start phase; its values are reported and its frame drawn, and the log tells how long
@@ -58,7 +58,7 @@ class FrameLoop {
   void SaveScreenshot();
 
   Runtime& rt_;
-  sdl::GameWindow& window_;
+  sdl::Screen& window_;
   LoopHost& host_;
   sdl::FrameDrawer drawer_;
   FingerRules fingers_;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/FrameClock.h"
 #include "engine/core/HostEvent.h"
 
 namespace wp {
@@ -41,6 +42,8 @@ class LoopHost {
   [[nodiscard]] virtual std::optional<std::filesystem::path> ScreenshotFile() const {
     return std::nullopt;
   }
+  /// The monotonic clock the frames are timed by; empty: the steady clock.
+  [[nodiscard]] virtual FrameClock::Now FrameTimes() const { return {}; }
   /// Milliseconds since the player launched the game, and how the log names that moment:
   /// the first frame's log line tells the wait the player had.
   [[nodiscard]] virtual double MillisecondsSinceLaunch() const = 0;
