@@ -14,11 +14,11 @@
 namespace wp::app {
 
 /// The game played on a screen, whatever the host: each frame the host's events (touches
-/// through the finger's rules, keys, the lifecycle, quit), then the accelerometer, the frame step, the watched values, and the frame drawn and
-/// presented, but only when it looks different from the one on the screen (FrameDrawer): a
-/// still screen costs its frame steps alone. Paused (the game in the background), a frame only
-/// looks at the events. The host schedules the frames (a loop of its own, the browser's
-/// animation callback) and brings its services (LoopHost).
+/// through the finger's rules, keys, the lifecycle, quit), then the accelerometer, the frame step,
+/// the watched values, and the frame drawn and presented, but only when it looks different from the
+/// one on the screen (FrameDrawer): a still screen costs its frame steps alone. Paused (the game in
+/// the background), a frame only looks at the events. The host schedules the frames (a loop of its
+/// own, the browser's animation callback) and brings its services (LoopHost).
 class FrameLoop {
  public:
   /// `session`'s scene is loaded; `screen` shows it. Both and `host` outlive the loop.

@@ -37,11 +37,13 @@ struct HostEvent {
     kQuit,       ///< the player or the platform ends the game
   };
   Kind kind = Kind::kRedraw;
-  RawTouch touch{};                 ///< for kTouch
-  HostKey key = HostKey::kBack;     ///< for kKey
+  RawTouch touch{};              ///< for kTouch
+  HostKey key = HostKey::kBack;  ///< for kKey
 
   [[nodiscard]] static HostEvent Of(Kind kind) { return HostEvent{kind, {}, HostKey::kBack}; }
-  [[nodiscard]] static HostEvent Of(RawTouch touch) { return {Kind::kTouch, touch, HostKey::kBack}; }
+  [[nodiscard]] static HostEvent Of(RawTouch touch) {
+    return {Kind::kTouch, touch, HostKey::kBack};
+  }
   [[nodiscard]] static HostEvent Of(HostKey key) { return {Kind::kKey, {}, key}; }
 };
 

@@ -28,7 +28,7 @@ FingerRules::FingerRules(Runtime& runtime) : runtime_(&runtime) {
 
 void FingerRules::Take(const RawTouch& raw) {
   if (raw.phase == TouchPhase::kBegan && !finger_) finger_ = raw.finger;
-  if (!finger_ || *finger_ != raw.finger) return;  // only the first finger is the game's touch
+  if (!finger_ || *finger_ != raw.finger) return;    // only the first finger is the game's touch
   if (raw.phase == TouchPhase::kStationary) return;  // a finger held still is seen as such anyway
   if (Ends(raw.phase)) finger_.reset();
   Queue({{raw.phase, raw.position, 0}, true});

@@ -98,8 +98,8 @@ std::optional<float> TapPicker::OutlineDistance(const View& view, Vec2 screenPoi
   // the box's depth would reach further than the finger's reach.
   const SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>().TryGetT();
   const Vec3 center = sprite != nullptr ? Vec3(0) : collider.center;
-  const Vec3 half = sprite != nullptr ? Vec3(glm::abs(sprite->size) * 0.5F, 0)
-                                      : glm::abs(collider.size) * 0.5F;
+  const Vec3 half =
+      sprite != nullptr ? Vec3(glm::abs(sprite->size) * 0.5F, 0) : glm::abs(collider.size) * 0.5F;
   std::array<Vec2, ScreenHull::kPoints> corners{};
   for (std::size_t i = 0; i < corners.size(); ++i) {
     const Vec3 sign((i & 1U) != 0 ? 1 : -1, (i & 2U) != 0 ? 1 : -1, (i & 4U) != 0 ? 1 : -1);

@@ -110,9 +110,9 @@ TEST(PhoneTouch, TheArrowsPageInTheNavigationBarsOrder) {
   };
   using game::ScreenState::kExplore;
   const Case cases[] = {
-      {"UI/Nav/NextPageButton", kSteps, kAR},    {"UI/Nav/NextPageButton", kAR, kExplore},
+      {"UI/Nav/NextPageButton", kSteps, kAR},      {"UI/Nav/NextPageButton", kAR, kExplore},
       {"UI/Nav/NextPageButton", kExplore, kSteps}, {"UI/Nav/PrevPageButton", kSteps, kExplore},
-      {"UI/Nav/PrevPageButton", kExplore, kAR},  {"UI/Nav/PrevPageButton", kAR, kSteps},
+      {"UI/Nav/PrevPageButton", kExplore, kAR},    {"UI/Nav/PrevPageButton", kAR, kSteps},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.arrow) + " from " + std::to_string(c.from));

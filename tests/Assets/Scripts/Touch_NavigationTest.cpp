@@ -109,7 +109,8 @@ TEST(Touch_Navigatio, OnlyBeganAndEndedOfTheFirstTouchCount) {
   EXPECT_EQ(s.state(), kSteps);
 
   // An end without a new beginning is measured from the last recorded start.
-  const wp::Touch endFirst[] = {{TouchPhase::kEnded, {200, 70}, 0}, {TouchPhase::kBegan, {900, 0}, 1}};
+  const wp::Touch endFirst[] = {{TouchPhase::kEnded, {200, 70}, 0},
+                                {TouchPhase::kBegan, {900, 0}, 1}};
   s.rt.input().SetTouches(endFirst);
   s.Frame();
   EXPECT_EQ(Position(swipes, "endTouchPosition"), wp::Vec2(200, 70));
