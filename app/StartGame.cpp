@@ -39,7 +39,9 @@ Boot Booted(const GameSetup& setup, LoopHost& host, std::ostream& err) {
   auto loop = std::make_unique<FrameLoop>(*session, *window, host, std::move(watches));
   host.BeforeStart(rt);
   loop->Start();
-  return {std::make_unique<RunningGame>(std::move(window), std::move(session), std::move(loop)), 0};
+  Boot boot;
+  boot.game = std::make_unique<RunningGame>(std::move(window), std::move(session), std::move(loop));
+  return boot;
 }
 
 }  // namespace

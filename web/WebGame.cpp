@@ -1,5 +1,6 @@
 #include "web/WebGame.h"
 
+#include <SDL.h>
 #include <emscripten.h>
 
 #include <chrono>

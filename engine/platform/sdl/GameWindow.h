@@ -30,7 +30,7 @@ class GameWindow final : public Screen {
   GameWindow(const std::filesystem::path& icon);
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
-  ~GameWindow();
+  ~GameWindow() override;
 
   [[nodiscard]] SDL_Window* window() const { return window_; }
   [[nodiscard]] SDL_Renderer* renderer() const override { return renderer_; }
