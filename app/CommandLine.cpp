@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "Assets/Scripts/CalendarDay.h"
 #include "app/CheckScene.h"
 #include "app/Paths.h"
 #include "app/Play.h"
@@ -24,14 +25,7 @@ namespace {
 std::string CheckDate(const std::string& text) {
   const bool digits = text.size() == 8 && text.find_first_not_of("0123456789") == std::string::npos;
   if (!digits) return "expected a date as YYYYMMDD, e.g. 20261223, got " + Quoted(text);
-  const int year = std::stoi(text.substr(0, 4));
-  const int month = std::stoi(text.substr(4, 2));
-  const int day = std::stoi(text.substr(6, 2));
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool known = month >= 1 && month <= 12 && day >= 1 &&
-                     day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
-  return known ? std::string() : "no such date: " + text;
+  return game::CalendarDay::Parse(text) ? std::string() : "no such date: " + text;
 }
 
 /// "YYYY-MM-DDTHH:MM:SS", a local date and time that exists.
@@ -61,11 +55,19 @@ CLI::Validator RegularFile(FileUse use) {
           "FILE"};
 }
 
+/// A file the run writes or creates: an empty name would leave the option silently unset.
+const CLI::Validator kNamedFile(
+    [](const std::string& text) {
+      return text.empty() ? std::string("expected a file name, got ''") : std::string();
+    },
+    "FILE");
+
 void AddSessionOptions(CLI::App& cmd, SessionOptions& session, std::string& scene,
                        std::string& prefs, std::string& trace) {
   cmd.add_option("--scene", scene, "the scene to load (default: the game's main scene)")
       ->check(RegularFile(FileUse::kRead));
-  cmd.add_option("--prefs", prefs, "the preference store file; created when absent");
+  cmd.add_option("--prefs", prefs, "the preference store file; created when absent")
+      ->check(kNamedFile);
   cmd.add_option("--accel-trace", trace,
                  "accelerometer readings from a recorded trace (CSV t,x,y,z)")
       ->check(RegularFile(FileUse::kRead));
@@ -141,7 +143,8 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
   simCmd->add_option("--set", sim.sets, "PATH=JSON: set a field before the start routines run");
   simCmd->add_option("--watch", sim.watches, "PATH[,PATH...]: values printed after every frame");
   std::string render;
-  simCmd->add_option("--render", render, "FILE: draw the frame after the last step into a PNG");
+  simCmd->add_option("--render", render, "FILE: draw the frame after the last step into a PNG")
+      ->check(kNamedFile);
   simCmd->add_option("--render-size", sim.renderSize,
                      "WxH of the --render picture (default 1080x1920)");
   std::string touch = "raw";
@@ -153,7 +156,8 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
   std::string checkFile;
   CLI::App* checkCmd =
       app.add_subcommand("check-scene", "check a scene file and list empty references");
-  checkCmd->add_option("FILE", checkFile, "the scene file (default: the game's main scene)");
+  checkCmd->add_option("FILE", checkFile, "the scene file (default: the game's main scene)")
+      ->check(RegularFile(FileUse::kRead));
 
   PlayOptions play;
   std::string playScene, playPrefs, playTrace;
@@ -185,7 +189,7 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
   }
   if (*checkCmd) {
     return RunCheckScene(checkFile.empty() ? MainScene() : std::filesystem::path(checkFile),
-                         AssetsRoot(), out);
+                         AssetsRoot(), out, err);
   }
   FinishSession(play.session, playScene, playPrefs.empty() ? SavedGameFile().string() : playPrefs,
                 playTrace);

@@ -1,14 +1,39 @@
 #include "app/FrameLoop.h"
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <system_error>
 
 #include "engine/core/PreferenceStore.h"
 #include "engine/widgets/BackAction.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/UiLayout.h"
 
 namespace wp::app {
+
+namespace {
+
+/// What the UI shows, in one number: its live elements and their places, which a screen's
+/// change moves at once (its navigation button grows) even while the screens glide.
+std::uint64_t LiveUi(Runtime& runtime) {
+  std::uint64_t digest = 0;
+  const auto mix = [&](auto value) {
+    digest =
+        (digest ^ static_cast<std::uint64_t>(std::hash<decltype(value)>{}(value))) * 1099511628211U;
+  };
+  UiLayout::ForEachLive(runtime.scene(), [&](const UiNode& node) {
+    mix(node.object->id().index);
+    for (const float f :
+         {node.rect.center.x, node.rect.center.y, node.rect.size.x, node.rect.size.y})
+      mix(f);
+  });
+  return digest;
+}
+
+}  // namespace
 
 FrameLoop::FrameLoop(GameSession& session, sdl::Screen& screen, LoopHost& host,
                      std::vector<ValuePath> watches)
@@ -39,6 +64,10 @@ FrameLoop::Outcome FrameLoop::Frame() {
   if (quit_) return Outcome::kQuit;
   if (rt_.paused()) return Outcome::kStill;
   Step();
+  if (backFrom_) {
+    host_.BackDone(*backFrom_ != LiveUi(rt_));
+    backFrom_.reset();
+  }
   return Draw() ? Outcome::kPresented : Outcome::kStill;
 }
 
@@ -103,7 +132,7 @@ void FrameLoop::Do(HostKey key) {
       fingers_.QueueSwipe(false);
       break;
     case HostKey::kBack:
-      BackAction::Press(rt_);
+      Back();
       break;
     case HostKey::kScreenshot:
       screenshotWanted_ = true;
@@ -111,6 +140,19 @@ void FrameLoop::Do(HostKey key) {
     case HostKey::kQuit:
       quit_ = true;
       break;
+  }
+}
+
+void FrameLoop::Back() {
+  const std::uint64_t before = LiveUi(rt_);
+  const Ref<Panel> pressed = BackAction::Press(rt_);
+  const Panel* panel = pressed.TryGetT();
+  if (panel == nullptr) {
+    host_.BackDone(false);
+  } else if (panel->gameObject().parent().IsValid()) {
+    host_.BackDone(true);  // it closed a panel
+  } else {
+    backFrom_ = before;  // the game's own Back: a screen back, or nothing at the first one
   }
 }
 

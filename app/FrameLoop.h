@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "app/FrameClock.h"
@@ -49,6 +51,9 @@ class FrameLoop {
  private:
   void HandleEvents();
   void Do(HostKey key);
+  /// Back, as Escape does and a platform's own back button would. The host hears whether it
+  /// went anywhere (LoopHost::BackDone).
+  void Back();
   void Pause();
   /// Back from the background (Runtime::Pause): the next frame counts from now.
   void Resume();
@@ -69,6 +74,8 @@ class FrameLoop {
   /// the background.
   bool redraw_ = true;
   bool quit_ = false;
+  /// The UI as it was before the game's own Back, until the frame step shows whether it moved.
+  std::optional<std::uint64_t> backFrom_;
 };
 
 }  // namespace wp::app

@@ -31,8 +31,10 @@ GameSession::GameSession(const SessionOptions& options)
   }
   rt.SetCameras(MakeCameraService(options_.camera, rt.log()));
   if (options_.accelTrace) {
-    rt.SetAccelerometer(
-        std::make_unique<TraceAccelerometer>(TraceAccelerometer::Load(*options_.accelTrace)));
+    auto trace =
+        std::make_unique<TraceAccelerometer>(TraceAccelerometer::Load(*options_.accelTrace));
+    if (const auto notice = trace->DroppedNotice()) rt.log().Warning(*notice);
+    rt.SetAccelerometer(std::move(trace));
   }
 }
 

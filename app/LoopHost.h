@@ -38,6 +38,10 @@ class LoopHost {
   /// (the page's storage, audio, wake lock).
   virtual void Paused() {}
   virtual void Resumed() {}
+  /// After Back: whether it went anywhere (closed a panel, went back a screen). Where it did
+  /// not, a host whose Back is the system's leaves, as a phone app's Back at its root does (the
+  /// page goes back in the browser's history); the window stays.
+  virtual void BackDone(bool /*wentSomewhere*/) {}
   /// Where a screenshot asked for now is written; none: this host takes none.
   [[nodiscard]] virtual std::optional<std::filesystem::path> ScreenshotFile() const {
     return std::nullopt;

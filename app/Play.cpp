@@ -11,6 +11,7 @@
 #include "app/QuitSignals.h"
 #include "app/RepeatedFaultFilter.h"
 #include "app/StartGame.h"
+#include "engine/core/PlausibleReading.h"
 #include "engine/platform/headless/WalkingMotion.h"
 #include "engine/platform/sdl/LifecycleWatch.h"
 #include "engine/platform/sdl/SdlEvents.h"
@@ -61,7 +62,15 @@ class WindowHost final : public LoopHost {
   void ReadAccelerometer(Runtime& rt, double dt) override {
     if (traced_) return;
     if (sensor_) {
-      if (const auto reading = sensor_->Read()) rt.input().SetAcceleration(*reading);
+      const auto reading = sensor_->Read();
+      if (reading && IsPlausibleReading(*reading)) {
+        rt.input().SetAcceleration(*reading);
+      } else if (reading && !sensorFaultTold_) {
+        sensorFaultTold_ = true;
+        rt.log().Warning("The accelerometer gave a reading no phone can (beyond " +
+                         std::to_string(static_cast<int>(kMaxReadingG)) +
+                         " g or not a number); such readings are dropped.");
+      }
       return;
     }
     const bool walking = SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_W] != 0;
@@ -84,6 +93,7 @@ class WindowHost final : public LoopHost {
   std::unique_ptr<sdl::SensorAccelerometer> sensor_;
   bool traced_ = false;
   double walkTime_ = 0;
+  bool sensorFaultTold_ = false;
 };
 
 }  // namespace

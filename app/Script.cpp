@@ -1,9 +1,12 @@
 #include "app/Script.h"
 
+#include "Assets/Scripts/CalendarDay.h"
+
 #include <cmath>
 #include <limits>
 
 #include "engine/core/JsonText.h"
+#include "engine/core/PlausibleReading.h"
 #include "engine/core/Quoted.h"
 
 namespace wp::app {
@@ -24,7 +27,12 @@ class LineReader {
 
   Vec3 Vector(const nlohmann::json& v) const {
     if (!v.is_array() || v.size() != 3) Fail("\"accel\" takes an array of 3 numbers");
-    return {Number(v[0], "accel"), Number(v[1], "accel"), Number(v[2], "accel")};
+    const Vec3 a(Number(v[0], "accel"), Number(v[1], "accel"), Number(v[2], "accel"));
+    if (!IsPlausibleReading(a)) {
+      Fail("\"accel\" takes readings in g from -" + std::to_string(static_cast<int>(kMaxReadingG)) +
+           " to " + std::to_string(static_cast<int>(kMaxReadingG)));
+    }
+    return a;
   }
 
   Touch ReadTouch(const nlohmann::json& v) const {
@@ -55,15 +63,13 @@ class LineReader {
     return t;
   }
 
-  /// "yyyyMMdd" with a month 01..12 and a day 01..31, as --today takes it.
+  /// "yyyyMMdd" naming a day of the calendar, as --today takes it.
   std::string Date(const nlohmann::json& v) const {
     std::string text = v.is_string() ? v.get<std::string>() : "";
     const bool digits =
         text.size() == 8 && text.find_first_not_of("0123456789") == std::string::npos;
     if (!digits) Fail("\"today\" takes a date as \"YYYYMMDD\", e.g. \"20261223\"");
-    const int month = std::stoi(text.substr(4, 2));
-    const int day = std::stoi(text.substr(6, 2));
-    if (month < 1 || month > 12 || day < 1 || day > 31) Fail("\"today\": no such date: " + text);
+    if (!game::CalendarDay::Parse(text)) Fail("\"today\": no such date: " + text);
     return text;
   }
 
@@ -96,7 +102,10 @@ std::vector<ScriptLine> ReadScript(std::istream& in, const std::string& name) {
       if (key == "dt") {
         if (!value.is_number()) reader.Fail("\"dt\" takes a number");
         line.dt = value.get<double>();
-        if (!(*line.dt > 0) || !std::isfinite(*line.dt)) reader.Fail("\"dt\" must be above 0");
+        // As --dt: a frame of 1e308 s would make the printed time infinite.
+        if (!(*line.dt > 0) || !(*line.dt < 1e9)) {
+          reader.Fail("\"dt\" takes seconds above 0 and below 1e9");
+        }
       } else if (key == "accel") {
         line.accel = reader.Vector(value);
       } else if (key == "touch") {

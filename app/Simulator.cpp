@@ -12,6 +12,7 @@
 #include "app/SimPrinter.h"
 #include "app/ValuePath.h"
 #include "engine/core/DateService.h"
+#include "engine/core/DurableFile.h"
 #include "engine/core/FileBytes.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/PreferenceStore.h"
@@ -72,6 +73,35 @@ void CheckRenderPlace(const std::string& file) {
   }
   if (std::filesystem::is_directory(path, error)) {
     throw SimInputError("--render " + file + ": a folder, not a picture file");
+  }
+}
+
+/// Whether two paths reach one file: the same inode, or, for a file not made yet, the same
+/// place once links are followed.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code error;
+  if (std::filesystem::equivalent(a, b, error)) return true;
+  const auto place = [](const std::filesystem::path& p) {
+    std::error_code ignored;
+    return std::filesystem::weakly_canonical(DurableFile::Resolve(p), ignored);
+  };
+  return place(a) == place(b);
+}
+
+/// A picture written over one of the run's own inputs would destroy it: the store would be set
+/// aside at the next start as unreadable.
+void CheckRenderIsNoInput(const SimOptions& options) {
+  const SessionOptions& session = options.session;
+  std::vector<std::pair<std::string, std::filesystem::path>> inputs = {{"--scene", session.scene}};
+  if (session.prefs) inputs.emplace_back("--prefs", *session.prefs);
+  if (session.prefs) inputs.emplace_back("--prefs", StoreLock::LockFileOf(*session.prefs));
+  if (session.accelTrace) inputs.emplace_back("--accel-trace", *session.accelTrace);
+  if (options.script && *options.script != "-") inputs.emplace_back("--script", *options.script);
+  for (const auto& [option, input] : inputs) {
+    if (SameFile(*options.render, input)) {
+      throw SimInputError("--render " + *options.render + ": the run reads that file (" + option +
+                          " " + input.string() + "); draw into another");
+    }
   }
 }
 
@@ -300,6 +330,7 @@ class Run {
   void PrepareRender() {
     const auto [width, height] = ParseRenderSize(options_.renderSize);
     CheckRenderPlace(*options_.render);
+    CheckRenderIsNoInput(options_);
     const std::string font = sdl::FrameDrawer::kDefaultFont;
     const std::vector<std::string> faults = sdl::AssetCheck::Faults(
         session_.runtime().scene(), session_.assets().root(), font, session_.runtime().log());
@@ -349,7 +380,14 @@ int RunSim(const SimOptions& options, std::istream& stdinStream, std::ostream& o
       return 1;
     }
     // After the save: a picture that cannot be written loses no saved values.
-    return run.Render(err) ? 0 : 1;
+    const bool drawn = run.Render(err);
+    // The printed lines are the run's result: a full disk or a closed output fails it.
+    out.flush();
+    if (!out) {
+      err << "wanderpet sim: cannot write the output lines (standard output is full or closed)\n";
+      return 1;
+    }
+    return drawn ? 0 : 1;
   } catch (const SimInputError& e) {
     err << "wanderpet sim: " << e.what() << '\n';
   } catch (const ScriptError& e) {
@@ -362,6 +400,10 @@ int RunSim(const SimOptions& options, std::istream& stdinStream, std::ostream& o
     err << "wanderpet sim: " << e.what() << '\n';
   } catch (const PrefsFileError& e) {
     err << "wanderpet sim: --prefs " << e.what() << '\n';
+  } catch (const PrefsReadError& e) {
+    // As a failed save: the run could not keep its values, and nothing in the way is bad input.
+    err << "wanderpet sim: --prefs " << e.what() << '\n';
+    return 1;
   } catch (const StoreInUseError& e) {
     // Like a save that fails: the run cannot keep its values.
     err << "wanderpet sim: --prefs " << e.what() << '\n';

@@ -57,6 +57,10 @@ Boot StartGame(const GameSetup& setup, LoopHost& host, std::ostream& err) {
     err << setup.teller << ": --watch " << e.what() << '\n';
   } catch (const PrefsFileError& e) {
     err << setup.teller << ": --prefs " << e.what() << '\n';
+  } catch (const PrefsReadError& e) {
+    // As a failed save: the run could not keep its values, and nothing in the way is bad input.
+    err << setup.teller << ": --prefs " << e.what() << '\n';
+    return {nullptr, 1};
   } catch (const StoreInUseError& e) {
     err << setup.teller << ": " << e.what() << '\n';
     return {nullptr, 1};

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "fuzz/FuzzScratch.h"
 
@@ -46,8 +47,11 @@ void ApplyRenderOptions(std::string_view bytes) {
   if (bytes.empty()) return;
   const auto place = static_cast<unsigned char>(bytes[0]) % 6U;
   std::string_view rest = bytes.substr(1);
-  rest = rest.substr(0, rest.find_first_of(std::string_view("\0\n", 2)));
-  const std::string size(rest);
+  const std::size_t lineEnd = rest.find_first_of(std::string_view("\0\n", 2));
+  const std::string size(rest.substr(0, lineEnd));
+  // After the size's line, a scene of its own to draw in place of the main one.
+  const std::string_view scene =
+      lineEnd == std::string_view::npos ? std::string_view() : rest.substr(lineEnd + 1);
   // A picture of more than a megapixel takes seconds to draw and encode: the tests draw those.
   if (Pixels(size) > (1L << 20)) return;
 
@@ -72,7 +76,13 @@ void ApplyRenderOptions(std::string_view bytes) {
     default:
       break;
   }
-  const int status = RunCommand({"sim", "--render", file.string(), "--render-size", size});
+  std::vector<std::string> args = {"sim", "--render", file.string(), "--render-size", size};
+  if (!scene.empty()) {
+    const fs::path sceneFile = folder / "drawn.scene.json";
+    std::ofstream(sceneFile, std::ios::binary) << scene;
+    args.insert(args.end(), {"--scene", sceneFile.string()});
+  }
+  const int status = RunCommand(args);
   if (place > 1) return;
   if (status == 0) {
     SDL_Surface* png = IMG_Load(file.c_str());

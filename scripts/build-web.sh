@@ -27,6 +27,7 @@ as_root() {
 ensure_deb_src() {
   if apt-get source --print-uris libsdl2 >/dev/null 2>&1; then return; fi
   local codename list=/etc/apt/sources.list.d/wanderpet-deb-src.list
+  # shellcheck source=/dev/null
   codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
   python3 - "$codename" >"$out/deb-src.list" <<'EOF'
 import glob, re, sys
@@ -97,15 +98,17 @@ build_library() {
   fi
   # Configured afresh: a cache made with other options, or in another clone, misleads cmake.
   rm -rf "$deps/build/$source"
-  emcmake cmake -S "$deps/src/$source/tree" -B "$deps/build/$source" -DCMAKE_BUILD_TYPE=Release \
-    -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
-    -DCMAKE_FIND_ROOT_PATH="$prefix" "$@" >"$deps/$source.log" 2>&1 &&
-    cmake --build "$deps/build/$source" -j"${library_jobs:-$jobs}" >>"$deps/$source.log" 2>&1 &&
-    cmake --install "$deps/build/$source" >>"$deps/$source.log" 2>&1 || {
+  if ! {
+    emcmake cmake -S "$deps/src/$source/tree" -B "$deps/build/$source" -DCMAKE_BUILD_TYPE=Release \
+      -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
+      -DCMAKE_FIND_ROOT_PATH="$prefix" "$@" >"$deps/$source.log" 2>&1 &&
+      cmake --build "$deps/build/$source" -j"${library_jobs:-$jobs}" >>"$deps/$source.log" 2>&1 &&
+      cmake --install "$deps/build/$source" >>"$deps/$source.log" 2>&1
+  }; then
     tail -n 30 "$deps/$source.log" >&2
     echo "build-web: $source failed; the whole log is $deps/$source.log" >&2
     return 1
-  }
+  fi
   echo "$*" >"$stamp"
   # The installed library is all that is kept: the sources and build trees are ten times its size.
   rm -rf "$deps/src/$source" "$deps/build/$source"

@@ -6,7 +6,7 @@
 #
 #   play   building and playing the game (scripts/play.sh)
 #   test   what play needs, and the tests, the sanitizer and fuzz builds, the benchmarks and
-#          the lint
+#          the lint (of the C++, the JavaScript, the shell scripts and the Python)
 #   web    the browser build (scripts/build-web.sh) and what its tests in headless chromium
 #          need beside the desktop build
 #
@@ -20,9 +20,10 @@ play=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   nlohmann-json3-dev libglm-dev libcli11-dev libfmt-dev libfast-float-dev
 )
+# The lint of the scripts and tools takes shellcheck and pyflakes3; ESLint comes from npm.
 test=(
   git python3
-  clang-format clang-tidy clang-14 libclang-rt-14-dev
+  clang-format clang-tidy clang-14 libclang-rt-14-dev shellcheck pyflakes3
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool
 )
@@ -64,9 +65,9 @@ for p in "${packages[@]}"; do
   fi
 done
 
-# The browser tests install their npm packages; any node that brings npm will do.
+# The browser tests and the lint install their npm packages; any node that brings npm will do.
 for group in "$@"; do
-  if [ "$group" = web ] && ! command -v npm >/dev/null 2>&1; then missing+=(npm); fi
+  if [ "$group" != play ] && ! command -v npm >/dev/null 2>&1; then missing+=(npm); fi
 done
 
 if [ ${#missing[@]} -eq 0 ]; then

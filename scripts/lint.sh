@@ -1,10 +1,22 @@
 #!/usr/bin/env bash
-# Checks formatting and runs clang-tidy over all the project's own C++ (the game, the engine, the
-# app and the page, and the tests, benchmarks, fuzz targets and tools); any finding fails.
-# Uses build/ (configured here when it is missing) for the compile commands.
+# Checks all the project's own sources; any finding fails. The JavaScript (the page's libraries,
+# its service worker, the scripts and the browser tests) with ESLint (tools/lint/, its version
+# pinned in the lock file), the shell scripts with shellcheck, the Python with pyflakes; the C++
+# (the game, the engine, the app and the page, and the tests, benchmarks, fuzz targets and
+# tools) with clang-format and clang-tidy, which use build/ (configured here when it is missing)
+# for the compile commands.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
+
+mapfile -t scripts < <(git ls-files '*.js' '*.mjs')
+[ -x tools/lint/node_modules/.bin/eslint ] ||
+  (cd tools/lint && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error >/dev/null)
+tools/lint/node_modules/.bin/eslint --config tools/lint/eslint.config.mjs --max-warnings 0 "${scripts[@]}"
+mapfile -t shells < <(git ls-files '*.sh')
+shellcheck -x "${shells[@]}"
+mapfile -t pythons < <(git ls-files '*.py')
+pyflakes3 "${pythons[@]}"
 mapfile -t files < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run --Werror "${files[@]}"
 [ -f build/compile_commands.json ] || cmake -S . -B build >/dev/null

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Draws web/icon.html as a square PNG with headless chromium: render-icon.sh SIZE OUT.png
+# Draws web/icon.html as a square PNG with headless chromium: render-icon.sh SIZE OUT.png [maskable]
 set -euo pipefail
 size=$1
 out=$2
-page="$(cd "$(dirname "$0")/.." && pwd)/web/icon.html"
+page="$(cd "$(dirname "$0")/.." && pwd)/web/icon.html${3:+#$3}"
 args=(--headless=new --disable-gpu --hide-scrollbars "--window-size=$size,$size")
 # Chromium will not start its sandbox as root; the page drawn is our own file.
 if [ "$(id -u)" -eq 0 ]; then args+=(--no-sandbox); fi

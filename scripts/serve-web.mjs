@@ -17,11 +17,23 @@ const types = {
 };
 
 // The page's own files: build-web/ also holds the build's tree, which is nobody's business.
-const kSiteFile = /^\/(index\.(html|js|wasm|data)|sw\.js|manifest\.webmanifest|icon[\w-]*\.(svg|png))$/;
+const kSiteFile = /^\/(index\.(html|js|wasm|data)|sw\.js|manifest\.webmanifest|icon[\w-]*\.(svg|png)|screenshot-[\w-]+\.png)$/;
 // Asked for by the build's content hash (?v=...): the same URL never changes, so a year.
 const kForever = 'public, max-age=31536000, immutable';
 // Anything else may change with the next build: kept, but asked about every time.
 const kAskFirst = 'no-cache';
+// The build the sealed page names (web/seal-build.mjs writes it there).
+const kBuildName = /var wpBuild = '([0-9a-f]+)';/;
+
+/** The name of the build in `root` now, or null before it is sealed. Read at each asking, so a
+ * new build is served the moment it is written. */
+function currentBuild(root) {
+  try {
+    return kBuildName.exec(fs.readFileSync(path.join(root, 'index.html'), 'utf8'))?.[1] ?? null;
+  } catch {
+    return null;
+  }
+}
 
 /** What to send for `file`: the precompressed copy the browser accepts best, if there is one. */
 function variantOf(file, acceptEncoding) {
@@ -45,17 +57,24 @@ export function handler(folder) {
       response.writeHead(405, {Allow: 'GET, HEAD'}).end();
       return;
     }
-    const url = new URL(request.url, 'http://host');
+    // A path such as `//` is no URL to parse, and `%zz` no name to decode: both are the
+    // asker's fault, answered without taking the server down.
+    let url;
     let name;
     try {
+      url = new URL(request.url, 'http://host');
       name = decodeURIComponent(url.pathname);
     } catch {
-      response.writeHead(400).end();
+      response.writeHead(400, {'Content-Type': 'text/plain'}).end('bad request\n');
       return;
     }
     const page = name === '/' ? '/index.html' : name;
     const file = path.join(root, page);
-    if (!kSiteFile.test(page) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    // A file asked for by another build's name is not this build's: marked immutable, today's
+    // bytes would stay for good under the old name and mix two builds in an old page.
+    const version = url.searchParams.get('v');
+    if (!kSiteFile.test(page) || !fs.existsSync(file) || !fs.statSync(file).isFile() ||
+        (version !== null && version !== currentBuild(root))) {
       response.writeHead(404, {'Content-Type': 'text/plain'}).end('not found\n');
       return;
     }

@@ -17,7 +17,7 @@ start='{"call": "Button_Functions.Splashscreen_Button", "frames": 1}
 {"click": "CloseButtonTutorial", "frames": 1}'
 
 # Forty steps, one a frame, by the frame-to-frame rule (set in shot): the readings swing by more
-# than its threshold. The game's walking detector would want a real walk's twelve steps first.
+# than its threshold. The game's walking detector would want a real walk's first five steps.
 walk() {
   for _ in $(seq 20); do
     echo '{"accel": [0, 0, 1.5], "frames": 1}'

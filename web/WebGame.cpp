@@ -7,9 +7,11 @@
 #include <exception>
 #include <iostream>
 
+#include "Assets/Scripts/HiddenPageNotice.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/platform/sdl/SdlEvents.h"
 #include "engine/platform/web/BrowserCameraFeed.h"
+#include "engine/platform/web/LiveRegion.h"
 #include "engine/platform/web/PageAudio.h"
 #include "engine/platform/web/ScreenWakeLock.h"
 
@@ -59,6 +61,8 @@ void WebGame::Frame() {
   if (failed_) return;
   lifecycle_ = std::make_unique<PageLifecycle>([this] { Hide(); }, [this] { Show(); });
   back_ = std::make_unique<BrowserBack>();
+  controls_ = std::make_unique<PageControls>(
+      [this](Id object) { ScreenControls::Press(game_->runtime(), object); });
   ScreenWakeLock::Take();
   PageLifecycle::AnnounceShown();
 }
@@ -77,6 +81,8 @@ void WebGame::AfterStep(Runtime& runtime) {
   const bool dirty = runtime.prefs().dirty();
   if (wasDirty_ && !dirty) storage_.Flush();
   wasDirty_ = dirty;
+  controls_->Show(ScreenControls::Of(runtime));
+  LiveRegion::Say(shownTexts_.Fresh(runtime));
 }
 
 double WebGame::MillisecondsSinceLaunch() const {
@@ -97,11 +103,17 @@ void WebGame::Resumed() {
 }
 
 void WebGame::Hide() {
+  hiddenAt_ = emscripten_get_now();
+  countingWhenHidden_ = motion_.Reading().has_value();
   game_->Handle(HostEvent::Of(HostEvent::Kind::kPause));
 }
 
 void WebGame::Show() {
-  if (!handedOver_) game_->Handle(HostEvent::Of(HostEvent::Kind::kResume));
+  if (handedOver_) return;
+  game_->Handle(HostEvent::Of(HostEvent::Kind::kResume));
+  if (countingWhenHidden_ && emscripten_get_now() - hiddenAt_ > kMissedWalkMs) {
+    game::HiddenPageNotice::TellIn(game_->runtime());
+  }
 }
 
 void WebGame::HandOver() {

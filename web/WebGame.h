@@ -8,18 +8,21 @@
 #include "engine/platform/web/BrowserBack.h"
 #include "engine/platform/web/BrowserStorage.h"
 #include "engine/platform/web/DeviceMotion.h"
+#include "engine/platform/web/PageControls.h"
 #include "engine/platform/web/PageLifecycle.h"
 #include "engine/platform/web/SingleTab.h"
+#include "engine/widgets/ShownTexts.h"
 
 namespace wp::web {
 
 /// The game in the page: the frame loop run from the browser's animation callback, one Frame()
 /// an animation frame, with the page's services: device motion for the accelerometer, the
 /// saved game kept in IndexedDB, the page going hidden as going to the background, the
-/// browser's Back as a phone's, the screen kept awake, one tab at a time. The first frames wait
-/// for this tab to be the one that plays and for the saved game to come out of IndexedDB; then
-/// the scene loads and runs. Hidden, the page pauses the game, its sound and camera, saves, and
-/// lets the screen dim; shown, it goes on.
+/// browser's Back as a phone's, the screen kept awake, one tab at a time, the controls as the
+/// page's own buttons and what shows told in its live region, for a screen reader. The first
+/// frames wait for this tab to be the one that plays and for the saved game to come out of
+/// IndexedDB; then the scene boots (StartGame) and runs. Hidden, the page pauses the game, its
+/// sound and camera, saves, and lets the screen dim; shown, it goes on.
 class WebGame final : public app::LoopHost {
  public:
   /// Where the page's files sit: the packed assets, and the folder kept in IndexedDB.
@@ -29,7 +32,11 @@ class WebGame final : public app::LoopHost {
   /// browser tests) follow the game.
   static constexpr const char* kWatches =
       "GameLogic.gameState,GameLogic.Steps,Button_Functions.SplashscreenExit.activeInHierarchy,"
-      "Button_Functions.infoScreen.active,TutorialManager.tutorial2.activeInHierarchy";
+      "Button_Functions.infoScreen.active,TutorialManager.tutorial2.activeInHierarchy,"
+      "GameLogic.orange,GameLogic.GPoints,PlayerSkins.selectedSkin,"
+      "WalkMode.active";
+  /// A page hidden this long, while motion came in, may have missed a walk: the game says so.
+  static constexpr double kMissedWalkMs = 60000;
 
   WebGame();
 
@@ -41,6 +48,7 @@ class WebGame final : public app::LoopHost {
   void AfterStep(Runtime& runtime) override;
   void Paused() override;
   void Resumed() override;
+  void BackDone(bool wentSomewhere) override { BrowserBack::Done(wentSomewhere); }
   [[nodiscard]] double MillisecondsSinceLaunch() const override;
   [[nodiscard]] std::string LaunchMoment() const override { return "the page was asked for"; }
 
@@ -56,9 +64,14 @@ class WebGame final : public app::LoopHost {
   std::unique_ptr<app::RunningGame> game_;
   std::unique_ptr<PageLifecycle> lifecycle_;
   std::unique_ptr<BrowserBack> back_;
+  std::unique_ptr<PageControls> controls_;
+  ShownTexts shownTexts_;  ///< told through the page's live region
   bool wasDirty_ = false;
   bool failed_ = false;
   bool handedOver_ = false;
+  /// When the page went hidden, and whether it was counting steps then.
+  double hiddenAt_ = 0;
+  bool countingWhenHidden_ = false;
 };
 
 }  // namespace wp::web

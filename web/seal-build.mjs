@@ -8,14 +8,16 @@
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
+import {fileURLToPath} from 'node:url';
 import zlib from 'node:zlib';
 
 const folder = path.resolve(process.argv[2] ?? '');
-const here = path.dirname(new URL(import.meta.url).pathname);
+const here = path.dirname(fileURLToPath(import.meta.url));
 const kPlaceholder = 'WANDERPET_BUILD';
 // Asked for by the hash: what the page loads itself.
 const kHashed = ['index.js', 'index.wasm', 'index.data'];
-const kPlain = ['manifest.webmanifest', 'icon.svg', 'icon-180.png', 'icon-192.png', 'icon-512.png'];
+const kPlain = ['manifest.webmanifest', 'icon.svg', 'icon-180.png', 'icon-192.png', 'icon-512.png',
+                'icon-maskable-512.png'];
 
 const read = (name) => fs.readFileSync(path.join(folder, name));
 for (const name of ['index.html', ...kHashed, ...kPlain]) {
@@ -28,7 +30,8 @@ for (const name of ['index.html', ...kHashed, ...kPlain]) {
 // The page as the linker wrote it, whether or not an earlier run sealed it.
 const page = read('index.html').toString()
     .replace(/var wpBuild = '[^']*';/, `var wpBuild = '${kPlaceholder}';`)
-    .replace(/src="index\.js(\?v=[^"]*)?"/, 'src="index.js"');
+    .replace(/src="index\.js(\?v=[^"]*)?"/, 'src="index.js"')
+    .replace(/href="(index\.(wasm|data))\?v=[^"]*"/g, `href="$1?v=${kPlaceholder}"`);
 const hash = crypto.createHash('sha256');
 hash.update(page);
 for (const name of [...kHashed, ...kPlain]) hash.update(name).update(read(name));
@@ -36,13 +39,15 @@ hash.update(fs.readFileSync(path.join(here, 'sw.js')));
 const build = hash.digest('hex').slice(0, 16);
 
 const sealed = page.replace(`var wpBuild = '${kPlaceholder}';`, `var wpBuild = '${build}';`)
-    .replace('src="index.js"', `src="index.js?v=${build}"`);
+    .replace('src="index.js"', `src="index.js?v=${build}"`)
+    .replaceAll(`?v=${kPlaceholder}"`, `?v=${build}"`);
 if (!sealed.includes(build) || !sealed.includes(`index.js?v=${build}`)) {
   console.error('seal-build: index.html has no build name or index.js script to seal');
   process.exit(1);
 }
 fs.writeFileSync(path.join(folder, 'index.html'), sealed);
-const files = ['./', 'index.html', ...kHashed.map((n) => `${n}?v=${build}`), ...kPlain];
+// The page first, by the build's name too: the worker keeps the page that names these files.
+const files = [`index.html?v=${build}`, ...kHashed.map((n) => `${n}?v=${build}`), ...kPlain];
 const worker = fs.readFileSync(path.join(here, 'sw.js'), 'utf8')
     .replace(`'${kPlaceholder}'`, `'${build}'`)
     .replace(`['WANDERPET_FILES']`, JSON.stringify(files));

@@ -1,6 +1,7 @@
 #include "Assets/Scripts/AR_Camera.h"
 
 #include "engine/core/ClassBuilder.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/widgets/Renderer.h"
 
@@ -17,7 +18,10 @@ void AR_Camera::Start() {
   // The own copy, so that other renderers of the same material keep their look.
   wp::Material& material = img->GetComponent<wp::Renderer>()->material();
   material.mainTexture = webCam->texture();
-  webCam->Play();
+}
+
+void AR_Camera::Update() {
+  runtime().RunCamera(*webCam, img->activeInHierarchy());
 }
 
 }  // namespace game

@@ -6,9 +6,9 @@
 
 namespace game {
 
-/// Shows the device camera on `img`: at start it makes the feed, puts it on the own material of
-/// img's renderer and sets it running. The feed then runs for the rest of the game; whether it
-/// is seen depends only on whether img is live.
+/// Shows the device camera on `img`: at start it makes the feed and puts it on the own
+/// material of img's renderer. The camera runs only while img is live, so it is never on while
+/// nobody sees its picture (nor while the game is paused, which the runtime sees to).
 class AR_Camera final : public wp::Component {
   WP_REFLECTED_CLASS()
  public:
@@ -16,9 +16,10 @@ class AR_Camera final : public wp::Component {
   wp::ObjectRef img;
 
   void Start() override;
+  void Update() override;
 
-  /// The feed made at start; nullptr before (tests read it).
-  [[nodiscard]] const wp::CameraFeed* webCamForTest() const { return webCam; }
+  /// The feed made at start; nullptr before.
+  [[nodiscard]] wp::CameraFeed* feed() const { return webCam; }
 
  private:
   /// Owned by the runtime, which pulls it every frame.

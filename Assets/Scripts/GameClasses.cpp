@@ -1,15 +1,19 @@
 #include "Assets/Scripts/GameClasses.h"
 
 #include "Assets/Scripts/AR_Camera.h"
+#include "Assets/Scripts/ArViewFraming.h"
 #include "Assets/Scripts/ActiveGame.h"
 #include "Assets/Scripts/AudioManager.h"
 #include "Assets/Scripts/Button_Functions.h"
+#include "Assets/Scripts/CameraNotice.h"
 #include "Assets/Scripts/ChoiceMarks.h"
 #include "Assets/Scripts/CloseButtonTutorial.h"
+#include "Assets/Scripts/DailyGoal.h"
 #include "Assets/Scripts/DistanceLabel.h"
 #include "Assets/Scripts/Explore.h"
 #include "Assets/Scripts/FriendCountdown.h"
 #include "Assets/Scripts/GameLogic.h"
+#include "Assets/Scripts/HiddenPageNotice.h"
 #include "Assets/Scripts/HitBurst.h"
 #include "Assets/Scripts/LeafColorChanger.h"
 #include "Assets/Scripts/MascotMood.h"
@@ -21,6 +25,7 @@
 #include "Assets/Scripts/PlayerSkins.h"
 #include "Assets/Scripts/RPoints.h"
 #include "Assets/Scripts/Random_Spawner.h"
+#include "Assets/Scripts/ReturnGreeting.h"
 #include "Assets/Scripts/RiseFloat.h"
 #include "Assets/Scripts/StatNumbers.h"
 #include "Assets/Scripts/StatRises.h"
@@ -32,8 +37,10 @@
 #include "Assets/Scripts/Touch_Navigation.h"
 #include "Assets/Scripts/TrashBehavior.h"
 #include "Assets/Scripts/TrashHit.h"
+#include "Assets/Scripts/TrashPiece.h"
 #include "Assets/Scripts/TutorialManager.h"
 #include "Assets/Scripts/WalkKeyHint.h"
+#include "Assets/Scripts/WalkMode.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/widgets/WidgetClasses.h"
 
@@ -55,10 +62,13 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(LeafColorChanger::StaticClass());
   registry.Add(ChoiceMarks::StaticClass());
   registry.Add(AR_Camera::StaticClass());
+  registry.Add(ArViewFraming::StaticClass());
+  registry.Add(CameraNotice::StaticClass());
   registry.Add(Random_Spawner::StaticClass());
   registry.Add(TrashBehavior::StaticClass());
   registry.Add(RPoints::StaticClass());
   registry.Add(TrashHit::StaticClass());
+  registry.Add(TrashPiece::StaticClass());
   registry.Add(HitBurst::StaticClass());
   registry.Add(RiseFloat::StaticClass());
   registry.Add(StatRises::StaticClass());
@@ -75,7 +85,11 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(TutorialManager::StaticClass());
   registry.Add(CloseButtonTutorial::StaticClass());
   registry.Add(WalkKeyHint::StaticClass());
+  registry.Add(WalkMode::StaticClass());
   registry.Add(PetSave::StaticClass());
+  registry.Add(ReturnGreeting::StaticClass());
+  registry.Add(DailyGoal::StaticClass());
+  registry.Add(HiddenPageNotice::StaticClass());
 }
 
 }  // namespace game

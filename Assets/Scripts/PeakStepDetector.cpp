@@ -128,17 +128,26 @@ int PeakStepDetector::OnHeldStep(double since, double swing, const StepCounterCo
     run_ = 1;
     runGaps_ = {0, 0};
   }
-  runSwings_[static_cast<std::size_t>(run_ % start)] = swing;
-  if (run_ < start) return 0;
-  double sum = 0;
-  for (int i = 0; i < start; ++i) sum += runSwings_[static_cast<std::size_t>(i)];
-  // A vehicle's bounce keeps a rhythm of a kind too, but not a walker's swing.
-  if (sum < config.walkStartSwing * static_cast<double>(start)) return 0;
+  runSwings_[static_cast<std::size_t>(run_ % kMostWalkStartSteps)] = swing;
+  // A vehicle's bounce keeps a rhythm of a kind too, but not a walker's swing; a swing that
+  // only walking has shows a walk after fewer steps.
+  const int quick = std::clamp(config.walkQuickSteps, 1, start);
+  const bool walk = (run_ >= quick && RunSwing(quick) >= config.walkQuickSwing) ||
+                    (run_ >= start && RunSwing(start) >= config.walkStartSwing);
+  if (!walk) return 0;
   const int booked = heldSteps_;
   heldSteps_ = 0;
   run_ = 0;
   walking_ = true;
   return booked;
+}
+
+double PeakStepDetector::RunSwing(int steps) const {
+  double sum = 0;
+  for (int i = 0; i < steps; ++i) {
+    sum += runSwings_[static_cast<std::size_t>((run_ - i) % kMostWalkStartSteps)];
+  }
+  return sum / steps;
 }
 
 void PeakStepDetector::StopWalk() {

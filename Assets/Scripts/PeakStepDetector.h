@@ -17,15 +17,21 @@ namespace game {
 /// (each as long as the same foot's before it) and the swing of walking, which a jolt, a phone
 /// turned over or a vehicle's bounce do not have; then the run and the steps just before it are
 /// booked, and every step of the walk after it, a gap of two step periods counting the weak step
-/// it hides. A long pause ends the walk. Constant work per reading and no allocation.
+/// it hides. A run that swings as only a walker does is a walk sooner, with fewer steps. A long
+/// pause ends the walk. Constant work per reading and no allocation.
 class PeakStepDetector {
  public:
   /// The most steps a walk's start can be asked for (`walkStartSteps`).
   static constexpr int kMostWalkStartSteps = 16;
+  /// Steps in rhythm that begin a walk's rhythm (`InRhythm`).
+  static constexpr int kRhythmSteps = 3;
 
   /// Takes one reading: `time` in seconds, `magnitude` its length in g. Returns the steps to
   /// book now: usually 0 or 1, the held-back steps when a walk is recognised.
   int Add(double time, float magnitude, const StepCounterConfig& config);
+  /// A walk's rhythm has begun: three steps in a row in rhythm, or a walk under way; false
+  /// again once it ends. Sooner than the first booking, for what shows the walking at once.
+  [[nodiscard]] bool InRhythm() const { return walking_ || run_ >= kRhythmSteps; }
 
  private:
   /// A confirmed peak at `time` of `swing` g above the trough before it.
@@ -64,6 +70,8 @@ class PeakStepDetector {
   int run_ = 0;                      // of them, the last ones in rhythm
   std::array<double, 2> runGaps_{};  // the run's last two step times, older first; 0 for none
   std::array<double, kMostWalkStartSteps> runSwings_{};  // swings of the run, round robin
+  /// The mean swing of the run's last `steps` steps.
+  [[nodiscard]] double RunSwing(int steps) const;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Assets/Scripts/TimeAway.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/PreferenceStore.h"
@@ -26,6 +27,7 @@ const wp::ClassInfo& PetSave::StaticClass() {
                                         .Field("game", &PetSave::game)
                                         .Field("skins", &PetSave::skins)
                                         .Field("garden", &PetSave::garden)
+                                        .Field("awaySeconds", &PetSave::awaySeconds)
                                         .Build();
   return info;
 }
@@ -36,13 +38,27 @@ void PetSave::Restore() {
   RestoreStat(orangeKey, hub.orange);
   RestoreStat(blueKey, hub.blue);
   RestoreStat(greenKey, hub.green);
+  CountTimeAway();
   hub.Happyness = hub.orange + hub.blue + hub.green;
   hub.RPoints = prefs.GetInt(recyclingKey, hub.RPoints);
   hub.GPoints = prefs.GetInt(discoveryKey, hub.GPoints);
   hub.tempDistance = std::max(0, prefs.GetInt(friendStepsKey, hub.tempDistance));
   hub.npcToggle = prefs.GetInt(friendWaitingKey, hub.npcToggle ? 1 : 0) != 0;
   RestoreChoices();
-  if (prefs.HasKey(lastPlayedKey)) lastPlayed_ = prefs.GetInt(lastPlayedKey);
+}
+
+void PetSave::CountTimeAway() {
+  wp::PreferenceStore& prefs = runtime().prefs();
+  if (!prefs.HasKey(lastPlayedKey)) return;
+  // From the end of that minute: a quick restart counts no time away, never a drain too many.
+  const std::int64_t last =
+      (static_cast<std::int64_t>(prefs.GetInt(lastPlayedKey)) + 1) * kSecondsPerMinute;
+  const std::int64_t away = TimeAway::Counted(last, runtime().wallClock().Now());
+  awaySeconds = static_cast<int>(away);
+  GameLogic& hub = *game;
+  for (float* stat : {&hub.orange, &hub.blue, &hub.green}) {
+    *stat = TimeAway::Drained(*stat, away, hub.reduceAmount, hub.statReduceTime);
+  }
 }
 
 void PetSave::RestoreStat(std::string_view key, float& stat) {

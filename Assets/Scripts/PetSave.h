@@ -16,13 +16,15 @@ namespace game {
 /// the friend waits, and the minute the game was last played. Restore reads them once, before
 /// anything else is given to the scene; the frame step writes each value when it changes, so
 /// the autosave, a pause and quitting take it along. A store without these keys leaves the
-/// scene's own values.
+/// scene's own values. The time since the last play drains the stats as TimeAway says.
 class PetSave final : public wp::Component {
   WP_REFLECTED_CLASS()
  public:
   wp::Ref<GameLogic> game;
   wp::Ref<PlayerSkins> skins;
   wp::Ref<LeafColorChanger> garden;
+  /// Seconds counted as time away at this launch; 0 for a first launch.
+  int awaySeconds = 0;
 
   static constexpr std::string_view orangeKey = "PetOrange";
   static constexpr std::string_view blueKey = "PetBlue";
@@ -41,9 +43,6 @@ class PetSave final : public wp::Component {
   void Restore() override;
   void Update() override;
 
-  /// The minute of the last launch's last save; none when the store has never held one.
-  [[nodiscard]] std::optional<std::int64_t> lastPlayedForTest() const { return lastPlayed_; }
-
  private:
   /// A stat kept as text; a value that does not read is reported and leaves the scene's.
   void RestoreStat(std::string_view key, float& stat);
@@ -51,12 +50,13 @@ class PetSave final : public wp::Component {
   void RestoreChoices();
   void KeepStat(std::string_view key, float value, float& kept);
   void Unreadable(std::string_view key, std::string_view what);
+  /// Drains the stats for the time since the minute last played.
+  void CountTimeAway();
 
   /// What was last written of each stat: a frame formats only what changed.
   float keptOrange_ = -1;
   float keptBlue_ = -1;
   float keptGreen_ = -1;
-  std::optional<std::int64_t> lastPlayed_;
 };
 
 }  // namespace game

@@ -23,6 +23,7 @@ const wp::ClassInfo& RiseFloat::StaticClass() {
                                         .Field("duration", &RiseFloat::duration)
                                         .Field("riseHeight", &RiseFloat::riseHeight)
                                         .Field("removeWhenDone", &RiseFloat::removeWhenDone)
+                                        .Field("unit", &RiseFloat::unit)
                                         .Operation("Add", &RiseFloat::Add)
                                         .Build();
   return info;
@@ -41,7 +42,7 @@ void RiseFloat::Add(int amount) {
   }
   if (total_ == 0) age_ = 0;
   total_ += amount;
-  label->text = "+" + wp::FormatInt(total_);
+  label->text = "+" + wp::FormatInt(total_) + unit;
   self.SetActive(true);
   Show();
 }

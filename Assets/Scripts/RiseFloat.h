@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -21,6 +23,7 @@ class RiseFloat final : public wp::Component {
   float duration = 1;            ///< seconds from the first rise to the end of the float
   float riseHeight = 80;         ///< logical pixels it climbs in that time
   bool removeWhenDone = false;   ///< a copy made for one rise goes when it ends
+  std::string unit;              ///< said after the number: "+12 steps on your walk"
 
   /// Adds `amount` (positive) to the float under way, or starts one. A float whose parent is
   /// not in sight starts nothing: nobody would see the rise.

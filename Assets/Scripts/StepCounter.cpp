@@ -27,6 +27,7 @@ const wp::ClassInfo& StepCounter::StaticClass() {
           .Field("StepsText", &StepCounter::StepsText)
           .Field("DistanceText", &StepCounter::DistanceText)
           .Field("gameLogic", &StepCounter::gameLogic)
+          .Field("walking", &StepCounter::walking)
           .Group("Configuration")
           .Field("config", &StepCounter::config)
           // The fields under this label, the two readings, are not scene data.
@@ -100,6 +101,7 @@ void StepCounter::DetectPeaks() {
   for (const wp::AccelReading& r : runtime().input().accelerationReadings()) {
     for (int n = peaks.Add(r.time, glm::length(r.a), settings); n > 0; --n) BookStep();
   }
+  walking = peaks.InRhythm();
   acceleration = runtime().input().acceleration();
   prevAcceleration = acceleration;
 }

@@ -24,6 +24,10 @@ class StepCounter final : public wp::Component, public wp::ClassWide<StepCounter
   wp::Ref<wp::TextLabel> DistanceText;  ///< shows the hub's distanceWalked
   wp::Ref<GameLogic> gameLogic;         ///< the hub
 
+  /// The walking detector hears a walk's rhythm: from the third step in rhythm, seconds before
+  /// the first steps are booked, until the walk ends. What shows the pet walking reads it.
+  bool walking = false;
+
   // "Configuration"
   wp::SettingsRef<StepCounterConfig> config;  ///< step length and threshold
 

@@ -1,5 +1,6 @@
 #include "Assets/Scripts/StepCounterConfig.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -52,6 +53,10 @@ const wp::ClassInfo& StepCounterConfig::StaticClass() {
           .Describe("Walking Detector", "Share a step may differ from the same foot's before.")
           .Field("walkStartSwing", &StepCounterConfig::walkStartSwing)
           .Describe("Walking Detector", "Least mean swing in g of those steps.")
+          .Field("walkQuickSteps", &StepCounterConfig::walkQuickSteps)
+          .Describe("Walking Detector", "Fewer steps in rhythm that count if they swing more.")
+          .Field("walkQuickSwing", &StepCounterConfig::walkQuickSwing)
+          .Describe("Walking Detector", "Least mean swing in g of those fewer steps.")
           .Field("walkStartBacklog", &StepCounterConfig::walkStartBacklog)
           .Describe("Walking Detector", "Steps just before them that count with them.")
           .Field("walkPauseTime", &StepCounterConfig::walkPauseTime)
@@ -87,10 +92,11 @@ Range Whole(std::string_view field, int StepCounterConfig::*member, double low, 
 
 // Wide enough for any tuning; beyond them a filter never moves or always jumps, a share is no
 // share, and the pedometer would count nothing or every wiggle.
-const std::array<Range, 19> kRanges{{
+const std::array<Range, 21> kRanges{{
     // As CalibrateStepLength takes it.
     Real("stepLength", &StepCounterConfig::stepLength, "a finite length", 0, false, kNoEnd),
-    Real("threshold", &StepCounterConfig::threshold, "a finite number", 0, true, kNoEnd),
+    // At 0 the frame-to-frame rule counts a step in every frame.
+    Real("threshold", &StepCounterConfig::threshold, "a finite number", 0, false, kNoEnd),
     Real("gravityTime", &StepCounterConfig::gravityTime, "a time in seconds", 0, false, 60),
     Real("peakSmoothingTime", &StepCounterConfig::peakSmoothingTime, "a time in seconds", 0, true,
          1),
@@ -108,6 +114,9 @@ const std::array<Range, 19> kRanges{{
           PeakStepDetector::kMostWalkStartSteps),
     Real("rhythmTolerance", &StepCounterConfig::rhythmTolerance, "a share", 0, false, 1),
     Real("walkStartSwing", &StepCounterConfig::walkStartSwing, "a swing in g", 0, true, 4),
+    Whole("walkQuickSteps", &StepCounterConfig::walkQuickSteps, 1,
+          PeakStepDetector::kMostWalkStartSteps),
+    Real("walkQuickSwing", &StepCounterConfig::walkQuickSwing, "a swing in g", 0, true, 4),
     Whole("walkStartBacklog", &StepCounterConfig::walkStartBacklog, 0, 1000),
     Real("walkPauseTime", &StepCounterConfig::walkPauseTime, "a time in seconds", 0, true, 60),
 }};
@@ -136,6 +145,15 @@ std::vector<wp::SettingsObject::Fault> StepCounterConfig::Faults() const {
     if (!above || !(value <= r.high) || !std::isfinite(value)) {
       faults.push_back({std::string(r.field), Expected(r)});
     }
+  }
+  // Below the shortest step the longest leaves no step in rhythm at all.
+  const auto named = [&faults](std::string_view field) {
+    return std::any_of(faults.begin(), faults.end(),
+                       [field](const Fault& f) { return f.field == field; });
+  };
+  if (!named("minStepInterval") && !named("maxStepInterval") && maxStepInterval < minStepInterval) {
+    faults.push_back({"maxStepInterval", "expected a time in seconds from minStepInterval (" +
+                                             Number(minStepInterval) + ") to 5"});
   }
   return faults;
 }

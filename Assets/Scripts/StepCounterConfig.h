@@ -35,9 +35,11 @@ class StepCounterConfig final : public wp::SettingsObject {
   float twinPeakShare = 0.7F;         ///< two close peaks this alike (smaller / larger) are twins
   int twinSteps = 2;                  ///< steps in a row with a twin that are shaking, not walking
   float missedStepTolerance = 0.15F;  ///< a gap of 2 step periods, give or take this, is 2 steps
-  int walkStartSteps = 12;            ///< steps in rhythm before a walk counts
-  float rhythmTolerance = 0.3F;       ///< share a step may differ from the same foot's before
-  float walkStartSwing = 0.14F;       ///< g, least mean swing of those steps
+  int walkStartSteps = 8;             ///< steps in rhythm before a walk counts
+  float rhythmTolerance = 0.35F;      ///< share a step may differ from the same foot's before
+  float walkStartSwing = 0.12F;       ///< g, least mean swing of those steps
+  int walkQuickSteps = 5;             ///< fewer steps in rhythm that count when they swing more
+  float walkQuickSwing = 0.2F;        ///< g, least mean swing of those fewer steps
   int walkStartBacklog = 12;          ///< steps before them that count with them
   float walkPauseTime = 3.0F;         ///< s, longest pause within one walk
 };

@@ -26,17 +26,59 @@ const wp::ClassInfo& StepDataHandler::StaticClass() {
 void StepDataHandler::CheckForNewDay() {
   wp::PreferenceStore& prefs = runtime().prefs();
   const std::string today = runtime().date().Today();
+  // A clock past year 9999 or before 1000 names no day the store can keep: the count goes on
+  // under the day it has.
+  if (!CalendarDay::Parse(today)) {
+    if (!dateWarned) {
+      dateWarned = true;
+      runtime().log().Warning("The device's date " + wp::Quoted(today) +
+                              " is no day of the calendar; the steps stay with the last day.");
+    }
+    LoadDailySteps();
+    return;
+  }
   // No date stored yet counts as today: the very first launch takes the load path.
   const std::string stored = prefs.GetString(lastRecordedDateKey, today);
-  // Any other text, an earlier date included, is a new day.
   if (stored == today) {
     LoadDailySteps();
     (void)ReadHistory();  // only to report an unreadable one at once
+  } else if (!CalendarDay::Parse(stored)) {
+    KeepStepsOfUnreadableDay(stored);
   } else {
     CloseDay(stored);
-    ResetDailySteps();
+    // A day the history holds was walked before (the clock set back and forward again, a time
+    // zone crossed and back): its count goes on from there.
+    StepHistory history = ReadHistory();
+    const int walked = history.Take(*CalendarDay::Parse(today));
+    if (walked > 0) {
+      prefs.SetString(stepHistoryKey, history.Format());
+      prefs.SetInt(dailyStepsKey, walked);
+      LoadDailySteps();
+    } else {
+      ResetDailySteps();
+    }
   }
   prefs.SetString(lastRecordedDateKey, today);
+}
+
+void StepDataHandler::KeepStepsOfUnreadableDay(const std::string& storedDate) {
+  wp::PreferenceStore& prefs = runtime().prefs();
+  StepHistory history = ReadHistory();
+  const int steps = std::max(0, prefs.GetInt(dailyStepsKey, 0));
+  std::string kept = "today's";
+  if (!history.entries().empty() && steps > 0) {
+    // The last day the store could name is the best guess of the day they were walked.
+    const CalendarDay last = history.entries().back().day;
+    history.Close(last, steps);
+    prefs.SetString(stepHistoryKey, history.Format());
+    kept = "those of " + last.Format();
+    ResetDailySteps();
+  } else {
+    LoadDailySteps();
+  }
+  runtime().log().Warning("The stored \"LastRecordedDate\" " + wp::Quoted(storedDate) +
+                          " is unreadable; its " + std::to_string(steps) + " steps are kept as " +
+                          kept + ".");
 }
 
 void StepDataHandler::SaveDailySteps(int stepCount) {
@@ -45,6 +87,7 @@ void StepDataHandler::SaveDailySteps(int stepCount) {
 
 void StepDataHandler::CheckForMidnight() {
   const std::string today = runtime().date().Today();
+  if (!CalendarDay::Parse(today)) return;  // told once by the day test
   if (runtime().prefs().GetString(lastRecordedDateKey, today) != today) CheckForNewDay();
 }
 

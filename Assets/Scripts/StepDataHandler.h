@@ -24,19 +24,23 @@ class StepDataHandler final : public wp::Component, public wp::ClassWide<StepDat
   /// While playing: when the date has changed since the last day test, closes the old day and
   /// starts the new one as the day test at a launch would.
   void CheckForMidnight();
+  /// The step history in the store; an unreadable one counts as empty, with a warning once.
+  [[nodiscard]] StepHistory ReadHistory();
 
  private:
   void ResetDailySteps();
   void LoadDailySteps();
+  /// A stored date that names no day: its count is added to the history's last day, or kept as
+  /// today's when the history has none, with a warning.
+  void KeepStepsOfUnreadableDay(const std::string& storedDate);
   /// Keeps the stored count as the total of the stored day in the step history.
   void CloseDay(const std::string& storedDate);
-  /// The step history in the store; an unreadable one counts as empty, with a warning once.
-  [[nodiscard]] StepHistory ReadHistory();
 
   static constexpr std::string_view lastRecordedDateKey = "LastRecordedDate";
   static constexpr std::string_view dailyStepsKey = "DailySteps";
   static constexpr std::string_view stepHistoryKey = "StepHistory";
   bool historyWarned = false;
+  bool dateWarned = false;
 };
 
 }  // namespace game

@@ -52,6 +52,15 @@ void StepHistory::Close(CalendarDay day, int steps) {
   }
 }
 
+int StepHistory::Take(CalendarDay day) {
+  const auto at = std::find_if(entries_.begin(), entries_.end(),
+                               [day](const Entry& e) { return e.day == day; });
+  if (at == entries_.end()) return 0;
+  const int steps = at->steps;
+  entries_.erase(at);
+  return steps;
+}
+
 int StepHistory::StepsOn(CalendarDay day) const {
   for (const Entry& e : entries_) {
     if (e.day == day) return e.steps;

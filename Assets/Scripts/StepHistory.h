@@ -33,6 +33,9 @@ class StepHistory {
   /// no step of either and counts none twice, where keeping the larger would drop the smaller
   /// stretch and replacing would drop the first.
   void Close(CalendarDay day, int steps);
+  /// Removes the entry of `day` and returns its total (0 when there is none): a day come back
+  /// to (the clock set back, then forward) goes on from its total and is closed again whole.
+  int Take(CalendarDay day);
   /// The total kept for `day`; 0 when there is none.
   [[nodiscard]] int StepsOn(CalendarDay day) const;
   [[nodiscard]] const std::vector<Entry>& entries() const { return entries_; }

@@ -35,6 +35,8 @@ const wp::ClassInfo& StepWeekChart::StaticClass() {
                                         .Field("barColor", &StepWeekChart::barColor)
                                         .Field("todayColor", &StepWeekChart::todayColor)
                                         .Field("labelColor", &StepWeekChart::labelColor)
+                                        .Field("dailyGoal", &StepWeekChart::dailyGoal)
+                                        .Field("goalLine", &StepWeekChart::goalLine)
                                         .Build();
   return info;
 }
@@ -47,7 +49,11 @@ void StepWeekChart::Update() {
   if (today != shownDay) LoadWeek(today);
 
   const int todaySteps = gameLogic->Steps;
-  const int top = ScaleFor(std::max(*std::max_element(past.begin(), past.end()), todaySteps));
+  const int best = std::max(*std::max_element(past.begin(), past.end()), todaySteps);
+  // With a goal the scale takes it in, so that its line is on the chart.
+  const int top = ScaleFor(dailyGoal.IsValid() ? std::max(best, dailyGoal->goal) : best);
+  if (dailyGoal.IsValid())
+    PlaceGoalLine(static_cast<float>(dailyGoal->goal) / static_cast<float>(top));
   scaleTop->text = ShortCount(top);
   scaleHalf->text = ShortCount(top / 2);
   for (int i = 0; i < kDays; ++i) {
@@ -66,6 +72,14 @@ void StepWeekChart::Update() {
     total.text = ShortCount(steps);
     total.color = labelColor;
   }
+}
+
+void StepWeekChart::PlaceGoalLine(float share) {
+  // Where a bar's fill of that share ends: the bars' track, less the fill's inset.
+  const wp::UiRect& bar = wp::At(bars, 0)->rect.value();
+  const float low = bar.position.y + bar.size.y / 2 - kBarInset;
+  const float high = bar.position.y - bar.size.y / 2 + kBarInset;
+  goalLine->rect.value().position.y = low + (high - low) * share;
 }
 
 int StepWeekChart::ScaleFor(int best) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Scripts/DailyGoal.h"
 #include "Assets/Scripts/GameLogic.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -29,6 +30,8 @@ class StepWeekChart final : public wp::Component {
   wp::Color barColor{1, 0.55F, 0.1F, 1};
   wp::Color todayColor{1, 0.9F, 0.3F, 1};
   wp::Color labelColor{1, 1, 1, 1};
+  wp::Ref<DailyGoal> dailyGoal;  ///< optional: its goal is drawn across the bars
+  wp::ObjectRef goalLine;        ///< a line placed at the goal's height
 
   /// The scale's top for a week whose best day has `best` steps.
   [[nodiscard]] static int ScaleFor(int best);
@@ -39,6 +42,10 @@ class StepWeekChart final : public wp::Component {
 
  private:
   static constexpr int kDays = 7;
+  /// A bar's fill within its track (wp::Bar's).
+  static constexpr float kBarInset = 4;
+  /// Puts goalLine where a bar filled to `share` ends.
+  void PlaceGoalLine(float share);
   /// Reads the past six days of the history for the pedometer's day `today`.
   void LoadWeek(const std::string& today);
 

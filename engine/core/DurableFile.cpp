@@ -1,11 +1,13 @@
 #include "engine/core/DurableFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <system_error>
+
+#include "engine/core/ErrnoText.h"
 
 namespace wp {
 
@@ -14,10 +16,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Failure = std::optional<std::string>;
-
-std::string ErrnoText(std::string_view call) {
-  return std::string(call) + ": " + std::strerror(errno);
-}
 
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -42,7 +40,28 @@ Failure SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-Failure DurableFile::Replace(const fs::path& file, std::string_view bytes) {
+fs::path DurableFile::Resolve(const fs::path& file) {
+  // As the system does: past 40 links a path is a loop.
+  constexpr int kMaxLinks = 40;
+  fs::path resolved = file;
+  std::error_code error;
+  for (int links = 0; links < kMaxLinks && fs::is_symlink(resolved, error); ++links) {
+    fs::path target = fs::read_symlink(resolved, error);
+    if (error) break;
+    if (target.is_relative()) target = resolved.parent_path() / target;
+    if (target.string().rfind("/proc/", 0) == 0) break;
+    resolved = target;
+  }
+  return resolved;
+}
+
+Failure DurableFile::Replace(const fs::path& named, std::string_view bytes) {
+  const fs::path file = Resolve(named);
+  struct stat old {};
+  const bool existed = ::stat(file.c_str(), &old) == 0;
+  if (existed && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+    return file.string() + " is read-only; it is not replaced";
+  }
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
   std::error_code error;
   fs::create_directories(folder, error);
@@ -53,7 +72,10 @@ Failure DurableFile::Replace(const fs::path& file, std::string_view bytes) {
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return ErrnoText("mkstemp");
   Failure failure;
-  if (!WriteAll(fd, bytes)) {
+  // mkstemp makes 0600; the file keeps the mode it was given.
+  if (existed && ::fchmod(fd, old.st_mode & 07777) != 0) {
+    failure = ErrnoText("fchmod");
+  } else if (!WriteAll(fd, bytes)) {
     failure = ErrnoText("write");
   } else if (::fsync(fd) != 0) {
     failure = ErrnoText("fsync");

@@ -4,7 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+
+#include "engine/core/ErrnoText.h"
 
 namespace wp {
 
@@ -14,7 +15,7 @@ FileBytes FileBytes::Read(const std::filesystem::path& file) {
   if (fd < 0) {
     const bool missing = errno == ENOENT || errno == ENOTDIR;
     result.status = missing ? Status::kMissing : Status::kFailed;
-    result.failure = std::string("cannot open: ") + std::strerror(errno);
+    result.failure = ErrnoText("cannot open");
     return result;
   }
   char buffer[65536];
@@ -24,7 +25,7 @@ FileBytes FileBytes::Read(const std::filesystem::path& file) {
     if (got < 0) {
       if (errno == EINTR) continue;
       result.status = Status::kFailed;
-      result.failure = std::string("cannot read: ") + std::strerror(errno);
+      result.failure = ErrnoText("cannot read");
       result.bytes.clear();
       break;
     }

@@ -4,8 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <vector>
+
+#include "engine/core/ErrnoText.h"
 
 namespace wp {
 
@@ -34,14 +35,14 @@ class OpenFile {
 std::optional<std::string> FileLines::ForEach(const std::filesystem::path& file,
                                               const std::function<void(std::string_view)>& line) {
   const OpenFile open(file);
-  if (open.fd() < 0) return std::string("cannot open: ") + std::strerror(errno);
+  if (open.fd() < 0) return ErrnoText("cannot open");
   std::vector<char> piece(kPiece);
   std::string carried;  // a line begun in an earlier piece
   for (;;) {
     const ssize_t got = ::read(open.fd(), piece.data(), piece.size());
     if (got < 0) {
       if (errno == EINTR) continue;
-      return std::string("cannot read: ") + std::strerror(errno);
+      return ErrnoText("cannot read");
     }
     if (got == 0) break;
     std::string_view rest(piece.data(), static_cast<std::size_t>(got));

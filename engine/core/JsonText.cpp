@@ -1,5 +1,6 @@
 #include "engine/core/JsonText.h"
 
+#include <iterator>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -62,6 +63,37 @@ std::size_t TooDeepOffset(std::string_view text) {
   return text.size();
 }
 
+/// The text's characters as the library reads them, one at a time, telling `read` how far it
+/// has gone: the reader's events carry no place of their own.
+class TrackedChars {
+ public:
+  using iterator_category = std::forward_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+
+  TrackedChars(const char* at, const char** read) : at_(at), read_(read) {}
+  reference operator*() const { return *at_; }
+  TrackedChars& operator++() {
+    *read_ = ++at_;
+    return *this;
+  }
+  TrackedChars operator++(int) {
+    TrackedChars before = *this;
+    ++*this;
+    return before;
+  }
+  [[maybe_unused]] friend bool operator==(const TrackedChars& a, const TrackedChars& b) {
+    return a.at_ == b.at_;
+  }
+  friend bool operator!=(const TrackedChars& a, const TrackedChars& b) { return a.at_ != b.at_; }
+
+ private:
+  const char* at_;
+  const char** read_;
+};
+
 template <class Json>
 class DomBuilder {
  public:
@@ -71,7 +103,11 @@ class DomBuilder {
   using string_t = typename Json::string_t;
   using binary_t = typename Json::binary_t;
 
-  DomBuilder(std::string_view text, Json& root) : text_(text), root_(root) {}
+  DomBuilder(std::string_view text, Json& root, std::vector<std::string>* repeated)
+      : text_(text), root_(root), repeated_(repeated), read_(text.data()) {}
+
+  /// Where the reader is, for the events to place themselves.
+  [[nodiscard]] const char** read() { return &read_; }
 
   bool null() { return Put(Json(nullptr)) != nullptr; }
   bool boolean(bool v) { return Put(Json(v)) != nullptr; }
@@ -83,7 +119,16 @@ class DomBuilder {
   bool start_object(std::size_t /*size*/) { return Open(Json::object()); }
   bool start_array(std::size_t /*size*/) { return Open(Json::array()); }
   bool key(string_t& k) {
-    open_.back().key = std::move(k);
+    OpenContainer& top = open_.back();
+    // Two values for one key contradict each other: neither is taken on trust.
+    if (!top.keys.try_emplace(k, top.keys.size()).second) {
+      if (repeated_ == nullptr) {
+        fault_ = JsonTextFault{KeyStart(), "the key " + Quoted(k) + " is given twice"};
+        return false;
+      }
+      if (open_.size() == 1) repeated_->push_back(k);
+    }
+    top.key = std::move(k);
     return true;
   }
   bool end_object() {
@@ -113,9 +158,18 @@ class DomBuilder {
   struct OpenContainer {
     Json* value = nullptr;
     string_t key;
-    /// Where each key of an ordered object is, so that a repeated key is found without a scan.
+    /// Each key of the object and its place, so that a repeated key is found without a scan.
     std::unordered_map<string_t, std::size_t> keys;
   };
+
+  /// The offset of the opening quote of the key just read: the reader stands just past its
+  /// closing one.
+  [[nodiscard]] std::size_t KeyStart() const {
+    std::size_t at = static_cast<std::size_t>(read_ - text_.data());
+    at = at < 2 ? 0 : at - 2;
+    while (at > 0 && !(text_[at] == '"' && text_[at - 1] != '\\')) --at;
+    return at;
+  }
 
   bool Open(Json container) {
     if (open_.size() >= kMaxJsonDepth) {
@@ -142,10 +196,11 @@ class DomBuilder {
     auto& object = top.value->template get_ref<typename Json::object_t&>();
     if constexpr (std::is_same_v<Json, nlohmann::ordered_json>) {
       auto& entries = static_cast<typename Json::object_t::Container&>(object);
-      const auto [it, added] = top.keys.try_emplace(top.key, entries.size());
-      if (!added) {
-        entries[it->second].second = std::move(value);
-        return &entries[it->second].second;
+      // key() numbered the keys in order of their first appearance.
+      const std::size_t at = top.keys.find(top.key)->second;
+      if (at < entries.size()) {
+        entries[at].second = std::move(value);
+        return &entries[at].second;
       }
       entries.emplace_back(std::move(top.key), std::move(value));
       return &entries.back().second;
@@ -158,6 +213,8 @@ class DomBuilder {
 
   std::string_view text_;
   Json& root_;
+  std::vector<std::string>* repeated_;
+  const char* read_;
   std::vector<OpenContainer> open_;
   std::optional<JsonTextFault> fault_;
 };
@@ -165,14 +222,19 @@ class DomBuilder {
 }  // namespace
 
 template <class Json>
-std::optional<JsonTextFault> ParseJsonText(std::string_view text, Json& out) {
-  DomBuilder<Json> builder(text, out);
-  if (Json::sax_parse(text, &builder)) return std::nullopt;
+std::optional<JsonTextFault> ParseJsonText(std::string_view text, Json& out,
+                                           std::vector<std::string>* repeatedKeys) {
+  DomBuilder<Json> builder(text, out, repeatedKeys);
+  const TrackedChars begin(text.data(), builder.read());
+  const TrackedChars end(text.data() + text.size(), builder.read());
+  if (Json::sax_parse(begin, end, &builder)) return std::nullopt;
   if (builder.fault()) return builder.fault();
   return JsonTextFault{0, "syntax error"};
 }
 
-template std::optional<JsonTextFault> ParseJsonText(std::string_view, nlohmann::json&);
-template std::optional<JsonTextFault> ParseJsonText(std::string_view, nlohmann::ordered_json&);
+template std::optional<JsonTextFault> ParseJsonText(std::string_view, nlohmann::json&,
+                                                    std::vector<std::string>*);
+template std::optional<JsonTextFault> ParseJsonText(std::string_view, nlohmann::ordered_json&,
+                                                    std::vector<std::string>*);
 
 }  // namespace wp

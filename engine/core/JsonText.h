@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,8 +26,11 @@ struct JsonTextFault {
 /// it refuses nesting past kMaxJsonDepth and numbers beyond double range (which the library
 /// throws as a different exception), and builds the document in time linear in the text, where
 /// the library's ordered objects insert each key with a scan of the keys before it. A key given
-/// twice keeps its last value, as the library does. `out` is unspecified after a fault.
+/// twice in one object is a fault at that key; with `repeatedKeys`, the top object's repeated
+/// keys are put there instead, each keeping its last value, for a reader that would rather leave
+/// them out than refuse the whole text. `out` is unspecified after a fault.
 template <class Json>
-[[nodiscard]] std::optional<JsonTextFault> ParseJsonText(std::string_view text, Json& out);
+[[nodiscard]] std::optional<JsonTextFault> ParseJsonText(
+    std::string_view text, Json& out, std::vector<std::string>* repeatedKeys = nullptr);
 
 }  // namespace wp

@@ -1,16 +1,15 @@
 #include "engine/core/PreferenceStore.h"
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "engine/core/DurableFile.h"
+#include "engine/core/ErrnoText.h"
 #include "engine/core/FileBytes.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
@@ -25,10 +24,6 @@ namespace {
 /// Which call failed and why; empty when all went well.
 using Failure = std::optional<std::string>;
 
-std::string ErrnoText(std::string_view call) {
-  return std::string(call) + ": " + std::strerror(errno);
-}
-
 double SteadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -39,10 +34,16 @@ using Values = std::map<std::string, PreferenceStore::Value, std::less<>>;
 /// neither a 32-bit integer nor a string is left out and its key, with why, put in `dropped`.
 Failure ParseValues(const std::string& bytes, Values& values, std::vector<std::string>& dropped) {
   nlohmann::json doc;
-  if (const auto fault = ParseJsonText(bytes, doc)) {
+  std::vector<std::string> repeated;
+  if (const auto fault = ParseJsonText(bytes, doc, &repeated)) {
     return fault->what + " at byte " + std::to_string(fault->offset);
   }
   if (!doc.is_object()) return std::string("not a JSON object");
+  // Which of two values is the player's cannot be told: neither is taken, and the file is
+  // copied aside with both.
+  for (const std::string& key : repeated) {
+    if (doc.erase(key) > 0) dropped.push_back(Quoted(key) + " (given twice)");
+  }
   constexpr auto kMin = std::numeric_limits<int>::min();
   constexpr auto kMax = std::numeric_limits<int>::max();
   for (const auto& [key, value] : doc.items()) {
@@ -156,8 +157,13 @@ void PreferenceStore::MarkDirty() {
 void PreferenceStore::Load() {
   // Only a regular file is ever set aside or replaced: a folder or a device named by mistake
   // must never be moved.
+  if (!file_->has_filename())
+    throw PrefsFileError(file_->string() + ": names a folder, not a file");
+  // The store is the file its path names: a link is followed once, here, so that saves replace
+  // the file and not the link, and every path to one file shares one lock.
+  file_ = DurableFile::Resolve(*file_);
   std::error_code error;
-  const fs::file_status status = fs::status(*file_, error);
+  const fs::file_status status = fs::symlink_status(*file_, error);
   if (fs::exists(status) && !fs::is_regular_file(status)) {
     throw PrefsFileError(file_->string() + ": not a regular file");
   }
@@ -170,8 +176,8 @@ void PreferenceStore::Load() {
     case FileBytes::Status::kMissing:
       return;
     case FileBytes::Status::kFailed:
-      SetAside(read.failure);
-      return;
+      // Nothing says the file is broken: it may read again once the disk or its mode is mended.
+      throw PrefsReadError(file_->string() + ": " + read.failure + "; nothing was moved");
     case FileBytes::Status::kRead:
       break;
   }

@@ -16,9 +16,9 @@ namespace wp {
 
 class Log;
 
-/// A store path that names something other than a regular file (a folder, a device): refused,
-/// since setting it aside or replacing it would move or destroy something that is not ours.
-class PrefsFileError : public std::runtime_error {
+/// A store that is there but cannot be read (its permissions, a read error): the run stops,
+/// since moving aside a file that may be whole would start the player over for nothing.
+class PrefsReadError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
@@ -34,7 +34,7 @@ class PrefsFileError : public std::runtime_error {
 ///
 /// A write replaces the file atomically and durably (DurableFile), so a crash or power cut leaves
 /// the old or the new file. A temporary file left by a crash is never read. A file that cannot
-/// be read or parsed is moved aside, never written over; one value that cannot be taken is
+/// be parsed is moved aside, never written over; one value that cannot be taken is
 /// dropped from memory only, the whole file copied aside first. One process owns a store file
 /// at a time (StoreLock).
 class PreferenceStore {
@@ -48,15 +48,16 @@ class PreferenceStore {
   /// A store held in memory only, thrown away at the end; it never touches the disk.
   PreferenceStore();
   /// A store kept in `file` (created on the first write; a missing file is an empty store; its
-  /// folder is made at once, for the lock). A file that cannot be read or parsed (not JSON, not
-  /// an object) is moved aside to `<file>.unreadable-YYYYMMDD-HHMMSS` (plus `-N` when that
-  /// exists), a warning on `log` names both files, and the store starts empty. A JSON object
+  /// folder is made at once, for the lock). A file that was read and cannot be parsed (not
+  /// JSON, not an object) is moved aside to `<file>.unreadable-YYYYMMDD-HHMMSS` (plus `-N` when
+  /// that exists), a warning on `log` names both files, and the store starts empty. A JSON object
   /// with values that are neither a 32-bit integer nor a string keeps every other key: the file
   /// is copied to `<file>.original-YYYYMMDD-HHMMSS` and a warning names the keys dropped. Should
   /// the move or the copy fail, saves fail until it can be made, so the file on disk keeps what
   /// it holds. Temporary files that killed saves left beside it are removed, once this process
-  /// owns the store. Throws PrefsFileError when `file` exists and is not a regular file, and
-  /// StoreInUseError when another process owns it. `clock` defaults to
+  /// owns the store. Throws PrefsFileError when `file` exists and is not a regular file,
+  /// PrefsReadError when it is there and cannot be read, and StoreInUseError when another
+  /// process owns it. A link is followed: the store is the file it names. `clock` defaults to
   /// std::chrono::steady_clock; a game gives its own clock, so that the autosave period is game
   /// time.
   PreferenceStore(std::filesystem::path file, const Log& log, Clock clock = {});

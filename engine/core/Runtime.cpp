@@ -22,6 +22,7 @@ namespace {
 class BlankCameraFeed final : public CameraFeed {
  public:
   void Play() override { playing_ = true; }
+  void Stop() override { playing_ = false; }
   [[nodiscard]] bool isPlaying() const override { return playing_; }
   void Pull() override {}
 
@@ -85,7 +86,7 @@ void Runtime::BeginFrame(double previousTime) {
     // A platform that only sets the current value (the script) gives one reading a frame.
     input_.AddAccelerationReading(AccelReading{time_, input_.acceleration()});
   }
-  for (const auto& feed : feeds_) feed->Pull();
+  for (const OpenFeed& open : feeds_) open.feed->Pull();
 }
 
 void Runtime::RunStart(Component& c) {
@@ -216,6 +217,7 @@ void Runtime::Pause() {
   if (paused_) return;
   paused_ = true;
   sound_->PauseAll();
+  for (OpenFeed& open : feeds_) Apply(open);
   (void)prefs_->Save();
 }
 
@@ -223,6 +225,7 @@ void Runtime::Resume() {
   if (!paused_) return;
   paused_ = false;
   sound_->ResumeAll();
+  for (OpenFeed& open : feeds_) Apply(open);
 }
 
 RoutineId Runtime::StartRoutine(const Component& owner, std::unique_ptr<FrameRoutine> routine) {
@@ -328,8 +331,29 @@ void Runtime::Destroy(ObjectRef object, float delay) {
 }
 
 CameraFeed& Runtime::OpenCamera() {
-  feeds_.push_back(cameras_->OpenDefault());
-  return *feeds_.back();
+  feeds_.push_back(OpenFeed{cameras_->OpenDefault()});
+  return *feeds_.back().feed;
+}
+
+void Runtime::RunCamera(CameraFeed& feed, bool wanted) {
+  for (OpenFeed& open : feeds_) {
+    if (open.feed.get() != &feed) continue;
+    open.wanted = wanted;
+    Apply(open);
+  }
+}
+
+void Runtime::Apply(OpenFeed& open) {
+  const bool run = open.wanted && !paused_;
+  if (run == open.running) return;
+  open.running = run;
+  if (run) {
+    open.feed->Play();
+    log_.Info("camera: started");
+  } else {
+    open.feed->Stop();
+    log_.Info("camera: stopped");
+  }
 }
 
 }  // namespace wp

@@ -149,8 +149,12 @@ class Runtime {
     return std::any_cast<Ref<T>&>(slot);
   }
 
-  /// A feed of the default camera, owned by the runtime and pulled once a frame.
+  /// A feed of the default camera, owned by the runtime and pulled once a frame. It runs only
+  /// while it is wanted (RunCamera) and the game is not paused.
   CameraFeed& OpenCamera();
+  /// Whether `feed` (one of OpenCamera's) should run: its image is on the screen. Starting and
+  /// stopping it are logged as "camera: started" and "camera: stopped".
+  void RunCamera(CameraFeed& feed, bool wanted);
 
  private:
   struct RunningRoutine {
@@ -201,7 +205,14 @@ class Runtime {
   std::unique_ptr<CameraService> cameras_;
   std::unique_ptr<SoundService> sound_;
   std::unique_ptr<AccelerometerSource> accel_;
-  std::vector<std::unique_ptr<CameraFeed>> feeds_;
+  struct OpenFeed {
+    std::unique_ptr<CameraFeed> feed;
+    bool wanted = false;
+    bool running = false;
+  };
+  /// Plays or stops a feed as its wish and the pause say.
+  void Apply(OpenFeed& open);
+  std::vector<OpenFeed> feeds_;
   std::vector<RunningRoutine> routines_;
   RoutineId nextRoutine_ = 1;
   std::vector<PendingRemoval> removals_;

@@ -116,8 +116,8 @@ void Scene::Detach(GameObject& object) {
 void Scene::DestroyNow(Id id) {
   GameObject* object = TryObject(id);
   if (object == nullptr) return;
-  const std::vector<Id> children = object->children_;
-  for (const Id child : children) DestroyNow(child);
+  // Each child leaves the list as it goes; no copy of the list, so a removal allocates nothing.
+  while (!object->children_.empty()) DestroyNow(object->children_.back());
   Detach(*object);
   for (const Id cid : object->components_) {
     WP_ASSERT(ListedOnce(order_, cid), "a component is in the run order once");

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -56,19 +57,43 @@ StoreLock::StoreLock(const fs::path& file) {
   const fs::path lockFile = LockFileOf(file);
   std::error_code ignored;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ignored);
-  fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // Never through a link: a run would empty the file it names and write its pid there.
+  constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+  fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
   // A lock file that is there but cannot be written (a folder made read-only) still locks.
-  if (fd_ < 0) fd_ = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0 && errno != ELOOP) fd_ = ::open(lockFile.c_str(), O_RDONLY | kFlags);
+  struct stat held {};
+  // A hard link to the store (or to anything) would be emptied just the same.
+  const bool foreign =
+      fd_ < 0 ? errno == ELOOP
+              : ::fstat(fd_, &held) != 0 || !S_ISREG(held.st_mode) || held.st_nlink > 1;
+  if (foreign) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    throw PrefsFileError(file.string() + ": its lock file " + lockFile.string() +
+                         " is a link or not a regular file; remove it");
+  }
   if (fd_ < 0) return;
-  int locked = 0;
-  do {
-    locked = ::flock(fd_, LOCK_EX | LOCK_NB);
-  } while (locked != 0 && errno == EINTR);
-  if (locked != 0) {
-    const bool busy = errno == EWOULDBLOCK;
+  // Every path to the store, hard links too, reaches the store's own file.
+  storeFd_ = ::open(file.c_str(), O_RDONLY | kFlags);
+  enum class Claim { kTaken, kBusy, kUnsupported };
+  const auto claim = [](int fd) {
+    int locked = 0;
+    do {
+      locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked == 0) return Claim::kTaken;
+    return errno == EWOULDBLOCK ? Claim::kBusy : Claim::kUnsupported;
+  };
+  const Claim onLockFile = claim(fd_);
+  const Claim onStore =
+      storeFd_ >= 0 && onLockFile == Claim::kTaken ? claim(storeFd_) : Claim::kTaken;
+  if (onLockFile != Claim::kTaken || onStore == Claim::kBusy) {
     ::close(fd_);
     fd_ = -1;
-    if (!busy) return;
+    if (storeFd_ >= 0) ::close(storeFd_);
+    storeFd_ = -1;
+    if (onLockFile == Claim::kUnsupported) return;
     throw StoreInUseError(file.string() + ": in use by " + Owner(lockFile) + " (it holds " +
                           lockFile.string() + "); one run of the game at a time keeps a store");
   }
@@ -85,6 +110,7 @@ StoreLock::StoreLock(const fs::path& file) {
 
 StoreLock::~StoreLock() {
   if (fd_ >= 0) ::close(fd_);
+  if (storeFd_ >= 0) ::close(storeFd_);
 }
 
 }  // namespace wp

@@ -1,5 +1,8 @@
 #include "engine/scene/ObjectTreeReader.h"
 
+#include <cmath>
+#include <string_view>
+
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
@@ -65,6 +68,21 @@ ObjectRef ObjectTreeReader::ReadObject(const nlohmann::ordered_json& data, const
   return object;
 }
 
+/// How far a position, scale or rect may go either way: far beyond any scene (the screen is
+/// 1080 wide), and far inside the range of the int a drawn pixel becomes.
+constexpr float kMostPlace = 1e6F;
+
+/// `v`, once every part is within kMostPlace either way.
+template <class Vec>
+Vec Placed(Vec v) {
+  for (int i = 0; i < Vec::length(); ++i) {
+    if (!(std::fabs(v[i]) <= kMostPlace)) {
+      throw FieldError("expected numbers from -1000000 to 1000000");
+    }
+  }
+  return v;
+}
+
 void ObjectTreeReader::ReadKey(GameObject& object, const std::string& key,
                                const nlohmann::ordered_json& value, const std::string& at,
                                bool inTemplate) {
@@ -73,11 +91,11 @@ void ObjectTreeReader::ReadKey(GameObject& object, const std::string& key,
     if (key == "active") {
       object.SetActive(JsonBool(value));
     } else if (key == "position") {
-      object.SetLocalPosition(JsonVec3(value));
+      object.SetLocalPosition(Placed(JsonVec3(value)));
     } else if (key == "rotation") {
       object.SetLocalRotation(QuatFromEuler(JsonVec3(value)));
     } else if (key == "scale") {
-      object.SetLocalScale(value.is_number() ? Vec3(JsonFloat(value)) : JsonVec3(value));
+      object.SetLocalScale(Placed(value.is_number() ? Vec3(JsonFloat(value)) : JsonVec3(value)));
     } else if (key == "rect") {
       ReadRect(object, value, keyAt);
     } else if (key == "components") {
@@ -86,7 +104,9 @@ void ObjectTreeReader::ReadKey(GameObject& object, const std::string& key,
       report_.Error(at, "unknown key " + Quoted(key));
     }
   } catch (const FieldError& e) {
-    report_.Error(keyAt, key == "scale" ? "expected a number or an array of 3 numbers" : e.what());
+    const bool shape =
+        key == "scale" && std::string_view(e.what()).rfind("expected numbers", 0) != 0;
+    report_.Error(keyAt, shape ? "expected a number or an array of 3 numbers" : e.what());
   }
 }
 
@@ -97,11 +117,11 @@ void ObjectTreeReader::ReadRect(GameObject& object, const nlohmann::ordered_json
   for (const auto& [key, part] : value.items()) {
     try {
       if (key == "anchor") {
-        rect.anchor = JsonVec2(part);
+        rect.anchor = Placed(JsonVec2(part));
       } else if (key == "position") {
-        rect.position = JsonVec2(part);
+        rect.position = Placed(JsonVec2(part));
       } else if (key == "size") {
-        rect.size = JsonVec2(part);
+        rect.size = Placed(JsonVec2(part));
       } else {
         report_.Error(at, "unknown key " + Quoted(key) + " in a rect");
       }

@@ -10,6 +10,7 @@ const ClassInfo& Button::StaticClass() {
                                     .EngineClass()
                                     .Field("interactable", &Button::interactable)
                                     .Field("onClick", &Button::bindings)
+                                    .Field("label", &Button::label)
                                     .Build();
   return info;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/ButtonBinding.h"
@@ -17,9 +18,14 @@ class Button final : public Component {
  public:
   Button() = default;
   Button(const Button& other)
-      : Component(other), interactable(other.interactable), bindings(other.bindings) {}
+      : Component(other),
+        interactable(other.interactable),
+        label(other.label),
+        bindings(other.bindings) {}
 
   bool interactable = true;
+  /// What a screen reader calls a button that shows no caption (an icon); empty: its caption.
+  std::string label;
   /// The scene's bindings, its "onClick".
   std::vector<ButtonBinding> bindings;
   /// A touch that began on the button is still down on it: drawn pressed. The input side sets

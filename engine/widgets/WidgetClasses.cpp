@@ -9,6 +9,7 @@
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/ProgressRing.h"
 #include "engine/widgets/Renderer.h"
 #include "engine/widgets/SpriteRenderer.h"
 #include "engine/widgets/TextLabel.h"
@@ -19,6 +20,7 @@ void RegisterWidgetClasses(ClassRegistry& registry) {
   registry.Add(Bar::StaticClass());
   registry.Add(TextLabel::StaticClass());
   registry.Add(Image::StaticClass());
+  registry.Add(ProgressRing::StaticClass());
   registry.Add(SpriteRenderer::StaticClass());
   registry.Add(Renderer::StaticClass());
   registry.Add(FadeGroup::StaticClass());

@@ -8,7 +8,7 @@
 #include "Assets/Scripts/PeakStepDetector.h"
 #include "Assets/Scripts/StepCounterConfig.h"
 #include "engine/core/Input.h"
-#include "engine/platform/headless/NonWalkingMotion.h"
+#include "tools/motions/NonWalkingMotion.h"
 #include "engine/platform/headless/TraceAccelerometer.h"
 #include "tests/alloc/AllocationCounter.h"
 

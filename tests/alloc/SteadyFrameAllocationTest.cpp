@@ -74,6 +74,8 @@ TEST_P(SteadyFrame, AllocatesNothingButItsLogLines) {
   const wp::Ref<game::GameLogic> logic = rt.FindComponent<game::GameLogic>();
   logic->gameState = state.gameState;
   logic->arToggle = state.arView;
+  // The camera view shows as its start button would show it; the camera runs only then.
+  rt.scene().FindObject("MainCamera/ARView")->SetActive(state.arView);
   rt.StartPhase();
 
   Discard nowhere;
@@ -87,12 +89,13 @@ TEST_P(SteadyFrame, AllocatesNothingButItsLogLines) {
   }
   // The camera's first image sizes its texture, once; it comes in its own time.
   const wp::Ref<game::AR_Camera> camera = rt.FindComponent<game::AR_Camera>();
-  for (int i = 0; i < 500 && camera->webCamForTest()->texture()->serial == 0; ++i) {
+  for (int i = 0; i < 500 && state.arView && camera->feed()->texture()->serial == 0; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     rt.Step(1.0 / 60.0);
     printer.Print(rt, session.log());
   }
-  ASSERT_GT(camera->webCamForTest()->texture()->serial, 0U) << "no camera image came";
+  ASSERT_EQ(camera->feed()->texture()->serial > 0, state.arView) << "the camera image";
+  session.log().Clear();  // the camera's start
 
   int loggingFrames = 0;
   int makingFrames = 0;

@@ -261,6 +261,35 @@ TEST(HostileInput, OutsideTextInAWarningIsQuotedShortWithItsControlsEscaped) {
   }
 }
 
+TEST(HostileInput, AScriptLineOutOfMeaningIsRefusedWithItsLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"today": "20270231"})", "no such date: 20270231"},
+      {R"({"today": "20270229"})", "no such date: 20270229"},
+      {R"({"accel": [1e308, 0, 0]})", "\"accel\" takes readings in g"},
+      {R"({"accel": [0, -101, 0]})", "\"accel\" takes readings in g"},
+      {R"({"dt": 1e308})", "\"dt\" takes seconds above 0"},
+  };
+  for (const auto& [line, expected] : cases) {
+    SCOPED_TRACE(line);
+    const auto r = RunWanderpet({"sim", "--script", "-"}, std::string(line) + "\n");
+    EXPECT_EQ(r.exitCode, 2) << r.err;
+    EXPECT_NE(r.err.find("<stdin>:1: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(expected), std::string::npos) << r.err;
+  }
+}
+
+TEST(HostileInput, AKeyGivenTwiceIsRefusedWhereItIsGivenAgain) {
+  const std::string scene =
+      WriteTempFile("twice.scene.json", "{\"objects\": [{\"name\": \"G\"}],\n  \"objects\": []}");
+  const auto r = RunWanderpet({"sim", "--scene", scene});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find(scene + ":2:3: the key 'objects' is given twice"), std::string::npos)
+      << r.err;
+  const auto script = RunWanderpet({"sim", "--script", "-"}, "{\"dt\": 0.1, \"dt\": 1e-9}\n");
+  EXPECT_EQ(script.exitCode, 2);
+  EXPECT_NE(script.err.find("the key 'dt' is given twice"), std::string::npos) << script.err;
+}
+
 TEST(HostileInput, ALeapDayIsADate) {
   const auto r = RunWanderpet({"sim", "--today", "20240229", "--frames", "0"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -269,9 +298,9 @@ TEST(HostileInput, ALeapDayIsADate) {
 TEST(HostileInput, AnObjectOfFortyThousandKeysIsCheckedWithEveryKeyNamed) {
   const std::string scene = WriteTempFile("keys.scene.json", ManyKeys(40000));
   const auto r = RunWanderpet({"check-scene", scene});
-  EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 40000);
-  EXPECT_NE(r.out.find("/objects/0: unknown key 'k39999'"), std::string::npos);
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 40000);
+  EXPECT_NE(r.err.find("/objects/0: unknown key 'k39999'"), std::string::npos);
 }
 
 struct BadSettings {
@@ -311,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"class": "StepCounterConfig", "stepLength": 1e300})",
                     ": /stepLength: expected a finite length above 0"},
         BadSettings{"NegativeThreshold", R"({"class": "StepCounterConfig", "threshold": -1})",
-                    ": /threshold: expected a finite number from 0"},
+                    ": /threshold: expected a finite number above 0"},
         BadSettings{"DeepValue",
                     R"({"class": "StepCounterConfig", "threshold": )" + Repeat("[", 200) +
                         Repeat("]", 200) + "}",

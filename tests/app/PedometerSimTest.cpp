@@ -193,4 +193,37 @@ INSTANTIATE_TEST_SUITE_P(PedometerSim, ShippedSettings,
                          ::testing::Values(RecordedWalk{"walk-front-pocket.csv", 343},
                                            RecordedWalk{"walk-pixel-inhand-carpet-1.csv", 195}));
 
+// One reading no phone can give, early in the walk, once stopped the count for good.
+TEST(PedometerSim, AnAbsurdReadingIsDroppedWithOneWarningAndTheWalkCountsOn) {
+  const std::filesystem::path source = kSource / "tests/data/walk-front-pocket.csv";
+  const int frames = static_cast<int>(ReadTrace(source).back().t * 60) + 60;
+  const std::vector<std::string> walk = {"--frames", std::to_string(frames), "--watch",
+                                         "GameLogic.Steps"};
+  std::vector<std::string> plain = {"sim", "--accel-trace", source.string()};
+  plain.insert(plain.end(), walk.begin(), walk.end());
+  const int expected = RunWanderpet(plain).lines.back()["watch"]["GameLogic.Steps"].get<int>();
+  for (const char* bad : {"1e20", "1e308", "-150"}) {
+    SCOPED_TRACE(bad);
+    std::ifstream in(source);
+    std::ostringstream text;
+    std::string line;
+    for (int n = 0; std::getline(in, line); ++n) {
+      // Line 500 is a few seconds in; the time stays in order.
+      if (n == 500 || n == 900) line = line.substr(0, line.find(',')) + "," + bad + ",0,0";
+      text << line << '\n';
+    }
+    const std::string trace = wp::testing::WriteTempFile("walk.csv", text.str());
+    std::vector<std::string> args = {"sim", "--accel-trace", trace};
+    args.insert(args.end(), walk.begin(), walk.end());
+    const SimResult r = RunWanderpet(args);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NEAR(r.lines.back()["watch"]["GameLogic.Steps"].get<int>(), expected, 2);
+    // Told once, naming the first line dropped.
+    const std::string told = trace + ":501: ";
+    const auto first = r.out.find(told);
+    EXPECT_NE(first, std::string::npos) << r.out.substr(0, 2000);
+    EXPECT_EQ(r.out.find(told, first + 1), std::string::npos);
+  }
+}
+
 }  // namespace

@@ -151,7 +151,8 @@ TEST(PetSaveSim, AnUnreadableValueIsToldByFileAndKeyAndTheRestIsKept) {
   store["PetOrange"] = "lots";
   store["PetSkin"] = "Tuxedo";
   WriteStore(prefs, store);
-  const SimResult run = RunWanderpet({"sim", "--prefs", prefs, "--watch", kWatched});
+  const SimResult run =
+      RunWanderpet({"sim", "--prefs", prefs, "--now", "2026-12-23T18:00:00", "--watch", kWatched});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<std::string> log = wp::testing::LogTexts(run.lines.front());
   const auto told = [&](const std::string& key) {
@@ -174,6 +175,65 @@ TEST(PetSaveSim, ARunWithoutAStoreStartsFromTheScenesValues) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.lines.front()["watch"]["GameLogic.orange"], 100);
   EXPECT_EQ(run.lines.front()["watch"]["GameLogic.RPoints"], 0);
+}
+
+/// The values watched at the start of a run on `prefs` at `now`, and its line on home.
+nlohmann::json ReturnAt(const std::string& prefs, const std::string& now) {
+  const std::string past =
+      "{\"call\": \"Button_Functions.Splashscreen_Button\", \"frames\": 1}\n"
+      "{\"click\": \"CloseButtonTutorial\", \"frames\": 30}\n";
+  const SimResult run =
+      RunWanderpet({"sim", "--prefs", prefs, "--now", now, "--script", "-", "--watch",
+                    "GameLogic.orange,GameLogic.blue,GameLogic.green,PetSave.awaySeconds,"
+                    "ReturnGreeting.line.text,ReturnGreeting.line.active"},
+                   past);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  nlohmann::json watch = run.lines.front()["watch"];
+  watch["shown"] = run.lines.back()["watch"]["ReturnGreeting.line.active"];
+  return watch;
+}
+
+TEST(PetSaveSim, ThreeHoursAwayDrainTheStatsDownToAThirdAndHomeSaysSo) {
+  const std::string prefs = PlayedStore();  // 40, 12.5 and 61 in the minute of 18:00
+  const nlohmann::json back = ReturnAt(prefs, "2026-12-23T21:01:00");
+  EXPECT_EQ(back["PetSave.awaySeconds"], 3 * 3600);
+  EXPECT_EQ(back["GameLogic.orange"], 33);
+  EXPECT_EQ(back["GameLogic.blue"], 12.5);  // below the floor already: time away takes nothing
+  EXPECT_EQ(back["GameLogic.green"], 33);
+  EXPECT_EQ(back["ReturnGreeting.line.text"],
+            "You were away 3 hours. Your pet missed you and needs some care.");
+  EXPECT_EQ(back["shown"], true);
+}
+
+TEST(PetSaveSim, AClockThatWentBackDrainsNothingAndAShortBreakIsNotGreeted) {
+  const nlohmann::json back = ReturnAt(PlayedStore(), "2026-12-22T09:00:00");
+  EXPECT_EQ(back["PetSave.awaySeconds"], 0);
+  EXPECT_EQ(back["GameLogic.orange"], 40);
+  EXPECT_EQ(back["shown"], false);
+  const nlohmann::json shortBreak = ReturnAt(PlayedStore(), "2026-12-23T18:03:00");
+  EXPECT_EQ(shortBreak["GameLogic.orange"], 33);  // two drains of 5, then the floor
+  EXPECT_EQ(shortBreak["shown"], false);
+}
+
+TEST(PetSaveSim, ALaterDayAloneCountsNoTimeAway) {
+  const std::string prefs = PlayedStore();  // at 2026-12-23T18:00:00
+  const SimResult run =
+      RunWanderpet({"sim", "--prefs", prefs, "--now", "2026-12-23T18:01:30", "--today", "20300101",
+                    "--watch", "GameLogic.orange,PetSave.awaySeconds"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.lines.front()["watch"]["GameLogic.orange"], 40);
+  EXPECT_EQ(run.lines.front()["watch"]["PetSave.awaySeconds"], 30);
+}
+
+TEST(PetSaveSim, ANowThatIsNoMomentIsRefused) {
+  for (const char* now : {"2026-12-23 18:00:00", "2026-02-30T10:00:00", "2026-12-23T24:00:00",
+                          "2026-12-23T18:00", "tomorrow"}) {
+    const SimResult run = RunWanderpet({"sim", "--now", now});
+    EXPECT_EQ(run.exitCode, 2) << now;
+    EXPECT_NE(run.err.find("--now: expected a local date and time as YYYY-MM-DDTHH:MM:SS"),
+              std::string::npos)
+        << run.err;
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/GameSession.h"
 #include "app/Paths.h"
 #include "engine/core/GameObject.h"
+#include "engine/widgets/Collider.h"
 #include "engine/widgets/FingerRules.h"
 #include "engine/widgets/ScreenHull.h"
 #include "engine/widgets/SpriteRenderer.h"
@@ -132,9 +133,13 @@ struct ArGame : PhoneGame {
     }
   }
   [[nodiscard]] wp::TapPicker Picker() { return {rt(), wp::UiLayout::kScreenSize}; }
+  /// The drawn part of the piece: the object with its picture and collider.
+  [[nodiscard]] const wp::GameObject& Drawn() {
+    return rt().FindComponent<wp::Collider>()->gameObject();
+  }
   /// The outline of the piece's picture on the screen.
   [[nodiscard]] wp::ScreenHull Outline() {
-    const wp::GameObject& object = piece->gameObject();
+    const wp::GameObject& object = Drawn();
     const Vec2 half = object.GetComponent<wp::SpriteRenderer>()->size * 0.5F;
     std::array<Vec2, wp::ScreenHull::kPoints> corners{};
     for (std::size_t i = 0; i < corners.size(); ++i) {
@@ -143,7 +148,7 @@ struct ArGame : PhoneGame {
     }
     return wp::ScreenHull(corners);
   }
-  [[nodiscard]] Vec2 Centre() { return *Picker().Project(piece->gameObject().position()); }
+  [[nodiscard]] Vec2 Centre() { return *Picker().Project(Drawn().position()); }
   /// The point straight right of the centre that lies `distance` px off the outline.
   [[nodiscard]] Vec2 Beside(float distance) {
     const wp::ScreenHull outline = Outline();
@@ -170,7 +175,7 @@ TEST(PhoneTouch, AFingertipReachesFortyPixelsFromThePictureAndNoFurther) {
   ArGame g;
   ASSERT_TRUE(g.piece.IsValid());
   EXPECT_FALSE(g.Picker().Pick(g.Beside(41)).IsValid());
-  EXPECT_EQ(g.Picker().Pick(g.Beside(39)), g.piece->gameObject().ref());
+  EXPECT_EQ(g.Picker().Pick(g.Beside(39)), g.Drawn().ref());
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ struct Drawn {
     return frame.PixelAt(static_cast<int>(logical.x / 2), static_cast<int>(logical.y / 2));
   }
   [[nodiscard]] Color Tint() const {
-    return rt().scene().FindObject("Stage/Tint")->GetComponent<SpriteRenderer>()->color;
+    return rt().scene().FindObject("MainCamera/Tint")->GetComponent<SpriteRenderer>()->color;
   }
 };
 
@@ -72,7 +72,7 @@ TEST(ScreensDrawn, EachScreenTintsTheViewWithItsColourAndLeavesTheUiClear) {
     d.Draw();
     const SDL_Color tinted = d.At(view);
     const SDL_Color buttonTinted = d.At(button);
-    d.rt().scene().FindObject("Stage/Tint")->SetActive(false);
+    d.rt().scene().FindObject("MainCamera/Tint")->SetActive(false);
     d.Draw();
     EXPECT_LE(Distance(tinted, Through(d.At(view), tint)), 3) << name;
     EXPECT_LE(Distance(buttonTinted, d.At(button)), 1) << name << ": the UI is over the tint";
@@ -189,7 +189,7 @@ TEST(ScreensDrawn, ADayWithoutStepsHasAnEmptyColumnAndADayWithStepsAFilledOne) {
     EXPECT_LE(Distance(inColumn, card), 3) << day;
   }
 
-  logic->Steps = 40;
+  logic->Steps = 1000;  // a fifth of the daily goal, which tops the scale
   d.rt().Step(1.0 / 60.0);
   d.Draw();
   const auto [today, card] = drawnAt("TodayBar");

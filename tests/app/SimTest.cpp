@@ -203,8 +203,9 @@ TEST_P(BadSceneFile, RefusedBySimAndCheckScene) {
   EXPECT_TRUE(sim.lines.empty());
 
   const auto check = RunWanderpet({"check-scene", file});
-  EXPECT_EQ(check.exitCode, 1);
-  EXPECT_NE(check.out.find(GetParam().expected), std::string::npos) << check.out;
+  EXPECT_EQ(check.exitCode, 2);
+  EXPECT_NE(check.err.find(GetParam().expected), std::string::npos) << check.err;
+  EXPECT_EQ(check.out.find("error:"), std::string::npos) << check.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,13 +220,21 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"objects": [{"name": "G", "components": {"GameLogic": {"reduceAmount": "five"}}}]})",
             "GameLogic.reduceAmount: expected a number"},
         BadScene{"Truncated", R"({"objects": [{"name": "G", "components": {"GameLogic": {)",
-                 "syntax error"}),
+                 "syntax error"},
+        // Beyond float range it drew by turning infinity into an int.
+        BadScene{"RectBeyondFloatRange",
+                 R"({"objects": [{"name": "G", "rect": {"size": [1e300, 10]}}]})",
+                 "/objects/0/rect/size: expected numbers from -1000000 to 1000000"},
+        BadScene{"ScaleBeyondReason", R"({"objects": [{"name": "G", "scale": -1e7}]})",
+                 "/objects/0/scale: expected numbers from -1000000 to 1000000"},
+        BadScene{"PositionNotANumber", R"({"objects": [{"name": "G", "position": [0, 1e39, 0]}]})",
+                 "/objects/0/position: expected numbers from -1000000 to 1000000"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(CheckScene, MainSceneHasNoErrorAndNoEmptyReference) {
   const auto r = RunWanderpet({"check-scene"});
-  EXPECT_EQ(r.exitCode, 0) << r.out;
-  EXPECT_EQ(r.out.find("error:"), std::string::npos) << r.out;
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err.find("error:"), std::string::npos) << r.err;
   EXPECT_EQ(r.out.find("warning:"), std::string::npos) << r.out;
 }
 

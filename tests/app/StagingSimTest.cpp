@@ -63,7 +63,7 @@ namespace screen = game::ScreenState;
 const Look kHome{{-5, -2.8F, 0}, {0, 0, 0}, 42.4F, TintOf(screen::kHome), 4.4F};
 const Look kSteps{{-4.4F, -2.8F, 0}, {0, 20, 0}, 42.4F, TintOf(screen::kSteps), 8.3F};
 const Look kArNoView{kHome.pos, kHome.rot, 42.4F, TintOf(screen::kAR), -2.3F};
-const Look kArView{{-6.4F, -3.3F, 1.5F}, {0, 15, 0}, 23.8F, kArNoView.tint, -2.3F};
+const Look kArView{{-8.67F, -4.56F, 1.2F}, {0, 15, 0}, 23.8F, kArNoView.tint, -2.3F};
 const Look kExplore{{-6.2F, -2.8F, 0}, {0, -20, 0}, 42.4F, TintOf(screen::kExplore), -12.3F};
 const Look kOverlay{kHome.pos, kHome.rot, 42.4F, TintOf(screen::kInfo), 4.4F};
 

@@ -108,4 +108,58 @@ TEST(StoreOwner, ARunWithoutAStoreNeitherTouchesNorWaitsForThePlayersOne) {
   }
 }
 
+TEST(StoreOwner, EveryPathToTheStoreFileIsHeldByItsOwner) {
+  const fs::path dir = MakeTempDir();
+  const fs::path store = dir / "prefs.json";
+  std::ofstream(store) << R"({"DailySteps": 5000, "LastRecordedDate": "20261223"})";
+  fs::create_symlink(store, dir / "soft.json");
+  fs::create_hard_link(store, dir / "hard.json");
+  RunningSim owner(store);
+  ASSERT_GT(owner.pid(), 0);
+  for (const char* other : {"soft.json", "hard.json"}) {
+    SCOPED_TRACE(other);
+    const auto r = RunWanderpet({"sim", "--prefs", (dir / other).string()});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(r.err.find("in use by"), std::string::npos) << r.err;
+  }
+}
+
+TEST(StoreOwner, ALockFileThatIsALinkIsRefusedAndWhatItNamesIsLeftAlone) {
+  const fs::path dir = MakeTempDir();
+  const fs::path store = dir / "prefs.json";
+  const std::string saved = R"({"DailySteps": 5000, "LastRecordedDate": "20261223"})";
+  std::ofstream(store) << saved;
+  std::ofstream(dir / "other.txt") << "not ours";
+  const fs::path lock = store.string() + ".lock";
+  const auto contents = [](const fs::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  struct Case {
+    const char* name;
+    void (*make)(const fs::path& lock, const fs::path& dir);
+  };
+  const Case cases[] = {
+      {"to the store",
+       [](const fs::path& l, const fs::path& d) { fs::create_symlink(d / "prefs.json", l); }},
+      {"to another file",
+       [](const fs::path& l, const fs::path& d) { fs::create_symlink(d / "other.txt", l); }},
+      {"dangling",
+       [](const fs::path& l, const fs::path& d) { fs::create_symlink(d / "nowhere", l); }},
+      {"a hard link",
+       [](const fs::path& l, const fs::path& d) { fs::create_hard_link(d / "other.txt", l); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(lock);
+    c.make(lock, dir);
+    const auto r = RunWanderpet({"sim", "--prefs", store.string(), "--frames", "1"});
+    EXPECT_EQ(r.exitCode, 2) << r.err;
+    EXPECT_NE(r.err.find(lock.string()), std::string::npos) << r.err;
+    EXPECT_EQ(contents(store), saved);
+    EXPECT_EQ(contents(dir / "other.txt"), "not ours");
+    EXPECT_FALSE(fs::exists(dir / "nowhere"));
+  }
+}
+
 }  // namespace

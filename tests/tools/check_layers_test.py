@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The layer check on small trees of its own: one where every include keeps to its layer, and
-one broken include of each kind, each of which it must name by file and line."""
+"""The layer check on small trees of its own, held to the repository's own table of layers: one
+where every include and link keeps to its layer, and one broken include or link of each kind,
+each of which it must name by file and line."""
 import os
 import subprocess
 import sys
@@ -9,9 +10,33 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHECKER = os.path.join(HERE, "..", "..", "tools", "check_layers.py")
+with open(os.path.join(HERE, "..", "..", "docs", "design.md"), encoding="utf-8") as design:
+    DESIGN = design.read()
+
+# A build whose links keep to the layers; each broken link below is one line added to it.
+CMAKE = """add_library(wp_core STATIC core.cpp)
+target_link_libraries(wp_core PUBLIC glm::glm PRIVATE wanderpet_warnings)
+add_library(wp_widgets STATIC widgets.cpp)
+target_link_libraries(wp_widgets PUBLIC wp_core)
+add_library(wp_sdl STATIC sdl.cpp)
+target_link_libraries(wp_sdl PUBLIC wp_widgets PkgConfig::SDL)  # the window
+add_library(wp_gst STATIC gst.cpp)
+target_link_libraries(wp_gst PUBLIC wp_core
+  PRIVATE PkgConfig::GST)
+set(PLATFORM_LIBRARY wp_gst)
+add_library(wp_game STATIC game.cpp)
+target_link_libraries(wp_game PUBLIC wp_widgets)
+add_library(wp_soak STATIC soak.cpp)
+target_link_libraries(wp_soak PUBLIC wp_game wp_sdl)
+add_library(wp_app STATIC app.cpp)
+target_link_libraries(wp_app PUBLIC wp_game ${PLATFORM_LIBRARY} wp_sdl)
+"""
+LAST = len(CMAKE.splitlines()) + 1
 
 # Files every tree has, so that the includes below name real files.
 BASE = {
+    "docs/design.md": DESIGN,
+    "CMakeLists.txt": CMAKE,
     "engine/core/Runtime.h": "#include <vector>\n#include <glm/vec3.hpp>\n",
     "engine/widgets/Bar.h": '#include "engine/core/Runtime.h"\n',
     "engine/platform/sdl/GameWindow.h": '#include <SDL.h>\n#include "engine/widgets/Bar.h"\n',
@@ -44,6 +69,22 @@ BROKEN = [
      'app/Tested.cpp:1: app may not include "tests/AnythingTest.cpp" (tests)'),
     ("engine/scene/Near.cpp", '#include "Near.h"\n',
      'engine/scene/Near.cpp:1: engine/scene includes "Near.h", which is no file of the tree'),
+    ("engine/core/Angled.cpp", "#include <engine/widgets/Bar.h>\n",
+     "engine/core/Angled.cpp:1: engine/core may not include <engine/widgets/Bar.h> "
+     "(engine/widgets)"),
+]
+
+# One broken link a case: the line added to the build, and what the report must say.
+BROKEN_LINKS = [
+    ("target_link_libraries(wp_widgets PRIVATE wp_game)",
+     f"CMakeLists.txt:{LAST}: wp_widgets (engine/widgets) may not link wp_game (Assets/Scripts)"),
+    ("target_link_libraries(wp_game PRIVATE PkgConfig::SDL)",
+     f"CMakeLists.txt:{LAST}: wp_game (Assets/Scripts) may not link PkgConfig::SDL: SDL is a "
+     "platform library"),
+    ("set(PLATFORM_LIBRARY wp_soak)",
+     "wp_app (app) may not link wp_soak (tools)"),
+    ("add_library(wp_extra STATIC extra.cpp)",
+     f"CMakeLists.txt:{LAST}: the library wp_extra is in no row of docs/design.md's layers"),
 ]
 
 
@@ -76,13 +117,29 @@ class CheckLayersTest(unittest.TestCase):
                 self.assertEqual(len(run.stdout.splitlines()), 1, run.stdout)
                 self.assertIn(report, run.stdout)
 
+    def test_each_broken_link_is_named_by_its_line(self):
+        for line, report in BROKEN_LINKS:
+            with self.subTest(line), tempfile.TemporaryDirectory() as root:
+                make_tree(root, {**BASE, "CMakeLists.txt": CMAKE + line + "\n"})
+                run = check(root)
+                self.assertEqual(run.returncode, 1, run.stdout)
+                self.assertEqual(len(run.stdout.splitlines()), 1, run.stdout)
+                self.assertIn(report, run.stdout)
+
+    def test_a_design_without_the_table_is_told(self):
+        with tempfile.TemporaryDirectory() as root:
+            make_tree(root, {**BASE, "docs/design.md": "# Design\n\nNo layers here.\n"})
+            run = check(root)
+            self.assertEqual(run.returncode, 1)
+            self.assertIn("docs/design.md: no table of layers", run.stdout)
+
     def test_every_broken_include_is_reported_at_once(self):
         with tempfile.TemporaryDirectory() as root:
             make_tree(root, {**BASE, **{path: text for path, text, _ in BROKEN}})
             run = check(root)
             self.assertEqual(run.returncode, 1)
             self.assertEqual(len(run.stdout.splitlines()), len(BROKEN), run.stdout)
-            self.assertIn(f"{len(BROKEN)} include(s) break the layers", run.stderr)
+            self.assertIn(f"{len(BROKEN)} break(s) of the layers", run.stderr)
 
 
 if __name__ == "__main__":

@@ -4,8 +4,9 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import {spawnSync} from 'node:child_process';
 import path from 'node:path';
+import {fileURLToPath} from 'node:url';
 
-const here = path.dirname(new URL(import.meta.url).pathname);
+const here = path.dirname(fileURLToPath(import.meta.url));
 /** The repository, where the desktop build runs from. */
 export const root = path.join(here, '../..');
 // The desktop build, whose drawing of the home screen the page's is held against.
@@ -42,7 +43,7 @@ export const [kStart, kWelcomeClose, kArButton, kArTutorialClose, kArStart, kArE
   'UI/Tutorials/AR_Tutorial/CloseButton', 'UI/ARScreen/ARStart', 'UI/ARScreen/ARExit',
 ]);
 // The stretch of the recorded walk (tests/data) played through device motion, in seconds: long
-// enough for the walking detector, which holds a walk back until twelve steps (about seven
+// enough for the walking detector, which holds a walk back until five to eight steps (a few
 // seconds here) have the rhythm of one, to find it even if a stall of the page breaks the first
 // run.
 export const kWalkFrom = 30;
@@ -424,7 +425,7 @@ export async function saveAsHidden({page, log}) {
 }
 
 /** The steps the game shows right after its next load. */
-export async function stepsAfterLoad({page, log}, load) {
+export async function stepsAfterLoad({log}, load) {
   const from = log.mark();
   await load();
   const line = await log.waitFor((t) => t.startsWith('info: watch: GameLogic.Steps = '), 'the steps', from);
@@ -466,4 +467,29 @@ export async function unkeptStorage(context, address, told, prepare) {
   await game.page.close();
   const after = await newGamePage(context);
   assert.equal(await stepsAfterLoad(after, () => after.page.goto(address, {waitUntil: 'load'})), saved);
+}
+
+/** What axe-core finds wrong with the page as it is now: one line a rule broken, with where. */
+export async function accessibilityFaults(page) {
+  await page.addScriptTag({path: path.join(here, 'node_modules/axe-core/axe.min.js')});
+  return page.evaluate(async () => (await axe.run(document)).violations.map((v) =>
+    `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`));
+}
+
+/** The names of the buttons in the page's accessibility tree, in order. */
+export async function buttonsHeard(page) {
+  const names = [];
+  const walk = (node) => {
+    if (node.role === 'button') names.push(node.name);
+    (node.children ?? []).forEach(walk);
+  };
+  walk(await page.accessibility.snapshot());
+  return names;
+}
+
+/** Presses the page's button named `name` from the keyboard, as a screen reader's user would. */
+export async function pressByName(page, name) {
+  const button = await page.waitForSelector(`aria/${name}[role="button"]`);
+  await button.focus();
+  await page.keyboard.press('Enter');
 }

@@ -1,8 +1,10 @@
-// Plays the browser build in headless chromium, one scenario a file under scenarios/ (the page
-// and its budget, a tap and a swipe, the browser's Back, the home screen against the desktop's,
+// Plays the browser build in headless chromium, one scenario a file under scenarios/ (the server's
+// answers, the page and its budget, its own splash before the wasm, a tap and a swipe, the
+// controls as named buttons and axe-core's audit, the browser's Back and Back leaving at home, the
+// home screen against the desktop's,
 // the camera, a recorded walk as device motion, the saved game across a reload, the screen kept
-// awake, offline play and a new build, two tabs, storage that is full, blocked or missing, and
-// phones upright and sideways). Each starts from a fresh page in a browser context of its own,
+// awake, offline play and a new build, two tabs, storage that is full, blocked or missing, site
+// data blocked, storage asked to persist, and phones upright and sideways). Each starts from a fresh page in a browser context of its own,
 // so one runs alone as well as with the others; a page that logs an error fails its scenario
 // (but those its expectedErrors match).
 // Usage: node run.mjs [BUILD_FOLDER] [NAME...] (default ../../build-web, every scenario; a NAME
@@ -11,11 +13,12 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import {fileURLToPath, pathToFileURL} from 'node:url';
 import puppeteer from 'puppeteer-core';
 import {serve} from '../../scripts/serve-web.mjs';
 import {takeErrors} from './helpers.mjs';
 
-const here = path.dirname(new URL(import.meta.url).pathname);
+const here = path.dirname(fileURLToPath(import.meta.url));
 const site = path.resolve(process.argv[2] ?? path.join(here, '../../build-web'));
 const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
 const folder = path.join(here, 'scenarios');
@@ -46,7 +49,7 @@ const browser = await puppeteer.launch({executablePath: chromium, args, userData
 let failed = 0;
 try {
   for (const name of names) {
-    const scenario = await import(path.join(folder, `${name}.mjs`));
+    const scenario = await import(pathToFileURL(path.join(folder, `${name}.mjs`)).href);
     const context = await browser.createBrowserContext();
     const started = Date.now();
     takeErrors();

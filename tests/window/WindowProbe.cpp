@@ -3,8 +3,9 @@
 //
 //   wanderpet_window_probe point PATH...   prints the centre "X Y" of each UI object at start
 //   wanderpet_window_probe piece P R S [D]  prints "X Y" on the logical screen of the centre of a
-//                                           piece of trash at position P, rotation R and scale S
-//                                           (as watched: JSON lists) on the AR screen, or the
+//                                           piece of trash's picture at position P, rotation R
+//                                           and scale S (as watched: JSON lists) on the AR
+//                                           screen, or the
 //                                           point D px right of its drawn outline (and so
 //                                           within 2 px above and below it)
 //   wanderpet_window_probe controls        prints "W H PATH" of every button, shown or not
@@ -76,8 +77,10 @@ int Size(char** argv) {
 int Piece(int argc, char** argv) {
   const auto session = Started();
   wp::Runtime& rt = session->runtime();
-  rt.FindComponent<game::GameLogic>()->gameState = game::ScreenState::kAR;
-  rt.Step(1.0F / 60);  // the AR screen's camera is the live one
+  const wp::Ref<game::GameLogic> logic = rt.FindComponent<game::GameLogic>();
+  logic->gameState = game::ScreenState::kAR;
+  logic->arToggle = true;
+  rt.Step(1.0F / 60);  // the camera view's camera is the live one
   const auto numbers = [](const char* text) {
     return nlohmann::json::parse(text).get<std::vector<float>>();
   };
@@ -89,7 +92,7 @@ int Piece(int argc, char** argv) {
   piece->SetRotation(wp::Quat(r.at(3), r.at(0), r.at(1), r.at(2)));
   piece->SetLocalScale({s.at(0), s.at(1), s.at(2)});
   const wp::Vec2 half =
-      rt.scene().FindObject("Trash", true)->GetComponent<wp::SpriteRenderer>()->size * 0.5F;
+      rt.scene().FindObject("Trash/Piece", true)->GetComponent<wp::SpriteRenderer>()->size * 0.5F;
   const wp::TapPicker picker(rt, wp::UiLayout::kScreenSize);
   std::array<wp::Vec2, wp::ScreenHull::kPoints> corners{};
   for (std::size_t i = 0; i < corners.size(); ++i) {

@@ -1,129 +1,38 @@
 #!/usr/bin/env bash
-# The game in a real window: a private Xvfb, `wanderpet play` in it, xdotool as the player.
+# The game in a real window: a private Xvfb, `wanderpet play` in it, xdotool as the player
+# (tests/window/xvfb-harness.sh).
 #
 #   window-test.sh CASE WANDERPET PROBE
 #
 # CASE is one of: click (the steps button changes the screen), swipe (a mouse swipe pages),
 # drift (a press on Steps that drifts 3 px is still a press, no swipe), ar-drift (so is one on
 # the AR screen's camera button, which stays on AR), back (Escape closes the open panel, then
-# goes back a screen), walk (the screen says that holding W walks, and it counts steps), sigterm,
+# goes back a screen), walk (the screen says that holding W walks, and it counts steps),
+# walk-mode (walk mode from the steps card ignores a click and ends by a held press), sigterm,
 # sigint and sighup (the signal saves the store and ends the game cleanly), resize (a landscape
-# window keeps the portrait screen letterboxed), vertical (drags of 60 px up or down with 2-10 px
-# sideways never page), nav-swipe (a 60 px sideways drag that starts on a navigation button
-# pages), arrow (">" from Steps goes to Clean up, the page on its right), ar-slide (a piece of
-# trash tapped and slid 30 px is collected and the screen stays on AR), ar-miss (a tap 41 px off
-# a piece's outline misses it).
+# window keeps the portrait screen letterboxed), camera (the camera starts with the camera view
+# and stops, its threads gone, when the screen goes home), vertical (drags of 60 px up or down
+# with 2-10 px sideways never page), nav-swipe (a 60 px sideways drag that starts on a navigation
+# button pages), arrow (">" from Steps goes to Clean up, the page on its right), ar-slide (a
+# piece of trash tapped and slid 30 px is collected and the screen stays on AR), ar-miss (a tap
+# 41 px off a piece's outline misses it).
 set -euo pipefail
 
 case_name=$1
 wanderpet=$2
 probe=$3
 
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "window-test: $tool is missing (bash scripts/install-deps.sh test)" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-finish() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap finish EXIT
-
-fail() {
-  echo "window-test $case_name: $*" >&2
-  echo "--- the game's log:" >&2
-  cat "$work/err" >&2 || true
-  exit 1
-}
-
-# How long any wait below may take before the test fails: generous, since the machine may be
-# busy building; what is waited for normally comes within a second (a walk within ten).
-patience=30
-
-# Polls a command every 50 ms until it succeeds; fails naming WHAT after $patience seconds.
-wait_until() {  # WHAT COMMAND...
-  local what=$1
-  shift
-  local deadline=$((SECONDS + patience))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "waited ${patience} s for $what"
-    sleep 0.05
-  done
-}
-
-# Xvfb picks a free display itself and names it on fd 3: tests can run side by side.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_until "Xvfb to name its display: $(cat "$work/xvfb.log" 2>/dev/null)" test -s "$work/display"
-export DISPLAY=":$(cat "$work/display")"
-export XDG_DATA_HOME="$work/data"
-unset WAYLAND_DISPLAY
-
-# Every help panel already closed once, so the screens underneath take the clicks.
-cat >"$work/prefs.json" <<'EOF'
-{"ButtonTutorialShown": 1, "Step_Tutorial": 1, "AR_Tutorial": 1, "Explore_Tutorial": 1,
- "Character_Tutorial": 1}
-EOF
+harness_name="window-test $case_name"
+# shellcheck source=tests/window/xvfb-harness.sh
+. "$(dirname "$0")/xvfb-harness.sh"
+harness_start
 
 splash=Button_Functions.SplashscreenExit.activeInHierarchy
-"$wanderpet" play --prefs "$work/prefs.json" --camera test \
-  --watch GameLogic.gameState,GameLogic.Steps,GameLogic.arToggle,$splash \
-  --watch Button_Functions.infoScreen.active,WalkKeyHint.hint.active \
-  --watch GameLogic.RPoints,TrashBehavior[0].position,TrashBehavior[0].rotation \
-  --watch TrashBehavior[0].localScale 2>"$work/err" &
-game_pid=$!
+start_game "$wanderpet" --watch GameLogic.gameState,GameLogic.Steps,GameLogic.arToggle,$splash \
+  --watch Button_Functions.infoScreen.active,WalkKeyHint.hint.active,WalkMode.active \
+  --watch GameLogic.RPoints,TrashPiece[0].position,TrashPiece[0].rotation \
+  --watch TrashPiece[0].localScale
 
-# The game has logged a line matching an extended regex; with FROM, after the first FROM lines.
-logged() {  # REGEX [FROM]
-  tail -n +$((${2:-0} + 1)) "$work/err" | grep -Eq "$1" && return 0
-  kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for: $1"
-  return 1
-}
-# Waits for such a line (FROM: a mark).
-wait_for() {  # REGEX [FROM]
-  wait_until "a log line matching: $1" logged "$@"
-}
-
-# Clicks before the first frame is drawn can land on a window not yet shown.
-wait_for '^info: First frame drawn '
-window=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Wanderpet$' |
-  head -n 1) || true
-[ -n "$window" ] || fail "no window titled Wanderpet within ${patience} s"
-
-# The window's size and where the letterboxed 1080 x 1920 screen lands in it.
-geometry() {
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  win_w=$WIDTH
-  win_h=$HEIGHT
-}
-# Logical screen point -> window pixel, "X Y".
-to_window() {
-  awk -v x="$1" -v y="$2" -v w="$win_w" -v h="$win_h" 'BEGIN {
-    s = w / 1080 < h / 1920 ? w / 1080 : h / 1920
-    printf "%d %d\n", (w - 1080 * s) / 2 + x * s, (h - 1920 * s) / 2 + y * s }'
-}
-click_at() {  # logical X Y
-  read -r px py < <(to_window "$1" "$2")
-  xdotool mousemove --window "$window" "$px" "$py" click 1
-}
-# A click at the window pixel whose logical x is X or just above, never below.
-click_right_of() {  # logical X Y
-  read -r px py < <(awk -v x="$1" -v y="$2" -v w="$win_w" -v h="$win_h" 'BEGIN {
-    s = w / 1080 < h / 1920 ? w / 1080 : h / 1920
-    x = int(x) < x ? int(x) + 1 : x
-    wx = (w - 1080 * s) / 2 + x * s
-    printf "%d %d\n", int(wx) < wx ? int(wx) + 1 : wx, (h - 1920 * s) / 2 + y * s }')
-  xdotool mousemove --window "$window" "$px" "$py" click 1
-}
-click_on() {  # a UI object's path
-  read -r lx ly < <("$probe" point "$1")
-  click_at "$lx" "$ly"
-}
 # A press on a UI object that drifts DX DY window pixels in three moves before its release.
 drift_on() {  # PATH DX DY
   read -r lx ly < <("$probe" point "$1")
@@ -133,6 +42,16 @@ drift_on() {  # PATH DX DY
     xdotool mousemove --window "$window" $((px + $2 * i / 3)) $((py + $3 * i / 3))
   done
   xdotool mouseup 1
+}
+
+# A click at the window pixel whose logical x is X or just above, never below.
+click_right_of() {  # logical X Y
+  read -r px py < <(awk -v x="$1" -v y="$2" -v w="$win_w" -v h="$win_h" 'BEGIN {
+    s = w / 1080 < h / 1920 ? w / 1080 : h / 1920
+    x = int(x) < x ? int(x) + 1 : x
+    wx = (w - 1080 * s) / 2 + x * s
+    printf "%d %d\n", int(wx) < wx ? int(wx) + 1 : wx, (h - 1920 * s) / 2 + y * s }')
+  xdotool mousemove --window "$window" "$px" "$py" click 1
 }
 # A press at logical LX0 LY0 dragged in three moves to LX1 LY1, released there.
 drag() {  # LX0 LY0 LX1 LY1
@@ -155,19 +74,11 @@ first_piece() {  # [D]
   click_on UI/Nav/ARButton
   wait_for '^info: watch: GameLogic.gameState = 2$'
   click_on UI/ARScreen/ARStart
-  wait_for '^info: watch: TrashBehavior\[0\].localScale = \['
-  "$probe" piece "$(last_watch 'TrashBehavior\[0\].position')" \
-    "$(last_watch 'TrashBehavior\[0\].rotation')" "$(last_watch 'TrashBehavior\[0\].localScale')" "$@"
+  wait_for '^info: watch: TrashPiece\[0\].localScale = \['
+  sleep 0.3  # faded in, and turned as it stays
+  "$probe" piece "$(last_watch 'TrashPiece\[0\].position')" \
+    "$(last_watch 'TrashPiece\[0\].rotation')" "$(last_watch 'TrashPiece\[0\].localScale')" "$@"
 }
-# The number of lines in the game's log so far.
-mark() {
-  wc -l <"$work/err"
-}
-# The last value the game's log gave a watched PATH.
-last_watch() {
-  grep -E "^info: watch: $1 = " "$work/err" | tail -n 1 | sed 's/^.* = //'
-}
-geometry
 
 # Past the splash to the home screen.
 click_on UI/Splash/StartButton
@@ -191,6 +102,25 @@ case $case_name in
     wait_for '^info: watch: GameLogic.arToggle = true$'
     [ "$(last_watch GameLogic.gameState)" = 2 ] || fail "the press left the AR screen"
     ;;
+  camera)
+    # The camera runs while its picture shows and not a moment longer: no thread of its
+    # source is left once the screen is home again.
+    camera_threads() { cat /proc/"$game_pid"/task/*/comm 2>/dev/null | grep -c src || true; }
+    [ "$(camera_threads)" = 0 ] || fail "a camera thread runs before the camera view"
+    click_on UI/Nav/ARButton
+    wait_for '^info: watch: GameLogic.gameState = 2$'
+    from=$(mark)
+    click_on UI/ARScreen/ARStart
+    wait_for '^info: camera: started$' "$from"
+    some_camera_threads() { [ "$(camera_threads)" -gt 0 ]; }
+    wait_until "the camera's thread" some_camera_threads
+    from=$(mark)
+    click_on UI/Menu/HomeButton
+    wait_for '^info: watch: GameLogic.gameState = 0$' "$from"
+    wait_for '^info: camera: stopped$' "$from"
+    no_camera_threads() { [ "$(camera_threads)" = 0 ]; }
+    wait_until "the camera's threads to end on home" no_camera_threads
+    ;;
   back)
     click_on UI/Nav/StepsButton
     wait_for '^info: watch: GameLogic.gameState = 1$'
@@ -206,7 +136,7 @@ case $case_name in
     ;;
   swipe)
     read -r x0 y0 < <(to_window 900 1100)
-    read -r x1 y1 < <(to_window 180 1100)
+    read -r x1 _ < <(to_window 180 1100)
     # The game takes one change of the touch a frame, however fast they come: no pacing needed.
     xdotool mousemove --window "$window" "$x0" "$y0" mousedown 1
     for i in 1 2 3 4 5 6; do
@@ -223,17 +153,38 @@ case $case_name in
     shot=$(grep -Eo 'Screenshot saved to .*' "$work/err" | tail -n 1 | sed 's/^Screenshot saved to //')
     read -r px py < <(to_window 290 1540)  # on the hint's dark pill, left of its text
     read -r r g b < <("$probe" pixel "$shot" "$px" "$py")
-    [ "$r" -lt 110 ] && [ "$g" -lt 110 ] && [ "$b" -lt 120 ] || fail "no hint drawn: $r $g $b"
+    if [ "$r" -ge 110 ] || [ "$g" -ge 110 ] || [ "$b" -ge 120 ]; then fail "no hint drawn: $r $g $b"; fi
     from=$(mark)
-    # The walking detector holds a walk back until twelve steps have the rhythm of one (about
-    # six seconds of W), then counts them all.
+    # The walking detector holds a walk back until five steps have the rhythm of one (about
+    # two and a half seconds of W), then counts them all.
     xdotool keydown --window "$window" w
     wait_for '^info: Step detected! Count: 4$'
     xdotool keyup --window "$window" w
     wait_for '^info: watch: WalkKeyHint.hint.active = false$' "$from"
     ;;
+  walk-mode)
+    click_on UI/Nav/StepsButton
+    wait_for '^info: watch: GameLogic.gameState = 1$'
+    from=$(mark)
+    click_on UI/StepsScreen/WalkButton
+    wait_for '^info: watch: WalkMode.active = true$' "$from"
+    # A click where the AR button was, and a short press on the handle, do nothing.
+    click_on UI/Nav/ARButton
+    click_on UI/WalkMode/Screen/Handle
+    sleep 0.5
+    [ "$(last_watch WalkMode.active)" = true ] || fail "a click ended walk mode"
+    [ "$(last_watch GameLogic.gameState)" = 1 ] || fail "a click in walk mode changed the screen"
+    read -r lx ly < <("$probe" point UI/WalkMode/Screen/Handle)
+    read -r px py < <(to_window "$lx" "$ly")
+    from=$(mark)
+    xdotool mousemove --window "$window" "$px" "$py" mousedown 1
+    wait_for '^info: Walk mode: off, 0 steps$' "$from"
+    xdotool mouseup 1
+    sleep 0.3
+    [ "$(last_watch GameLogic.gameState)" = 1 ] || fail "the hold's release paged"
+    ;;
   sigterm | sigint | sighup)
-    signal=$(echo "${case_name#sig}" | tr a-z A-Z)
+    signal=$(echo "${case_name#sig}" | tr '[:lower:]' '[:upper:]')
     xdotool keydown --window "$window" w
     wait_for '^info: Step detected! Count: 3$'
     xdotool keyup --window "$window" w
@@ -253,7 +204,7 @@ case $case_name in
     timeout "$patience" xdotool windowsize --sync "$window" 800 600 ||
       fail "the window did not take 800x600 within ${patience} s"
     geometry
-    [ "$win_w" -eq 800 ] && [ "$win_h" -eq 600 ] || fail "the window is ${win_w}x${win_h}, not 800x600"
+    if [ "$win_w" -ne 800 ] || [ "$win_h" -ne 600 ]; then fail "the window is ${win_w}x${win_h}, not 800x600"; fi
     # The game sees the new size before the key, which comes after it: the shot is of a frame
     # drawn at 800x600.
     xdotool key --window "$window" F12
@@ -274,9 +225,10 @@ case $case_name in
     click_on UI/Nav/StepsButton
     wait_for '^info: watch: GameLogic.gameState = 1$'
     from=$(mark)
-    drag 540 1000 542 940
-    drag 400 900 395 960
-    drag 700 1000 710 1060
+    # Over the world between the walk card and the goal card, clear of their buttons.
+    drag 150 1100 152 1160
+    drag 900 1200 895 1140
+    drag 540 1150 550 1210
     # The info button is pressed after the drags have been seen, one change a frame, in order.
     click_on UI/Menu/InfoButton
     wait_for '^info: watch: Button_Functions.infoScreen.active = true$' "$from"

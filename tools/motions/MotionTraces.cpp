@@ -9,7 +9,7 @@
 #include <iostream>
 #include <string>
 
-#include "engine/platform/headless/NonWalkingMotion.h"
+#include "tools/motions/NonWalkingMotion.h"
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;

@@ -52,6 +52,13 @@ std::optional<std::string> CameraPipeline::Start() {
   return reason ? reason : "the source would not start";
 }
 
+void CameraPipeline::Stop() {
+  gst_element_set_state(pipeline_, GST_STATE_NULL);
+  // GLib keeps the source's finished thread waiting for work; a stopped camera keeps none.
+  g_thread_pool_stop_unused_threads();
+  (void)TakeError();  // what the old run said is no news for the next
+}
+
 std::optional<std::string> CameraPipeline::TakeError() {
   std::optional<std::string> reason;
   while (GstMessage* const message = gst_bus_pop(bus_)) {

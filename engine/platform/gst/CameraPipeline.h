@@ -25,6 +25,8 @@ class CameraPipeline {
 
   /// Asks for PLAYING; the reason when the source refuses at once.
   [[nodiscard]] std::optional<std::string> Start();
+  /// Back to NULL: the source lets its device go and GStreamer's threads for it end.
+  void Stop();
   /// Empties the bus, which nothing else reads; the first error found there, if any.
   [[nodiscard]] std::optional<std::string> TakeError();
   /// Copies the newest frame into `texture` without waiting; false when none has arrived.

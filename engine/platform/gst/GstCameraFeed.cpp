@@ -10,9 +10,14 @@ std::string GstCameraFeed::FallbackLine(std::string_view reason) {
   return "No camera available (" + std::string(reason) + "); showing the test pattern instead.";
 }
 
-GstCameraFeed::GstCameraFeed(const std::string& source, const Log& log) : log_(log) {
+GstCameraFeed::GstCameraFeed(const std::string& source, const Log& log)
+    : log_(log), source_(source) {
+  Build();
+}
+
+void GstCameraFeed::Build() {
   std::string whyNot;
-  pipeline_ = CameraPipeline::Build(source, whyNot);
+  pipeline_ = CameraPipeline::Build(source_, whyNot);
   if (!pipeline_) FallBack(whyNot);
 }
 
@@ -27,7 +32,29 @@ void GstCameraFeed::Play() {
   }
 }
 
+void GstCameraFeed::Stop() {
+  if (!playing_) return;
+  playing_ = false;
+  if (pipeline_) pipeline_->Stop();
+}
+
+CameraPicture GstCameraFeed::picture() const {
+  if (source_ == kTestSource) return CameraPicture::kTestPattern;
+  return showsTestPattern_ ? CameraPicture::kStandIn : CameraPicture::kCamera;
+}
+
+void GstCameraFeed::TryAgain() {
+  if (!showsTestPattern_) return;
+  showsTestPattern_ = false;
+  pipeline_.reset();  // the pattern lets go before the camera is asked for
+  Build();
+  if (pipeline_ && playing_ && !showsTestPattern_) {
+    if (std::optional<std::string> refused = pipeline_->Start()) FallBack(*refused);
+  }
+}
+
 void GstCameraFeed::Pull() {
+  if (!playing_) return;
   if (!pipeline_) return;
   if (std::optional<std::string> failed = pipeline_->TakeError(); failed && !showsTestPattern_) {
     FallBack(*failed);

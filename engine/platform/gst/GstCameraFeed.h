@@ -13,7 +13,8 @@ class CameraPipeline;
 
 /// A camera feed through GStreamer. A source that cannot be built or started, or that reports
 /// an error while running, is replaced by the moving test pattern after one info line, so
-/// whoever shows the feed always has pictures.
+/// whoever shows the feed always has pictures; TryAgain builds the source anew. Stopped, the
+/// graph is back in GStreamer's NULL state: the device is free and its threads are gone.
 class GstCameraFeed final : public CameraFeed {
  public:
   /// GStreamer's moving test pattern, live like a camera.
@@ -27,7 +28,10 @@ class GstCameraFeed final : public CameraFeed {
   ~GstCameraFeed() override;
 
   void Play() override;
+  void Stop() override;
   [[nodiscard]] bool isPlaying() const override { return playing_; }
+  [[nodiscard]] CameraPicture picture() const override;
+  void TryAgain() override;
   /// Never waits: a frame that has not arrived leaves the last one in the texture.
   void Pull() override;
 
@@ -36,8 +40,11 @@ class GstCameraFeed final : public CameraFeed {
 
  private:
   void FallBack(const std::string& reason);
+  /// Builds the graph from the source; falls back when it cannot.
+  void Build();
 
   const Log& log_;
+  std::string source_;
   std::unique_ptr<CameraPipeline> pipeline_;
   bool playing_ = false;
   bool showsTestPattern_ = false;

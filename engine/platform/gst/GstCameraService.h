@@ -16,8 +16,11 @@ class GstCameraService final : public CameraService {
  public:
   /// The system's default camera. v4l2src rather than autovideosrc: the latter quietly shows
   /// its own test picture when there is no camera, and a v4l2src without a device fails at the
-  /// change to PLAYING, where the feed falls back with a line that says so.
-  static constexpr std::string_view kDefaultSource = "v4l2src";
+  /// change to PLAYING, where the feed falls back with a line that says so. It is asked for a
+  /// phone's 1280 × 720 first and takes what it has when it cannot give that; the picture is
+  /// scaled when drawn, never here.
+  static constexpr std::string_view kDefaultSource =
+      "v4l2src ! capsfilter caps=\"video/x-raw,width=1280,height=720;video/x-raw\"";
 
   /// `choice` is "auto" (the default camera), "test" (the moving test pattern) or a
   /// GStreamer source description, used as given.

@@ -16,6 +16,8 @@ class TestPatternCameraFeed final : public CameraFeed {
   explicit TestPatternCameraFeed(int width = kDefaultWidth, int height = kDefaultHeight);
 
   void Play() override { playing_ = true; }
+  void Stop() override { playing_ = false; }
+  [[nodiscard]] CameraPicture picture() const override { return CameraPicture::kTestPattern; }
   [[nodiscard]] bool isPlaying() const override { return playing_; }
   /// While playing, every pull draws the next frame.
   void Pull() override;

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/core/FileLines.h"
+#include "engine/core/PlausibleReading.h"
 #include "engine/core/Quoted.h"
 
 namespace wp {
@@ -81,14 +82,28 @@ TraceAccelerometer TraceAccelerometer::Load(const std::filesystem::path& file) {
     if (!trace.times_.empty() && v[0] < trace.times_.back()) {
       throw TraceError(name + ":" + std::to_string(number) + ": time goes backwards");
     }
+    const Vec3 a(static_cast<float>(v[1]), static_cast<float>(v[2]), static_cast<float>(v[3]));
+    if (!IsPlausibleReading(a)) {
+      if (trace.dropped_ == 0) {
+        trace.droppedFirst_ = name + ":" + std::to_string(number) + ": " + Quoted(text);
+      }
+      ++trace.dropped_;
+      return;
+    }
     trace.times_.push_back(v[0]);
-    trace.values_.emplace_back(static_cast<float>(v[1]), static_cast<float>(v[2]),
-                               static_cast<float>(v[3]));
+    trace.values_.push_back(a);
   });
   if (failure) throw TraceError(name + ": " + *failure);
   if (number == 0) throw TraceError(name + ":1: the first line must be the header t,x,y,z");
   if (trace.times_.empty()) throw TraceError(name + ": no readings after the header");
   return trace;
+}
+
+std::optional<std::string> TraceAccelerometer::DroppedNotice() const {
+  if (dropped_ == 0) return std::nullopt;
+  return droppedFirst_ + ": a reading beyond " + std::to_string(static_cast<int>(kMaxReadingG)) +
+         " g or not a number is no reading; dropped it" +
+         (dropped_ > 1 ? " and " + std::to_string(dropped_ - 1) + " more like it" : std::string());
 }
 
 std::size_t TraceAccelerometer::After(double time) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,12 +28,15 @@ class TraceAccelerometer final : public AccelerometerSource {
     Vec3 a;    ///< g on each axis
   };
 
-  /// Reads the whole file; a malformed line is refused with its line number.
+  /// Reads the whole file; a malformed line is refused with its line number. A reading no phone
+  /// can give (IsPlausibleReading) is dropped, and DroppedNotice tells of it.
   static TraceAccelerometer Load(const std::filesystem::path& file);
   explicit TraceAccelerometer(const std::vector<Reading>& readings);
 
   [[nodiscard]] Vec3 ReadingAt(double time) const override;
   void AddReadings(double after, double upTo, Input& input) const override;
+  /// One line naming the first reading dropped at load, and how many; none when none was.
+  [[nodiscard]] std::optional<std::string> DroppedNotice() const;
   /// How many readings the trace holds.
   [[nodiscard]] std::size_t size() const { return times_.size(); }
   /// The time of the last reading: how long the trace lasts.
@@ -48,6 +52,8 @@ class TraceAccelerometer final : public AccelerometerSource {
   // Apart rather than as Readings, which would pad each to 24 bytes.
   std::vector<double> times_;
   std::vector<Vec3> values_;
+  std::size_t dropped_ = 0;
+  std::string droppedFirst_;
 };
 
 }  // namespace wp

@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/FeedTextures.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/platform/sdl/ImageCache.h"
 
@@ -12,12 +13,17 @@ FeedTextures::~FeedTextures() {
   }
 }
 
+FeedTextures::Entry* FeedTextures::Find(const std::shared_ptr<Texture>& image) {
+  const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                  [&](const Entry& e) { return e.image.lock() == image; });
+  return found == entries_.end() ? nullptr : &*found;
+}
+
 SDL_Texture* FeedTextures::Get(const std::shared_ptr<Texture>& image) {
-  auto found = std::find_if(entries_.begin(), entries_.end(),
-                            [&](const Entry& e) { return e.image.lock() == image; });
-  if (found == entries_.end()) {
+  Entry* found = Find(image);
+  if (found == nullptr) {
     entries_.push_back(Entry{image});
-    found = entries_.end() - 1;
+    found = &entries_.back();
   }
   Entry& e = *found;
   e.shown = true;
@@ -29,16 +35,27 @@ SDL_Texture* FeedTextures::Get(const std::shared_ptr<Texture>& image) {
     return nullptr;
   }
   Fit(e, *image, fromSource);
-  if (e.texture != nullptr && e.serial != image->serial) {
-    if (!fromSource) {
-      CopyPixels(e.texture, *image);
-    } else if (SDL_GL_BindTexture(e.texture, nullptr, nullptr) == 0) {
-      image->source->WriteIntoBoundTexture();
-      SDL_GL_UnbindTexture(e.texture);
-    }
-    e.serial = image->serial;
-  }
   return e.texture;
+}
+
+bool FeedTextures::Upload(const std::shared_ptr<Texture>& image, const SDL_Color* veil) {
+  Entry* e = Find(image);
+  if (e == nullptr || e->texture == nullptr) return false;
+  const SDL_Color wanted = veil != nullptr && !e->fromSource ? *veil : SDL_Color{0, 0, 0, 0};
+  const auto same = [](SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+  };
+  if (e->serial != image->serial || !same(e->veil, wanted)) {
+    if (!e->fromSource) {
+      CopyPixels(e->texture, *image, wanted);
+    } else if (SDL_GL_BindTexture(e->texture, nullptr, nullptr) == 0) {
+      image->source->WriteIntoBoundTexture();
+      SDL_GL_UnbindTexture(e->texture);
+    }
+    e->serial = image->serial;
+    e->veil = wanted;
+  }
+  return wanted.a != 0;
 }
 
 void FeedTextures::Fit(Entry& e, const Texture& image, bool fromSource) {
@@ -61,8 +78,17 @@ void FeedTextures::Fit(Entry& e, const Texture& image, bool fromSource) {
   if (e.texture != nullptr) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
 }
 
-void FeedTextures::CopyPixels(SDL_Texture* texture, const Texture& image) {
-  // By hand: SDL's converter takes heap memory each time.
+void FeedTextures::CopyPixels(SDL_Texture* texture, const Texture& image, SDL_Color veil) {
+  // By hand: SDL's converter takes heap memory each time. Each channel goes through a table
+  // of what it shows through the veil (itself when there is none).
+  std::array<std::array<Uint8, 256>, 3> through{};
+  const std::array<Uint8, 3> colour{veil.r, veil.g, veil.b};
+  for (std::size_t c = 0; c < 3; ++c) {
+    for (int v = 0; v < 256; ++v) {
+      through[c][static_cast<std::size_t>(v)] =
+          static_cast<Uint8>((v * (255 - veil.a) + colour[c] * veil.a + 127) / 255);
+    }
+  }
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
@@ -71,8 +97,8 @@ void FeedTextures::CopyPixels(SDL_Texture* texture, const Texture& image) {
     auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) +
                                          static_cast<std::ptrdiff_t>(y) * pitch);
     for (int x = 0; x < image.width; ++x, from += 4) {
-      to[x] = (Uint32{from[3]} << 24U) | (Uint32{from[0]} << 16U) | (Uint32{from[1]} << 8U) |
-              Uint32{from[2]};
+      to[x] = (Uint32{from[3]} << 24U) | (Uint32{through[0][from[0]]} << 16U) |
+              (Uint32{through[1][from[1]]} << 8U) | Uint32{through[2][from[2]]};
     }
   }
   SDL_UnlockTexture(texture);

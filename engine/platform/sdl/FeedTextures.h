@@ -10,10 +10,12 @@
 
 namespace wp::sdl {
 
-/// Textures for pixel images that change, such as a camera feed: each is uploaded only when its
-/// serial shows a new image, from its `rgba` or, for an image whose pixels the platform keeps
-/// (a TextureSource), straight from there into the GPU texture. It also tells each image whether
-/// the frame showed it (Texture::onScreen).
+/// Textures for pixel images that change, such as a camera feed: each is updated in place, only
+/// when its serial shows a new image, from its `rgba` or, for an image whose pixels the platform
+/// keeps (a TextureSource), straight from there into the GPU texture. Pixels copied from `rgba`
+/// may be seen through a veil (a translucent colour over them) as they are copied, which costs
+/// the copy nothing and spares a blend over the screen. It also tells each image whether the
+/// frame showed it (Texture::onScreen).
 class FeedTextures {
  public:
   explicit FeedTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -23,9 +25,12 @@ class FeedTextures {
 
   /// Before a frame is worked out: no image is shown in it yet.
   void BeginFrame();
-  /// The texture showing `image`'s newest pixels; nullptr while it has none. The image counts
-  /// as shown this frame either way.
+  /// The texture for `image`, sized to it; nullptr while it has no pixels. The image counts as
+  /// shown this frame either way.
   SDL_Texture* Get(const std::shared_ptr<Texture>& image);
+  /// Brings Get's texture up to `image`'s newest pixels, seen through `veil` when one is given;
+  /// whether the veil is in them (never for pixels the platform writes itself).
+  bool Upload(const std::shared_ptr<Texture>& image, const SDL_Color* veil);
   /// Once the frame is worked out (drawn or, when it looks as the last, not): the images it does
   /// not show are off screen.
   void MarkUnshown();
@@ -39,13 +44,15 @@ class FeedTextures {
     int width = 0;
     int height = 0;
     std::uint64_t serial = 0;
-    bool fromSource = false;  ///< the texture takes the image's TextureSource
-    bool shown = false;       ///< asked for in this frame
+    bool fromSource = false;     ///< the texture takes the image's TextureSource
+    bool shown = false;          ///< asked for in this frame
+    SDL_Color veil{0, 0, 0, 0};  ///< what the copied pixels are seen through
   };
+  [[nodiscard]] Entry* Find(const std::shared_ptr<Texture>& image);
 
   /// Makes the entry's texture fit the image, as it comes (from its source or its rgba).
   void Fit(Entry& e, const Texture& image, bool fromSource);
-  static void CopyPixels(SDL_Texture* texture, const Texture& image);
+  static void CopyPixels(SDL_Texture* texture, const Texture& image, SDL_Color veil);
 
   SDL_Renderer* renderer_;
   std::vector<Entry> entries_;

@@ -111,19 +111,23 @@ std::vector<ImageCache::Piece> Pieces(const SDL_Surface& s) {
 }  // namespace
 
 ImageCache::ImageCache(SDL_Renderer* renderer, std::filesystem::path assets)
-    : renderer_(renderer), assets_(std::move(assets)) {}
-
-ImageCache::~ImageCache() {
-  for (auto& [key, entry] : entries_) Release(entry);
+    : renderer_(renderer),
+      assets_(std::move(assets)),
+      pictures_({.keepFrames = kKeepFrames, .keepAlways = kKeepAlways, .costBudget = kByteBudget}) {
 }
 
-void ImageCache::Release(Entry& entry) {
-  if (entry.picture.texture != nullptr) SDL_DestroyTexture(entry.picture.texture);
-  if (entry.picture.opaqueTexture != nullptr) SDL_DestroyTexture(entry.picture.opaqueTexture);
-  entry.picture.texture = nullptr;
-  entry.picture.opaqueTexture = nullptr;
-  bytes_ -= static_cast<std::size_t>(entry.picture.width) * entry.picture.height *
-            (entry.picture.opaqueTexture != nullptr ? 8 : 4);
+void ImageCache::PictureTraits::Release(Picture& picture) {
+  if (picture.texture != nullptr) SDL_DestroyTexture(picture.texture);
+  if (picture.opaqueTexture != nullptr) SDL_DestroyTexture(picture.opaqueTexture);
+  picture.texture = nullptr;
+  picture.opaqueTexture = nullptr;
+}
+
+std::size_t ImageCache::PictureTraits::Cost(const Picture& picture) {
+  const int textures =
+      (picture.texture != nullptr ? 1 : 0) + (picture.opaqueTexture != nullptr ? 1 : 0);
+  return static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4 *
+         static_cast<std::size_t>(textures);
 }
 
 SDL_Surface* ImageCache::Load(const std::filesystem::path& file, int width, int height,
@@ -178,8 +182,13 @@ SDL_Surface* ImageCache::Load(const std::filesystem::path& file, int width, int 
     const std::string why = IMG_GetError();
     return fail(false, why.empty() ? std::string(svg ? "not an SVG drawing" : "not a PNG") : why);
   }
-  // Its warnings, about a picture that did load, go where they were going.
-  if (!said.empty()) std::fputs(said.c_str(), stderr);
+  // Its warnings, about a picture that did load, go where they were going, named by the file.
+  for (std::size_t at = 0; at < said.size();) {
+    const std::size_t end = std::min(said.find('\n', at), said.size());
+    const std::string line = file.string() + ": " + said.substr(at, end - at) + "\n";
+    std::fputs(line.c_str(), stderr);
+    at = end + 1;
+  }
   if (loaded->w <= 0 || loaded->h <= 0) {
     SDL_FreeSurface(loaded);
     return fail(false, "the picture has no pixels");
@@ -276,38 +285,17 @@ const ImageCache::Picture* ImageCache::Get(const std::string& path, int width, i
 ImageCache::Picture* ImageCache::Find(const std::string_view path, int width, int height,
                                       bool layer) {
   const bool sized = layer || IsSvg(path);
-  const Key key{std::hash<std::string_view>{}(path), sized ? std::clamp(width, 1, kMaxSide) : 0,
-                sized ? std::clamp(height, 1, kMaxSide) : 0};
-  auto found = entries_.find(key);
-  if (found == entries_.end() || found->second.path != path) {
-    if (found != entries_.end()) {  // a hash clash: the newer picture takes the slot
-      Release(found->second);
-      entries_.erase(found);
-    }
-    Picture made =
-        layer ? MakeLayer(key.width, key.height) : Make(std::string(path), key.width, key.height);
-    found = entries_.emplace(key, Entry{std::string(path), std::move(made), 0}).first;
-    bytes_ +=
-        static_cast<std::size_t>(found->second.picture.width) * found->second.picture.height * 4;
-    ++made_;
-  }
-  found->second.lastUsed = frame_;
-  return found->second.picture.texture != nullptr ? &found->second.picture : nullptr;
+  const Size size{sized ? std::clamp(width, 1, kMaxSide) : 0,
+                  sized ? std::clamp(height, 1, kMaxSide) : 0};
+  Picture& picture = pictures_.Get(path, size, [&] {
+    return layer ? MakeLayer(size.width, size.height)
+                 : Make(std::string(path), size.width, size.height);
+  });
+  return picture.texture != nullptr ? &picture : nullptr;
 }
 
 void ImageCache::EndFrame() {
-  if (entries_.size() > kKeepAlways || bytes_ > kByteBudget) {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-      const std::uint64_t unused = frame_ - it->second.lastUsed;
-      if (unused > kKeepFrames || (unused > 0 && bytes_ > kByteBudget)) {
-        Release(it->second);
-        it = entries_.erase(it);
-      } else {
-        ++it;
-      }
-    }
-  }
-  ++frame_;
+  pictures_.EndFrame();
 }
 
 }  // namespace wp::sdl

@@ -6,8 +6,9 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "engine/platform/sdl/KeyedCache.h"
 
 namespace wp::sdl {
 
@@ -45,7 +46,7 @@ class ImageCache {
   ImageCache(SDL_Renderer* renderer, std::filesystem::path assets);
   ImageCache(const ImageCache&) = delete;
   ImageCache& operator=(const ImageCache&) = delete;
-  ~ImageCache();
+  ~ImageCache() = default;
 
   /// The picture at `path` (under the assets folder) for drawing at `width` × `height` output
   /// pixels; nullptr when it cannot be read.
@@ -58,7 +59,7 @@ class ImageCache {
   /// Call once a frame, after drawing: releases what has not been drawn for a while.
   void EndFrame();
   /// How many pictures have been rasterised or loaded so far: steady frames add none.
-  [[nodiscard]] std::uint64_t made() const { return made_; }
+  [[nodiscard]] std::uint64_t made() const { return pictures_.made(); }
 
   /// Why a picture file gives no pixels.
   struct LoadFault {
@@ -74,36 +75,29 @@ class ImageCache {
                            LoadFault* fault = nullptr);
 
  private:
-  struct Key {
-    std::size_t pathHash;
+  /// The size a picture is made at: 0 × 0 for one that loads at its own.
+  struct Size {
     int width;
     int height;
-    bool operator==(const Key&) const = default;
-  };
-  struct KeyHash {
-    std::size_t operator()(const Key& k) const {
-      return k.pathHash ^ (static_cast<std::size_t>(k.width) * 0x9E3779B1U) ^
-             (static_cast<std::size_t>(k.height) << 20U);
+    bool operator==(const Size&) const = default;
+    [[nodiscard]] std::size_t Hash() const {
+      return static_cast<std::size_t>(width) ^ (static_cast<std::size_t>(height) << 20U);
     }
   };
-  struct Entry {
-    std::string path;
-    Picture picture;
-    std::uint64_t lastUsed = 0;
+  struct PictureTraits {
+    static void Release(Picture& picture);
+    /// The bytes of its pixels, four a pixel for each of its textures.
+    static std::size_t Cost(const Picture& picture);
   };
 
   Picture Make(const std::string& path, int width, int height) const;
   Picture MakeLayer(int width, int height) const;
   /// The picture of `path`, or with `layer` the plain layer named `path`.
   Picture* Find(std::string_view path, int width, int height, bool layer);
-  void Release(Entry& entry);
 
   SDL_Renderer* renderer_;
   std::filesystem::path assets_;
-  std::unordered_map<Key, Entry, KeyHash> entries_;
-  std::uint64_t frame_ = 0;
-  std::uint64_t made_ = 0;
-  std::size_t bytes_ = 0;  ///< pixels held, four bytes each
+  KeyedCache<Size, Picture, PictureTraits> pictures_;
 };
 
 }  // namespace wp::sdl

@@ -83,8 +83,9 @@ std::optional<std::string> OffscreenFrame::SavePng(const std::filesystem::path& 
     return std::string("encode: ") + SDL_GetError();
   }
   std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(file, error);
-  // Renaming over a device would put a picture where the device was.
+  const std::filesystem::file_status status =
+      std::filesystem::symlink_status(DurableFile::Resolve(file), error);
+  // Renaming over a device (or /dev/stdout's link) would put a picture where it was.
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
     return DurableFile::WriteInto(file, png);
   }

@@ -1,7 +1,14 @@
 #include "engine/platform/sdl/PictureBudget.h"
 
+#include <fast_float/fast_float.h>
+
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <system_error>
+
+#include "engine/core/NumberText.h"
 
 namespace wp::sdl {
 
@@ -41,6 +48,41 @@ std::optional<std::string> Over(long count, long most, const char* what) {
   return std::to_string(count) + " " + what + ", more than " + std::to_string(most);
 }
 
+/// The number that starts at `at` (a digit), its sign left off.
+double NumberAt(std::string_view bytes, std::size_t at) {
+  double value = 0;
+  const auto [end, ec] =
+      fast_float::from_chars(bytes.data() + at, bytes.data() + bytes.size(), value);
+  (void)end;
+  return ec == std::errc() && std::isfinite(value) ? value : 0;
+}
+
+/// The length of one round of the dash pattern that starts at `at` (after the attribute's or
+/// the property's name), as the rasteriser reads it: up to 8 lengths, a round of none (or of
+/// nothing but zeros) drawn as a plain outline.
+double DashRound(std::string_view bytes, std::size_t at) {
+  constexpr int kMostLengths = 8;
+  double round = 0;
+  int lengths = 0;
+  while (at < bytes.size() && lengths < kMostLengths) {
+    const char c = bytes[at];
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ',' || c == '=' || c == ':' ||
+        c == '"' || c == '\'' || c == '-' || c == '+') {
+      ++at;
+      continue;
+    }
+    if (!IsDigit(c) && c != '.') break;
+    double value = 0;
+    const auto [end, ec] =
+        fast_float::from_chars(bytes.data() + at, bytes.data() + bytes.size(), value);
+    if (ec != std::errc() || end == bytes.data() + at) break;
+    round += std::fabs(value);
+    ++lengths;
+    at = static_cast<std::size_t>(end - bytes.data());
+  }
+  return std::isfinite(round) ? round : 0;
+}
+
 std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
   std::uint32_t value = 0;
   for (std::size_t i = 0; i < 4; ++i) {
@@ -58,19 +100,47 @@ std::optional<std::string> PictureBudget::SvgExceeded(std::string_view bytes) {
   long shapes = 0;
   long stops = 0;
   long numbers = 0;
+  // Past the root, whose namespace's "2000" and view box say nothing of any outline: how many
+  // numbers and the largest, which bound every outline's length together.
+  long drawnNumbers = 0;
+  double largest = 0;
+  bool pastRoot = false;
+  double shortestRound = 0;
+  static constexpr std::string_view kDashes = "stroke-dasharray";
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const char c = bytes[i];
     if (c == '<') {
       const std::string_view name = ElementName(bytes, i + 1);
       shapes += IsShape(name) ? 1 : 0;
       stops += name == "stop" ? 1 : 0;
+      pastRoot = pastRoot || (name != "svg" && !name.empty() && IsNameChar(name[0]));
     } else if (IsDigit(c) && (i == 0 || (!IsDigit(bytes[i - 1]) && bytes[i - 1] != '.'))) {
       ++numbers;
+      if (pastRoot) {
+        ++drawnNumbers;
+        largest = std::max(largest, NumberAt(bytes, i));
+      }
+    } else if (c == 's' && bytes.compare(i, kDashes.size(), kDashes) == 0) {
+      const double round = DashRound(bytes, i + kDashes.size());
+      // The rasteriser draws a round this short as a plain outline.
+      constexpr double kPlain = 1e-6;
+      if (round > kPlain && (shortestRound == 0 || round < shortestRound)) shortestRound = round;
     }
   }
   if (auto over = Over(shapes, kMaxShapes, "shapes")) return over;
   if (auto over = Over(stops, kMaxStops, "gradient stops")) return over;
-  return Over(numbers, kMaxNumbers, "numbers");
+  if (auto over = Over(numbers, kMaxNumbers, "numbers")) return over;
+  if (shortestRound > 0) {
+    // A number moves an outline at most three times its size (a circle's radius goes round).
+    const double outline = static_cast<double>(drawnNumbers) * 3 * largest;
+    const double dashes = outline / shortestRound;
+    if (dashes > kMaxDashes) {
+      return "a dash pattern of " + FormatFloat(static_cast<float>(shortestRound)) +
+             " over outlines up to " + FormatFloat(static_cast<float>(outline)) + " long, " +
+             "more than " + std::to_string(static_cast<long>(kMaxDashes)) + " dashes";
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> PictureBudget::PngExceeded(std::string_view bytes) {

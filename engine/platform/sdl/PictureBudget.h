@@ -22,6 +22,10 @@ class PictureBudget {
   static constexpr int kMaxNumbers = 10000;
   /// Gradient stops: the rasteriser keeps 256 colours of a gradient, so more cannot show.
   static constexpr int kMaxStops = 256;
+  /// Dashes of a dashed outline, as many as the drawing's outlines could hold (from the count
+  /// and size of its numbers) over the shortest dash pattern: each dash is stroked as a shape
+  /// of its own, so a pattern of 0.001 over a long outline took the rasteriser seconds.
+  static constexpr double kMaxDashes = 200000;
   /// Pixels each way of a PNG, as of any picture drawn.
   static constexpr int kMaxSide = 4096;
 

@@ -101,6 +101,9 @@ std::string QuotedValue(const std::string& value) {
 SvgRoot::Sized SvgRoot::Stretch(std::string_view svg, int width, int height) {
   // Its gradient paint reads past the stops it has for a gradient of one stop, or for a
   // reference to none; the game's art is plain paths and shapes.
+  if (svg.find("@import") != std::string_view::npos) {
+    return {{}, "it imports a style sheet (@import)"};
+  }
   if (svg.find("url(") != std::string_view::npos) return {{}, "it paints with a gradient"};
   std::vector<Tag> roots;
   bool first = true;

@@ -13,14 +13,18 @@ constexpr int kMaxPixels = 400;
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile)
-    : renderer_(renderer), fontFile_(std::move(fontFile)) {
+    : renderer_(renderer),
+      fontFile_(std::move(fontFile)),
+      texts_({.keepFrames = kKeepFrames, .keepAlways = kKeepAlways}) {
   if (TTF_WasInit() == 0) TTF_Init();
 }
 
+void TextCache::TextTraits::Release(Text& text) {
+  if (text.texture != nullptr) SDL_DestroyTexture(text.texture);
+  text.texture = nullptr;
+}
+
 TextCache::~TextCache() {
-  for (auto& [key, entry] : entries_) {
-    if (entry.made.texture != nullptr) SDL_DestroyTexture(entry.made.texture);
-  }
   for (auto& [pixels, font] : fonts_) {
     if (font != nullptr) TTF_CloseFont(font);
   }
@@ -54,32 +58,14 @@ TextCache::Text TextCache::Make(const std::string& text, int pixels, int wrapWid
 const TextCache::Text* TextCache::Get(const std::string& text, int pixels, int wrapWidth,
                                       Align align) {
   if (text.empty() || pixels <= 0) return nullptr;
-  const Key key{std::hash<std::string_view>{}(text), std::min(pixels, kMaxPixels), wrapWidth,
-                align};
-  auto found = entries_.find(key);
-  if (found == entries_.end() || found->second.text != text) {
-    if (found != entries_.end()) {  // a hash clash: the newer text takes the slot
-      if (found->second.made.texture != nullptr) SDL_DestroyTexture(found->second.made.texture);
-      entries_.erase(found);
-    }
-    found = entries_.emplace(key, Entry{text, Make(text, key.pixels, wrapWidth, align), 0}).first;
-    ++made_;
-  }
-  found->second.lastUsed = frame_;
-  return found->second.made.texture != nullptr ? &found->second.made : nullptr;
+  const Size size{std::min(pixels, kMaxPixels), wrapWidth, align};
+  const Text& made =
+      texts_.Get(text, size, [&] { return Make(text, size.pixels, wrapWidth, align); });
+  return made.texture != nullptr ? &made : nullptr;
 }
 
 void TextCache::EndFrame() {
-  ++frame_;
-  if (entries_.size() <= kKeepAlways) return;
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame_ - it->second.lastUsed > kKeepFrames) {
-      if (it->second.made.texture != nullptr) SDL_DestroyTexture(it->second.made.texture);
-      it = entries_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  texts_.EndFrame();
 }
 
 }  // namespace wp::sdl

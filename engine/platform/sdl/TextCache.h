@@ -5,8 +5,9 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <unordered_map>
+
+#include "engine/platform/sdl/KeyedCache.h"
 
 namespace wp::sdl {
 
@@ -32,26 +33,24 @@ class TextCache {
   /// Call once a frame, after drawing.
   void EndFrame();
   /// How many texts have been made so far: steady frames add none.
-  [[nodiscard]] std::uint64_t made() const { return made_; }
+  [[nodiscard]] std::uint64_t made() const { return texts_.made(); }
 
  private:
-  struct Key {
-    std::size_t textHash;
+  /// How a text is drawn.
+  struct Size {
     int pixels;
     int wrapWidth;
     Align align;
-    bool operator==(const Key&) const = default;
-  };
-  struct KeyHash {
-    std::size_t operator()(const Key& k) const {
-      return k.textHash ^ (static_cast<std::size_t>(k.pixels) * 0x9E3779B1U) ^
-             (static_cast<std::size_t>(k.wrapWidth) << 24U) ^ static_cast<std::size_t>(k.align);
+    bool operator==(const Size&) const = default;
+    [[nodiscard]] std::size_t Hash() const {
+      return static_cast<std::size_t>(pixels) ^ (static_cast<std::size_t>(wrapWidth) << 24U) ^
+             (static_cast<std::size_t>(align) << 12U);
     }
   };
-  struct Entry {
-    std::string text;
-    Text made;
-    std::uint64_t lastUsed = 0;
+  struct TextTraits {
+    static void Release(Text& text);
+    /// Texts are few and small: none is released for its size.
+    static std::size_t Cost(const Text& /*text*/) { return 0; }
   };
 
   TTF_Font* Font(int pixels);
@@ -60,9 +59,7 @@ class TextCache {
   SDL_Renderer* renderer_;
   std::string fontFile_;
   std::unordered_map<int, TTF_Font*> fonts_;
-  std::unordered_map<Key, Entry, KeyHash> entries_;
-  std::uint64_t frame_ = 0;
-  std::uint64_t made_ = 0;
+  KeyedCache<Size, Text, TextTraits> texts_;
 };
 
 }  // namespace wp::sdl

@@ -56,9 +56,12 @@ void TurnedQuadCache::Draw(const void* key, const WorldView& view, const glm::ma
   }
   Entry& e = *found;
   e.lastUsed = frame_;
+  // The quad goes in opaque and takes its alpha as it is copied, so a fading quad is drawn
+  // once, not once a frame.
+  const SDL_Color solid{colour.r, colour.g, colour.b, 255};
   const bool fresh = e.target != nullptr && e.box.w == seen.w && e.box.h == seen.h &&
                      e.box.x == seen.x && e.box.y == seen.y && e.source == texture &&
-                     Same(e.colour, colour) && Same(e.corners, corners);
+                     Same(e.colour, solid) && Same(e.corners, corners);
   if (!fresh) {
     if (e.target == nullptr || e.box.w != seen.w || e.box.h != seen.h) {
       if (e.target != nullptr) SDL_DestroyTexture(e.target);
@@ -76,16 +79,17 @@ void TurnedQuadCache::Draw(const void* key, const WorldView& view, const glm::ma
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
-    painter_->Draw(view, toWorld, size, corners, texture, colour, false, grid.scale,
+    painter_->Draw(view, toWorld, size, corners, texture, solid, false, grid.scale,
                    Vec2(static_cast<float>(seen.x), static_cast<float>(seen.y)));
     SDL_SetRenderTarget(renderer_, previous);
     // Back on a texture (the world's), whose drawing is scaled to output pixels as well.
     if (previous != nullptr) SDL_RenderSetScale(renderer_, grid.scale, grid.scale);
     e.box = seen;
     e.source = texture;
-    e.colour = colour;
+    e.colour = solid;
     e.corners = corners;
   }
+  SDL_SetTextureAlphaMod(e.target, colour.a);
   const SDL_FRect rect = grid.Logical(e.box);
   SDL_RenderCopyF(renderer_, e.target, nullptr, &rect);
 }

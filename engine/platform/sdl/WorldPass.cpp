@@ -101,6 +101,59 @@ bool WorldPass::Covers(const Item& item, Vec2 screen) {
   return item.feed != nullptr || item.picture == nullptr || item.picture->opaque;
 }
 
+std::optional<SDL_Color> WorldPass::Veil(const Item& item, Vec2 screen) {
+  const QuadPainter::Corners& c = item.corners;
+  if (!QuadPainter::IsSquare(c) || c[0].x > 0 || c[0].y > 0 || c[2].x < screen.x ||
+      c[2].y < screen.y) {
+    return std::nullopt;
+  }
+  if (item.picture == nullptr) return item.colour;
+  if (!item.picture->solid) return std::nullopt;
+  return Times(item.picture->solidColor, item.colour);
+}
+
+void WorldPass::FoldVeil() {
+  veil_.reset();
+  if (first_ >= items_.size() || items_[first_].feed == nullptr ||
+      !QuadPainter::IsSquare(items_[first_].corners)) {
+    return;
+  }
+  std::size_t last = items_.size();
+  while (last-- > first_ + 1 && items_[last].widget == nullptr) {
+  }
+  if (last <= first_) return;
+  const std::optional<SDL_Color> veil = Veil(items_[last], screen_);
+  if (!veil || veil->a == 255) return;
+  veil_ = veil;
+  items_[last].widget = nullptr;
+  // A quad between takes the veil as a tint: white becomes what white shows through it.
+  const auto through = [&](Uint8 colour) {
+    return Channel((255.0F - static_cast<float>(veil->a) * (255.0F - colour) / 255.0F) / 255.0F);
+  };
+  const SDL_Color tint{through(veil->r), through(veil->g), through(veil->b), 255};
+  for (std::size_t i = first_ + 1; i < last; ++i) {
+    if (items_[i].widget != nullptr) items_[i].colour = Times(items_[i].colour, tint);
+  }
+}
+
+void WorldPass::DrawFeedThroughVeil(const Item& item, const SDL_FRect& part,
+                                    const PixelGrid& grid) {
+  const SDL_Color veil = *veil_;
+  const float kept = 1.0F - static_cast<float>(veil.a) / 255.0F;
+  const auto shown = [&](Uint8 channel) {
+    return Channel(static_cast<float>(channel) / 255.0F * static_cast<float>(veil.a) / 255.0F);
+  };
+  const auto let = [&](Uint8 channel) {
+    return Channel(static_cast<float>(channel) / 255.0F * kept);
+  };
+  const SDL_Rect pixels = SnapQuad(grid, item.corners);
+  pictures_.Fill(grid, pixels, SDL_Color{shown(veil.r), shown(veil.g), shown(veil.b), 255});
+  SDL_SetTextureBlendMode(item.feed, SDL_BLENDMODE_ADD);
+  SDL_SetTextureColorMod(item.feed, let(item.colour.r), let(item.colour.g), let(item.colour.b));
+  SDL_SetTextureAlphaMod(item.feed, 255);
+  pictures_.Scale(item.feed, part, grid, pixels);
+}
+
 void WorldPass::Skip() {
   items_.clear();
   keys_.clear();
@@ -146,6 +199,7 @@ void WorldPass::Prepare(Scene& scene, Vec2 screen, const PixelGrid& grid) {
       break;
     }
   }
+  FoldVeil();
   const SDL_Color background = ToSdl(camera_->background);
   fill_ =
       covered ? SDL_Color{0, 0, 0, 0} : SDL_Color{background.r, background.g, background.b, 255};
@@ -159,6 +213,7 @@ void WorldPass::Prepare(Scene& scene, Vec2 screen, const PixelGrid& grid) {
     const std::uint64_t serial = item.feed != nullptr ? (*item.quad.feed)->serial : 0;
     keys_.push_back(Key{item.picture, texture, item.corners, item.colour, serial});
   }
+  if (veil_) keys_.push_back(Key{nullptr, nullptr, {}, *veil_});  // no longer an item of its own
 }
 
 void WorldPass::Draw(const PixelGrid& grid) {
@@ -215,7 +270,10 @@ void WorldPass::DrawItem(const WorldView& view, const Item& item, const PixelGri
     int height = 0;
     SDL_QueryTexture(item.feed, nullptr, nullptr, &width, &height);
     const SDL_FRect part = CoverCrop(width, height, size);
-    if (square) {
+    const bool veiled = feeds_->Upload(*item.quad.feed, veil_ ? &*veil_ : nullptr);
+    if (square && veil_ && !veiled) {
+      DrawFeedThroughVeil(item, part, grid);
+    } else if (square) {
       SDL_SetTextureBlendMode(item.feed, translucent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
       SDL_SetTextureColorMod(item.feed, item.colour.r, item.colour.g, item.colour.b);
       SDL_SetTextureAlphaMod(item.feed, item.colour.a);

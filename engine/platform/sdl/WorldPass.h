@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -21,7 +22,10 @@ namespace wp::sdl {
 /// through the scene's camera, far to near (on equal depth by the quads' order, then by tree
 /// order), after the camera's background.
 /// Whatever lies behind an opaque quad that fills the screen (the camera feed) is not drawn,
-/// and a world that looks as it did last frame is copied from then.
+/// and a world that looks as it did last frame is copied from then. A translucent one-colour
+/// quad in front of all that also fills the screen (the tint over the camera view) is folded
+/// into what it covers instead of blended over the whole screen: the camera image is drawn
+/// as if seen through it, and the quads between take its colour as their tint.
 class WorldPass {
  public:
   WorldPass(SDL_Renderer* renderer, ImageCache& images, FeedTextures& feeds);
@@ -75,6 +79,14 @@ class WorldPass {
   /// Projects the item and finds what it shows; false when there is nothing to draw.
   bool Resolve(const WorldView& view, Item& item, Vec2 screen, const PixelGrid& grid);
   [[nodiscard]] static bool Covers(const Item& item, Vec2 screen);
+  /// Whether the item is a translucent one-colour layer over the whole screen; its colour.
+  [[nodiscard]] static std::optional<SDL_Color> Veil(const Item& item, Vec2 screen);
+  /// Finds a veil in front of a covering feed and folds it into the items it covers.
+  void FoldVeil();
+  /// The camera image drawn as seen through the veil, where the veil is not in its pixels
+  /// already: the veil's colour, then the image added at the part of its brightness the veil
+  /// lets through (a GPU's blend, free there).
+  void DrawFeedThroughVeil(const Item& item, const SDL_FRect& part, const PixelGrid& grid);
   void DrawItem(const WorldView& view, const Item& item, const PixelGrid& grid);
 
   SDL_Renderer* renderer_;
@@ -86,9 +98,10 @@ class WorldPass {
   std::vector<Item> items_;
   const Camera* camera_ = nullptr;
   Vec2 screen_{0, 0};
-  std::size_t first_ = 0;  ///< the first item drawn: the last that hides all behind it
-  SDL_Color fill_{};       ///< the background, when nothing hides it
-  bool live_ = false;      ///< a feed shows: drawn anew every time
+  std::size_t first_ = 0;          ///< the first item drawn: the last that hides all behind it
+  std::optional<SDL_Color> veil_;  ///< a veil folded into the items, not drawn itself
+  SDL_Color fill_{};               ///< the background, when nothing hides it
+  bool live_ = false;              ///< a feed shows: drawn anew every time
   std::vector<Key> keys_;
   std::vector<Key> lastKeys_;  ///< of the world kept in target_
   std::vector<Key> presentedKeys_;

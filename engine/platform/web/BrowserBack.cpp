@@ -7,6 +7,7 @@
 // In BrowserBack.js, linked as a --js-library.
 extern "C" {
 void wp_back_listen();
+void wp_back_done(int wentSomewhere);
 }
 
 namespace {
@@ -31,6 +32,10 @@ namespace wp {
 
 BrowserBack::BrowserBack() {
   wp_back_listen();
+}
+
+void BrowserBack::Done(bool wentSomewhere) {
+  wp_back_done(wentSomewhere ? 1 : 0);
 }
 
 }  // namespace wp

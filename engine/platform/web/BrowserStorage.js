@@ -12,6 +12,7 @@ mergeInto(LibraryManager.library, {
       again: false,
       failures: 0,
       retry: null,
+      persistAsked: false,
     };
     Module.wpStorage = storage;
     var notice = function (text) {
@@ -23,8 +24,7 @@ mergeInto(LibraryManager.library, {
     };
     try {
       FS.mkdir(folder);
-    } catch (e) {
-      // there already
+    } catch (e) { // eslint-disable-line no-unused-vars -- there already
     }
     var unkept = function (text, error) {
       storage.state = 'unkept';
@@ -158,6 +158,13 @@ mergeInto(LibraryManager.library, {
           ended = true;
           storage.busy = false;
           console.debug('storage: saved');
+          // Now there is progress to lose: asked once that the browser keep it when space runs low.
+          if (!storage.persistAsked && navigator.storage && navigator.storage.persist) {
+            storage.persistAsked = true;
+            navigator.storage.persist().then(function (kept) {
+              console.log('storage: ' + (kept ? 'kept for good' : 'may be cleared when space runs low'));
+            }, function () {});
+          }
           if (storage.failures > 0) {
             storage.failures = 0;
             console.log('storage: saved again');

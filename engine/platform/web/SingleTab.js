@@ -35,6 +35,30 @@ mergeInto(LibraryManager.library, {
     var after = function (result) {
       if (result === 'handed') lost();
     };
+    // With the site's data blocked the browser refuses the lock itself (SecurityError): no tab
+    // can save, so none plays elsewhere; this one plays, and the storage says it cannot keep.
+    var refused = function (error) {
+      if (!error || error.name !== 'SecurityError') return lost();
+      console.log('tab: the browser blocks this site\u2019s data; playing without saving');
+      Module.wpPlaying = true;
+      say('');
+    };
+    // sessionStorage throws when the site's data is blocked: then there is nothing to remember.
+    var remember = function (key, value) {
+      try {
+        if (value === null) sessionStorage.removeItem(key);
+        else sessionStorage.setItem(key, value);
+      } catch (e) {
+        // not kept: the next load asks again
+      }
+    };
+    var remembered = function (key) {
+      try {
+        return sessionStorage.getItem(key);
+      } catch (e) {
+        return null;
+      }
+    };
     channel.onmessage = function (message) {
       if (message.data !== 'take' || !release) return;
       console.log('tab: handing the game to another tab');
@@ -55,7 +79,7 @@ mergeInto(LibraryManager.library, {
       var timer = setTimeout(function () {
         granted = true;
         console.log('tab: the other tab does not answer; taking the game');
-        navigator.locks.request(kLock, { steal: true }, hold).then(after, lost);
+        navigator.locks.request(kLock, { steal: true }, hold).then(after, refused);
       }, kWaitForHandOverMs);
       navigator.locks
         .request(kLock, function () {
@@ -64,13 +88,13 @@ mergeInto(LibraryManager.library, {
           clearTimeout(timer);
           return hold();
         })
-        .then(after, lost);
+        .then(after, refused);
     };
     if (box) {
       box.querySelector('button').onclick = function () {
         // A tab that has played holds an old game in memory: it starts anew, from the saved game.
         if (Module.wpPlaying === false) {
-          sessionStorage.setItem('wpPlayHere', '1');
+          remember('wpPlayHere', '1');
           location.reload();
         } else {
           playHere();
@@ -80,8 +104,8 @@ mergeInto(LibraryManager.library, {
     navigator.locks
       .request(kLock, { ifAvailable: true }, function (lock) {
         if (lock) return hold();
-        if (sessionStorage.getItem('wpPlayHere')) {
-          sessionStorage.removeItem('wpPlayHere');
+        if (remembered('wpPlayHere')) {
+          remember('wpPlayHere', null);
           playHere();
         } else {
           console.log('tab: the game is open in another tab');
@@ -89,7 +113,7 @@ mergeInto(LibraryManager.library, {
         }
         return 'busy';
       })
-      .then(after, lost); // a lock taken from this tab fails its request
+      .then(after, refused); // a lock taken from this tab fails its request
   },
 
   wp_tab_playing: function () {

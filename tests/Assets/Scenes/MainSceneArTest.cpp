@@ -1,21 +1,31 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Assets/Scripts/AR_Camera.h"
+#include "Assets/Scripts/CameraNotice.h"
 #include "Assets/Scripts/GameLogic.h"
 #include "Assets/Scripts/HitBurst.h"
+#include "Assets/Scripts/Random_Spawner.h"
 #include "Assets/Scripts/RiseFloat.h"
 #include "Assets/Scripts/ScreenState.h"
 #include "Assets/Scripts/TrashBehavior.h"
+#include "Assets/Scripts/TrashPiece.h"
 #include "app/GameSession.h"
 #include "app/Paths.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SoundService.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Camera.h"
+#include "engine/widgets/Collider.h"
 #include "engine/widgets/Renderer.h"
 #include "engine/widgets/SpriteRenderer.h"
 #include "engine/widgets/TapPicker.h"
@@ -30,27 +40,149 @@ constexpr wp::Vec2 kScreen{1080, 1920};  // a portrait phone
 struct MainScene {
   wp::app::GameSession session;
 
-  MainScene() : session(Options()) {
+  explicit MainScene(const std::string& camera = "test") : session(Options(camera)) {
     session.LoadScene();
     const auto hub = rt().FindComponent<game::GameLogic>();
     hub->gameState = game::ScreenState::kAR;
     hub->arToggle = true;
     hub->blue = 50;
   }
-  static wp::app::SessionOptions Options() {
+  static wp::app::SessionOptions Options(const std::string& camera) {
     wp::app::SessionOptions options;
     options.assetsRoot = wp::app::AssetsRoot();
     options.scene = wp::app::MainScene();
     options.today = "20261223";
-    options.camera = "test";
+    options.camera = camera;
     return options;
   }
   wp::Runtime& rt() { return session.runtime(); }
-  wp::GameObject& View() { return *rt().scene().FindObject("ARView"); }
+  wp::GameObject& View() { return *rt().scene().FindObject("MainCamera/ARView"); }
 };
+
+/// Where a point of a piece's own plane shows on the screen.
+wp::Vec2 OnScreen(const wp::TapPicker& picker, const wp::GameObject& piece, wp::Vec2 local) {
+  return *picker.Project(wp::Vec3(piece.LocalToWorld() * glm::vec4(local, 0, 1)));
+}
+
+/// The drawn outline of a piece: its quad's corners on the screen.
+std::array<wp::Vec2, 4> Outline(const wp::TapPicker& picker, const wp::GameObject& piece) {
+  const wp::Vec2 h = piece.GetComponent<wp::SpriteRenderer>()->size * 0.5F;
+  return {OnScreen(picker, piece, {-h.x, h.y}), OnScreen(picker, piece, {h.x, h.y}),
+          OnScreen(picker, piece, {h.x, -h.y}), OnScreen(picker, piece, {-h.x, -h.y})};
+}
+
+float Area(const std::array<wp::Vec2, 4>& c) {
+  float twice = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const wp::Vec2 a = c[i];
+    const wp::Vec2 b = c[(i + 1) % 4];
+    twice += a.x * b.y - b.x * a.y;
+  }
+  return std::abs(twice) / 2;
+}
+
+/// The narrowest the outline is across: the least, over its edges, of how far the farthest
+/// corner lies from the edge's line.
+float Across(const std::array<wp::Vec2, 4>& c) {
+  float narrowest = 1e9F;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const wp::Vec2 a = c[i];
+    const wp::Vec2 edge = glm::normalize(c[(i + 1) % 4] - a);
+    float widest = 0;
+    for (const wp::Vec2 p : c)
+      widest = std::max(widest, std::abs(edge.x * (p.y - a.y) - edge.y * (p.x - a.x)));
+    narrowest = std::min(narrowest, widest);
+  }
+  return narrowest;
+}
+
+TEST(MainSceneAr, EveryPieceShowsMostOfItsFaceAndIsFingerSized) {
+  MainScene s;
+  s.rt().scene().FindObject("Spawner")->GetComponent<game::Random_Spawner>()->spawnInterval = 0;
+  s.rt().StartPhase();
+  const wp::TapPicker picker(s.rt(), kScreen);
+  const wp::ObjectRef eye = s.rt().FindComponent<wp::Camera>()->object();
+  float leastShare = 1;
+  float leastAcross = 1e9F;
+  std::set<std::string> kinds;
+  // With no wait between spawns each frame makes one piece, which has started by the next.
+  wp::ObjectRef newest;
+  for (int spawn = 0; spawn <= 1000; ++spawn) {
+    s.rt().Step(1.0F / 60.0F);
+    const wp::ObjectRef last = std::exchange(
+        newest, s.rt().scene().LiveComponents(game::TrashPiece::StaticClass()).back()->object());
+    if (last.IsValid()) {
+      const wp::GameObject& piece = *last;
+      const wp::Vec2 h = piece.GetComponent<wp::SpriteRenderer>()->size * 0.5F;
+      const auto square = [&](float x, float y) {
+        return *picker.Project(piece.position() + eye->rotation() * wp::Vec3(x, y, 0));
+      };
+      const float faceOn =
+          Area({square(-h.x, h.y), square(h.x, h.y), square(h.x, -h.y), square(-h.x, -h.y)});
+      const std::array<wp::Vec2, 4> drawn = Outline(picker, piece);
+      leastShare = std::min(leastShare, Area(drawn) / faceOn);
+      leastAcross = std::min(leastAcross, Across(drawn));
+      kinds.insert(piece.GetComponent<wp::SpriteRenderer>()->sprite->name);
+    }
+  }
+  EXPECT_GE(leastShare, 0.5F);
+  EXPECT_GE(leastAcross, 130);
+  EXPECT_EQ(kinds.size(), 4U);
+}
+
+TEST(MainSceneAr, TheSpawnBoxShowsClearOfTheCardTheButtonsAndThePet) {
+  MainScene s;
+  s.rt().StartPhase();
+  for (int i = 0; i < 240; ++i) s.rt().Step(1.0F / 60.0F);  // the pet glides to its place
+  const wp::TapPicker picker(s.rt(), kScreen);
+  // The farthest a piece reaches from its middle: half its quad's diagonal, as it shows at
+  // the box's plane.
+  const wp::GameObject& piece =
+      s.rt().scene().LiveComponents(game::TrashPiece::StaticClass()).front()->gameObject();
+  const wp::Vec2 h = piece.GetComponent<wp::SpriteRenderer>()->size * 0.5F;
+  const wp::Vec2 middle = *picker.Project(piece.position());
+  const float reach = glm::length(*picker.Project(piece.position() + wp::Vec3(h, 0)) - middle);
+
+  wp::Vec2 low(1e9F);
+  wp::Vec2 high(-1e9F);
+  for (const float x : {-10.0F, 0.0F}) {
+    for (const float y : {-6.0F, 3.0F}) {
+      const wp::Vec2 p = *picker.Project(wp::Vec3(x, y, -7));
+      low = glm::min(low, p - reach);
+      high = glm::max(high, p + reach);
+    }
+  }
+  EXPECT_GE(low.x, 0);
+  EXPECT_LE(high.x, kScreen.x);
+  const auto rect = [&](const char* path) {
+    return *wp::UiLayout::RectOf(*s.rt().scene().FindObject(path));
+  };
+  const auto clear = [&](const wp::ScreenRect& r) {
+    return r.center.x + r.size.x / 2 <= low.x || r.center.x - r.size.x / 2 >= high.x ||
+           r.center.y + r.size.y / 2 <= low.y || r.center.y - r.size.y / 2 >= high.y;
+  };
+  for (const char* path : {"UI/ARScreen/ARPanel", "UI/ARScreen/ARExit", "UI/Bars", "UI/Menu",
+                           "UI/Nav/Backdrop", "UI/Nav/StepsButton"}) {
+    EXPECT_TRUE(clear(rect(path))) << path;
+  }
+  // The pet, as drawn: its quad's box on the screen.
+  const wp::GameObject& pet = *s.rt().scene().FindObject("Stage/Mascot");
+  const std::array<wp::Vec2, 4> body = Outline(picker, pet);
+  wp::Vec2 petLow(1e9F);
+  wp::Vec2 petHigh(-1e9F);
+  for (const wp::Vec2 p : body) {
+    petLow = glm::min(petLow, p);
+    petHigh = glm::max(petHigh, p);
+  }
+  EXPECT_TRUE(clear(wp::ScreenRect{(petLow + petHigh) * 0.5F, petHigh - petLow}))
+      << "pet " << petLow.x << "," << petLow.y << " to " << petHigh.x << "," << petHigh.y
+      << "; box " << low.x << "," << low.y << " to " << high.x << "," << high.y;
+}
 
 TEST(MainSceneAr, TheSpawnBoxIsInViewAndTheCameraImageFillsTheScreen) {
   MainScene s;
+  s.rt().StartPhase();
+  s.rt().Step(1.0F / 60.0F);
   const wp::TapPicker picker(s.rt(), kScreen);
   for (const float x : {-10.0F, 0.0F}) {
     for (const float y : {-6.0F, 3.0F}) {
@@ -91,7 +223,7 @@ TEST(MainSceneAr, ATapOnTheScreenPaysForTheTrashUnderIt) {
   const wp::ObjectRef item = items.front()->object();
 
   const wp::TapPicker picker(s.rt(), kScreen);
-  EXPECT_EQ(picker.Tap(*picker.Project(item->position())), item);
+  EXPECT_EQ(picker.Tap(*picker.Project(item->position()))->parent(), item);
   const auto hub = s.rt().FindComponent<game::GameLogic>();
   EXPECT_EQ(hub->RPoints, 10);
   EXPECT_FLOAT_EQ(hub->blue, 55);
@@ -161,10 +293,45 @@ TEST(MainSceneAr, AHitBurstsWhereThePieceWasAndItsPointsFloatUpFromThere) {
   }
 }
 
+TEST(MainSceneAr, APictureThatIsNotTheCameraIsToldAndAMissingCameraAskedForAgain) {
+  const struct {
+    const char* camera;
+    const char* line;
+    bool tryAgain;
+  } cases[] = {
+      {"v4l2src device=/dev/nonexistent-video", game::CameraNotice::kNoCamera, true},
+      {"test", game::CameraNotice::kTestPattern, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.camera);
+    MainScene s(c.camera);
+    wp::GameObject& line = *s.rt().scene().FindObject("UI/ARScreen/CameraLine");
+    wp::GameObject& tryAgain = *s.rt().scene().FindObject("UI/ARScreen/TryAgain");
+    s.rt().StartPhase();
+    s.rt().Step(1.0F / 60.0F);
+    EXPECT_FALSE(line.activeSelf()) << "the view is off";
+    EXPECT_FALSE(tryAgain.activeSelf());
+
+    s.View().SetActive(true);
+    s.rt().Step(1.0F / 60.0F);
+    ASSERT_TRUE(line.activeSelf());
+    EXPECT_EQ(line.GetComponent<wp::TextLabel>()->text, c.line);
+    ASSERT_EQ(tryAgain.activeSelf(), c.tryAgain);
+    if (!c.tryAgain) continue;
+    s.session.log().Clear();
+    tryAgain.GetComponent<wp::Button>()->Press();
+    const auto lines = s.session.log().Take();
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_TRUE(lines.front().text.starts_with("No camera available (")) << "asked again";
+  }
+}
+
 TEST(MainSceneAr, TestCameraFramesReachTheCameraViewsMaterial) {
   MainScene s;
+  s.View().SetActive(true);  // as the start button shows it
   s.rt().StartPhase();
-  const wp::CameraFeed* feed = s.rt().FindComponent<game::AR_Camera>()->webCamForTest();
+  s.rt().Step(1.0F / 60.0F);
+  const wp::CameraFeed* feed = s.rt().FindComponent<game::AR_Camera>()->feed();
   ASSERT_NE(feed, nullptr);
   ASSERT_TRUE(feed->isPlaying());
   const wp::Texture& shown = *s.View().GetComponent<wp::Renderer>()->sharedMaterial()->mainTexture;

@@ -121,13 +121,13 @@ TEST_F(MainSceneWiring, CameraStartControlReturnsWithTheArScreen) {
   ASSERT_TRUE(start.activeSelf());
   Press("UI/ARScreen/ARStart");
   EXPECT_TRUE(exit.activeSelf());
-  EXPECT_TRUE(Object("ARView").activeSelf());
+  EXPECT_TRUE(Object("MainCamera/ARView").activeSelf());
 
   // Leaving with the view on takes it down; coming back offers the start control again.
   Press("UI/Nav/StepsButton");
   for (int i = 0; i < 60; ++i) Frame();
   EXPECT_FALSE(exit.activeSelf());
-  EXPECT_FALSE(Object("ARView").activeSelf());
+  EXPECT_FALSE(Object("MainCamera/ARView").activeSelf());
   Press("UI/Nav/ARButton");
   Frame();
   EXPECT_TRUE(start.activeSelf());

@@ -33,9 +33,9 @@ TEST(AR_Camera, PutsTheRunningFeedOnImgsOwnMaterialOnly) {
   s.camera->img = view->object();
 
   s.rt.StartPhase();
-  const wp::CameraFeed* feed = s.camera->webCamForTest();
+  const wp::CameraFeed* feed = s.camera->feed();
   ASSERT_NE(feed, nullptr);
-  EXPECT_TRUE(feed->isPlaying());
+  EXPECT_FALSE(feed->isPlaying()) << "not before its first frame step";
   EXPECT_EQ(view->sharedMaterial()->mainTexture, feed->texture());
   EXPECT_NE(view->sharedMaterial(), shared);
   EXPECT_EQ(other->sharedMaterial(), shared);
@@ -49,12 +49,43 @@ TEST(AR_Camera, PutsTheRunningFeedOnImgsOwnMaterialOnly) {
   EXPECT_EQ(view->sharedMaterial()->mainTexture->width, 8);
 }
 
+TEST(AR_Camera, TheCameraRunsOnlyWhileImgIsLiveAndTheGameIsNotPaused) {
+  CameraScene s;
+  const auto view = s.rt.CreateObjectWith<wp::Renderer>("View");
+  s.camera->img = view->object();
+  s.rt.StartPhase();
+  const wp::CameraFeed& feed = *s.camera->feed();
+  const auto lines = [&] {
+    std::vector<std::string> texts;
+    for (const wp::LogEntry& e : s.log.Take()) texts.push_back(e.text);
+    return texts;
+  };
+  using Lines = std::vector<std::string>;
+  s.rt.Step(0.1F);
+  EXPECT_TRUE(feed.isPlaying());
+  EXPECT_EQ(lines(), Lines{"camera: started"});
+
+  view->gameObject().SetActive(false);  // the view goes off, or its screen is left
+  s.rt.Step(0.1F);
+  s.rt.Step(0.1F);
+  EXPECT_FALSE(feed.isPlaying());
+  EXPECT_EQ(lines(), Lines{"camera: stopped"});
+
+  view->gameObject().SetActive(true);
+  s.rt.Step(0.1F);
+  s.rt.Pause();  // the game goes to the background with the view on
+  EXPECT_FALSE(feed.isPlaying());
+  s.rt.Resume();
+  EXPECT_TRUE(feed.isPlaying());
+  EXPECT_EQ(lines(), (Lines{"camera: started", "camera: stopped", "camera: started"}));
+}
+
 TEST(AR_Camera, AMissingImgOrRendererEndsTheStartAfterTheFeedWasMade) {
   for (const bool withObject : {false, true}) {
     CameraScene s;
     if (withObject) s.camera->img = s.rt.CreateObject("NoRenderer");
     s.rt.StartPhase();
-    const wp::CameraFeed* feed = s.camera->webCamForTest();
+    const wp::CameraFeed* feed = s.camera->feed();
     ASSERT_NE(feed, nullptr) << withObject;
     EXPECT_FALSE(feed->isPlaying()) << withObject;
     EXPECT_EQ(s.Errors("AR_Camera on 'ARCamera': start failed"), 1) << withObject;

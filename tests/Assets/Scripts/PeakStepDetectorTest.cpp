@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform/headless/NonWalkingMotion.h"
+#include "tools/motions/NonWalkingMotion.h"
 #include "engine/platform/headless/TraceAccelerometer.h"
 #include "tests/Assets/Scripts/PedometerScene.h"
 
@@ -207,17 +207,46 @@ int Total(const std::vector<std::pair<double, int>>& booked) {
   return total;
 }
 
-TEST(PeakStepDetector, HoldsAWalkBackUntilTwelveStepsInRhythmThenBooksThemTogether) {
+TEST(PeakStepDetector, HoldsAWalkBackUntilFiveStepsSwingInRhythmThenBooksThemTogether) {
   const auto booked = Bookings(30, 20);
   ASSERT_FALSE(booked.empty());
-  // The twelfth footfall is at 6.5 s; the run is booked once it stands, a moment later.
-  EXPECT_EQ(booked.front().second, 12);
-  EXPECT_GT(booked.front().first, 6.5);
-  EXPECT_LT(booked.front().first, 7.2);
+  // The fifth footfall is at 3 s; the run is booked once it stands, a moment later: within
+  // three seconds of the first footfall.
+  EXPECT_EQ(booked.front().second, 5);
+  EXPECT_GT(booked.front().first, 3.0);
+  EXPECT_LT(booked.front().first, 3.5);
   for (std::size_t i = 1; i < booked.size(); ++i) EXPECT_EQ(booked[i].second, 1);
   EXPECT_EQ(Total(booked), 30);
-  // Eleven are no walk.
-  EXPECT_EQ(Total(Bookings(11, 20)), 0);
+  // Four are no walk.
+  EXPECT_EQ(Total(Bookings(4, 20)), 0);
+}
+
+TEST(PeakStepDetector, AGentlerWalkWaitsForEightSteps) {
+  // Humps of 0.25 g swing less than the quick start asks once smoothed, more than the start.
+  const auto booked = Bookings(30, 20, {}, 0.25);
+  ASSERT_FALSE(booked.empty());
+  EXPECT_EQ(booked.front().second, 8);
+  EXPECT_LT(booked.front().first, 5.0);  // the eighth footfall is at 4.5 s
+  EXPECT_EQ(Total(booked), 30);
+  EXPECT_EQ(Total(Bookings(7, 20, {}, 0.25)), 0);
+}
+
+TEST(PeakStepDetector, HearsTheRhythmFromTheThirdStepUntilTheWalkEnds) {
+  PeakStepDetector detector;
+  const StepCounterConfig config;
+  std::vector<double> heard;  // when InRhythm turned on or off
+  for (int i = 0; i <= 2000; ++i) {
+    const double t = i / 100.0;
+    const double u = std::fmod(t - 0.75, 0.5) / 0.5 - 0.5;  // footfalls at 1, 1.5 ... 10.5 s
+    const double m = t > 0.75 && t < 10.75 ? 1 + 0.4 * std::pow(std::cos(kPi * u), 2) : 1;
+    const bool before = detector.InRhythm();
+    (void)detector.Add(t, static_cast<float>(m), config);
+    if (detector.InRhythm() != before) heard.push_back(t);
+  }
+  ASSERT_EQ(heard.size(), 2U);
+  EXPECT_GT(heard[0], 2.0);  // the third footfall
+  EXPECT_LT(heard[0], 2.5);
+  EXPECT_GT(heard[1], 10.5 + config.walkPauseTime);
 }
 
 TEST(PeakStepDetector, ARhythmTooGentleForAWalkerIsNoWalk) {
@@ -236,10 +265,57 @@ TEST(PeakStepDetector, AStepTooWeakToSeeWithinAWalkIsCounted) {
 }
 
 TEST(PeakStepDetector, AShortPauseKeepsTheWalkAndALongOneHoldsTheNextStepsBack) {
-  // Twenty steps (the last at 10.5 s), then five after a pause.
-  auto walk = [](double pause) { return Total(Bookings(25, 40, {}, 0.4, 0.5, 10.75, pause)); };
-  EXPECT_EQ(walk(2), 25);
+  // Twenty steps (the last at 10.5 s), then four after a pause: too few to start a walk.
+  auto walk = [](double pause) { return Total(Bookings(24, 40, {}, 0.4, 0.5, 10.75, pause)); };
+  EXPECT_EQ(walk(2), 24);
   EXPECT_EQ(walk(6), 20);
+}
+
+/// The magnitude of a walk of `steps` footfalls every half second from t = 1, each a hump of
+/// `swing` g, with a jolt of `jolt` g, a tenth of a second wide, halfway between each two.
+double JoltedWalk(double t, int steps, double swing, double jolt) {
+  double m = 1;
+  for (int k = 0; k < steps; ++k) {
+    const double at = 1 + k * 0.5;
+    const double u = (t - at) / 0.5;
+    if (std::abs(u) < 0.5) m += swing * std::pow(std::cos(kPi * u), 2);
+    const double v = (t - at - 0.25) / 0.1;
+    if (k + 1 < steps && std::abs(v) < 0.5) m += jolt * std::pow(std::cos(kPi * v), 2);
+  }
+  return m;
+}
+
+TEST(PeakStepDetector, AJoltBetweenTheStepsIsStillAWalk) {
+  // The jolt fills the trough between two footfalls, so the swing from one to the next is
+  // smaller than the footfall's own.
+  for (const double jolt : {0.0, 0.3}) {
+    PeakStepDetector detector;
+    const StepCounterConfig config;
+    int total = 0;
+    for (int i = 0; i <= 6300; ++i) {
+      const double t = i / 100.0;
+      total += detector.Add(t, static_cast<float>(JoltedWalk(t, 118, 0.3, jolt)), config);
+    }
+    EXPECT_EQ(total, 118) << jolt << " g jolt";
+  }
+}
+
+TEST(PeakStepDetector, TheDaysCountNeverGoesDownFrameByFrame) {
+  // A walk's first steps are booked as they stand and never taken back, through its start,
+  // its turns and its end.
+  PedometerScene s;
+  s.config->detector = "peak";
+  TraceAccelerometer trace = TraceAccelerometer::Load(kData / "walk-samsung-purse-hard-4.csv");
+  const auto frames = static_cast<int>(trace.duration() * 60) + 2;
+  s.rt.SetAccelerometer(std::make_unique<TraceAccelerometer>(std::move(trace)));
+  s.rt.StartPhase();
+  int last = 0;
+  for (int frame = 0; frame < frames; ++frame) {
+    s.rt.Step(1.0 / 60);
+    ASSERT_GE(s.hub->Steps, last) << "frame " << frame;
+    last = s.hub->Steps;
+  }
+  EXPECT_GT(last, 290);
 }
 
 }  // namespace

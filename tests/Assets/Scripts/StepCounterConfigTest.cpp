@@ -59,6 +59,7 @@ TEST_P(WalkingDetectorSettings, OutOfTheirMeaningAreRefusedAtLoadNamingFileAndFi
 INSTANTIATE_TEST_SUITE_P(
     Table, WalkingDetectorSettings,
     ::testing::Values(
+        OutOfMeaning{"threshold", "0", "expected a finite number above 0"},
         OutOfMeaning{"gravityTime", "0", "expected a time in seconds above 0 and at most 60"},
         OutOfMeaning{"gravityTime", "-1", "expected a time in seconds above 0 and at most 60"},
         OutOfMeaning{"peakSmoothingTime", "1e308", "expected a time in seconds from 0 to 1"},
@@ -95,6 +96,14 @@ TEST(WalkingDetectorSettings, EveryRangeTakesItsEnds) {
                     "walkStartBacklog": 1000,
                     "walkPauseTime": 60)"),
             "taken");
+}
+
+TEST(WalkingDetectorSettings, TheLongestStepIntervalIsNoShorterThanTheShortest) {
+  std::string file;
+  const std::string refused = Load(R"("minStepInterval": 1, "maxStepInterval": 0.5)", &file);
+  EXPECT_EQ(refused,
+            file + ": /maxStepInterval: expected a time in seconds from minStepInterval (1) to 5");
+  EXPECT_EQ(Load(R"("minStepInterval": 1, "maxStepInterval": 1)"), "taken");
 }
 
 TEST(WalkingDetectorSettings, EveryFaultIsNamedAtOnce) {

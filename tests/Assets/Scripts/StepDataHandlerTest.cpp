@@ -9,6 +9,7 @@
 #include "engine/core/DateService.h"
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/core/Quoted.h"
 #include "tests/Assets/Scripts/PedometerScene.h"
 #include "tests/support/SimRunner.h"
 
@@ -90,16 +91,52 @@ TEST(StepDataHandler, AnyOtherDayResetsTheCountOnly) {
   }
 }
 
-TEST(StepDataHandler, ADateInAnyOtherFormIsANewDay) {
-  for (const char* stored : {"", "2026-12-23", "23122026"}) {
-    SCOPED_TRACE(stored);
+TEST(StepDataHandler, AStoredDateThatNamesNoDayKeepsItsSteps) {
+  struct Case {
+    std::string stored;
+    std::string history;
+    int steps;  // the count at the start
+    std::string historyAfter;
+  };
+  const Case cases[] = {
+      {"", "", 5000, ""},
+      {"2026-12-23", "", 5000, ""},
+      {std::string("2026\0"
+                   "1222",
+                   9),
+       "", 5000, ""},
+      // Under the last day the history names, the best guess of when they were walked.
+      {std::string("2026\0"
+                   "1222",
+                   9),
+       "20261220:7", 0, "20261220:5007"},
+      {"20261232", "20261221:10", 0, "20261221:5010"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(wp::Quoted(c.stored));
     PedometerScene s;
-    s.rt.prefs().SetString("LastRecordedDate", stored);
-    s.rt.prefs().SetInt("DailySteps", 99);
+    s.rt.prefs().SetString("LastRecordedDate", c.stored);
+    s.rt.prefs().SetInt("DailySteps", 5000);
+    if (!c.history.empty()) s.rt.prefs().SetString("StepHistory", c.history);
     s.Start();
-    EXPECT_EQ(s.hub->Steps, 0);
-    EXPECT_EQ(s.log.Count(kReset), 1);
+    EXPECT_EQ(s.hub->Steps, c.steps);
+    EXPECT_EQ(s.rt.prefs().GetString("StepHistory"), c.historyAfter);
+    EXPECT_TRUE(s.log.Contains("LastRecordedDate"));
     EXPECT_EQ(s.rt.prefs().GetString("LastRecordedDate"), "20261223");
+  }
+}
+
+TEST(StepDataHandler, AClockOutsideTheCalendarKeepsTheDaysCount) {
+  for (const char* clock : {"9991231", "100000101", "20270231"}) {
+    SCOPED_TRACE(clock);
+    PedometerScene s(std::nullopt, clock);
+    s.rt.prefs().SetString("LastRecordedDate", "20261223");
+    s.rt.prefs().SetInt("DailySteps", 5000);
+    s.Start();
+    s.Walk(10);
+    EXPECT_EQ(s.hub->Steps, 5010);
+    EXPECT_EQ(s.rt.prefs().GetString("LastRecordedDate"), "20261223");
+    EXPECT_EQ(s.rt.prefs().GetString("StepHistory"), "");
   }
 }
 
@@ -107,6 +144,17 @@ std::string StoredHistory(const std::filesystem::path& prefs) {
   const wp::Log log;
   const wp::PreferenceStore stored(prefs, log);
   return stored.GetString("StepHistory", "(none)");
+}
+
+TEST(StepDataHandler, ADayTheHistoryHoldsGoesOnFromItsCount) {
+  const auto prefs = FreshStore();
+  Launch(prefs, "20261222", 40);
+  Launch(prefs, "20261223", 30);
+  // A time zone crossed back over midnight, and forward again.
+  EXPECT_EQ(Launch(prefs, "20261222", 5).steps, 40);
+  EXPECT_EQ(Launch(prefs, "20261223", 0).steps, 30);
+  Launch(prefs, "20261224", 0);
+  EXPECT_EQ(StoredHistory(prefs), "20261222:45,20261223:30");
 }
 
 TEST(StepDataHandler, EachClosedDayIsKeptInTheHistory) {

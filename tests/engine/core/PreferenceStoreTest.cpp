@@ -171,9 +171,9 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
 
 TEST_F(PreferenceStoreTest, AValueThatCannotBeTakenIsLeftOutAndTheFileCopiedAside) {
   const UnreadableCase cases[] = {
-      {"a fraction", "1.5"},        {"a boolean", "true"},     {"null", "null"},
-      {"an array", "[1, 2]"},       {"nested", R"({"m": 1})"}, {"above int", "2147483648"},
-      {"below int", "-2147483649"},
+      {"a fraction", "1.5"},        {"a boolean", "true"},           {"null", "null"},
+      {"an array", "[1, 2]"},       {"nested", R"({"m": 1})"},       {"above int", "2147483648"},
+      {"below int", "-2147483649"}, {"given twice", R"(1, "n": 2)"},
   };
   for (const UnreadableCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -7,24 +7,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/TextLabel.h"
+#include "tests/support/UiScene.h"
 
 namespace wp {
 namespace {
 
-struct PickerScene {
-  Runtime rt;
-
-  ObjectRef Ui(const std::string& name, UiRect rect, ObjectRef parent = {}) {
-    const ObjectRef o = rt.scene().CreateObject(name, parent);
-    o->rect = rect;
-    return o;
-  }
-  ObjectRef ButtonObject(const std::string& name, UiRect rect, ObjectRef parent = {}) {
-    const ObjectRef o = Ui(name, rect, parent);
-    o->AddComponent<Image>();
-    o->AddComponent<Button>();
-    return o;
-  }
+struct PickerScene : wp::testing::UiScene {
   std::string At(Vec2 p) {
     const Ref<Button> b = UiPicker::ButtonAt(rt, p);
     return b.IsValid() ? b->gameObject().name() : "";

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/platform/MakeCameraService.h"
 #include "engine/platform/gst/GstCameraService.h"
@@ -121,6 +124,79 @@ TEST(GstCameraFeed, StalledSourceKeepsTheLastFrameWithoutWaiting) {
   EXPECT_EQ(f.feed->texture()->serial, 1U);
   EXPECT_EQ(f.feed->texture()->rgba, last);
   EXPECT_TRUE(f.lines.entries().empty());
+}
+
+/// The names of this process's threads that GStreamer runs for a source.
+std::vector<std::string> SourceThreads() {
+  std::vector<std::string> names;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::string name;
+    std::getline(std::ifstream(task.path() / "comm"), name);
+    if (name.find("src") != std::string::npos) names.push_back(name);
+  }
+  return names;
+}
+
+TEST(GstCameraFeed, StoppedItsSourceThreadsEndAndPlayStartsThemAgain) {
+  Fixture f("test");
+  ASSERT_TRUE(PullUntil(*f.feed, HasFrame));
+  EXPECT_FALSE(SourceThreads().empty());
+
+  f.feed->Stop();
+  EXPECT_FALSE(f.feed->isPlaying());
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!SourceThreads().empty() && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(SourceThreads(), std::vector<std::string>{});
+  const std::uint64_t last = f.feed->texture()->serial;
+  for (int i = 0; i < 20; ++i) {
+    f.feed->Pull();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(f.feed->texture()->serial, last);
+
+  f.feed->Play();
+  EXPECT_TRUE(PullUntil(*f.feed, [&](const Texture& t) { return t.serial > last; }));
+  EXPECT_TRUE(f.lines.entries().empty());
+}
+
+TEST(GstCameraFeed, TheCameraIsAskedForAtAPhonesSizeAndTakenAtItsOwnWhenItHasNotThat) {
+  EXPECT_TRUE(GstCameraService::kDefaultSource.starts_with("v4l2src ! "));
+  const std::string wish(GstCameraService::kDefaultSource.substr(std::string("v4l2src").size()));
+  const struct {
+    std::string source;
+    int width;
+    int height;
+  } cases[] = {
+      {"videotestsrc is-live=true" + wish, 1280, 720},
+      {"videotestsrc is-live=true ! video/x-raw,width=640,height=480,framerate=30/1" + wish, 640,
+       480},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    Fixture f(c.source);
+    ASSERT_TRUE(PullUntil(*f.feed, HasFrame));
+    EXPECT_EQ(f.feed->texture()->width, c.width);
+    EXPECT_EQ(f.feed->texture()->height, c.height);
+    EXPECT_EQ(f.feed->picture(), CameraPicture::kCamera);
+    EXPECT_TRUE(f.lines.entries().empty());
+  }
+}
+
+TEST(GstCameraFeed, AStandInPictureIsToldAndTryAgainAsksForTheCameraAgain) {
+  Fixture f("v4l2src device=/dev/nonexistent-video");
+  ASSERT_TRUE(PullUntil(*f.feed, HasFrame));
+  EXPECT_EQ(f.feed->picture(), CameraPicture::kStandIn);
+  ASSERT_EQ(f.lines.entries().size(), 1U);
+
+  f.feed->TryAgain();  // still no such device: asked again, and told again
+  EXPECT_EQ(f.lines.entries().size(), 2U);
+  EXPECT_EQ(f.feed->picture(), CameraPicture::kStandIn);
+  const std::uint64_t last = f.feed->texture()->serial;
+  EXPECT_TRUE(PullUntil(*f.feed, [&](const Texture& t) { return t.serial > last; }));
+
+  EXPECT_EQ(Fixture("test").feed->picture(), CameraPicture::kTestPattern);
 }
 
 TEST(MakeCameraService, MapsTheCommandLineChoices) {

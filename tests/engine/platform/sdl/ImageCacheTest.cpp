@@ -65,6 +65,15 @@ TEST(ImageCache, EveryBadPictureIsAResultAndACostlyOneIsToldApart) {
        true},
       {"too many numbers", "a.svg", Drawing("<path d=\"M0 0" + Repeat(" L1 1", 5000) + "\"/>"),
        true},
+      // Each dash is stroked as a shape of its own: minutes for this one, and gigabytes.
+      {"a dash pattern too fine for its outlines", "a.svg",
+       Drawing(R"svg(<path d="M0 0L16 16L0 16L16 0Z" fill="none" stroke="#000"
+                     stroke-dasharray="0.0001"/>)svg"),
+       true},
+      {"the same in a style", "a.svg",
+       Drawing(
+           R"svg(<path d="M0 0L16 16L0 16L16 0Z" style="stroke:#000;stroke-dasharray: 1e-4,1e-4"/>)svg"),
+       true},
       {"too many bytes", "a.svg", Drawing("<!--" + std::string(300000, ' ') + "-->"), true},
       {"a PNG too large", "a.png", PngHeader(5000, 16), true},
       // Its decoder would read on past the end for the two gigabytes the chunk claims.
@@ -92,6 +101,38 @@ TEST(ImageCache, EveryBadPictureIsAResultAndACostlyOneIsToldApart) {
   ImageCache::LoadFault missing;
   EXPECT_EQ(ImageCache::Load(folder / "none.svg", 16, 16, &missing), nullptr);
   EXPECT_NE(missing.reason.find("No such file"), std::string::npos) << missing.reason;
+}
+
+TEST(ImageCache, ADashedOutlineWithinTheBudgetIsDrawn) {
+  const fs::path file = fs::path(wp::testing::MakeTempDir()) / "a.svg";
+  std::ofstream(file) << Drawing(
+      R"(<path d="M0 0L16 16L0 16L16 0Z" fill="none" stroke="#000" stroke-dasharray="0.05 0.05"/>)");
+  SDL_Surface* drawn = ImageCache::Load(file, 64, 64);
+  EXPECT_NE(drawn, nullptr) << SDL_GetError();
+  SDL_FreeSurface(drawn);
+}
+
+TEST(ImageCache, ADrawingThatImportsAStyleSheetIsRefusedForThat) {
+  const fs::path file = fs::path(wp::testing::MakeTempDir()) / "a.svg";
+  std::ofstream(file) << Drawing("<style>@import url(https://example.org/a.css);</style>");
+  ImageCache::LoadFault fault;
+  EXPECT_EQ(ImageCache::Load(file, 16, 16, &fault), nullptr);
+  EXPECT_NE(fault.reason.find("imports a style sheet"), std::string::npos) << fault.reason;
+}
+
+TEST(ImageCache, ADecodersWarningsNameThePicture) {
+  for (const auto& entry :
+       fs::directory_iterator(fs::path(WANDERPET_SOURCE_DIR) / "fuzz/seeds/png")) {
+    SCOPED_TRACE(entry.path().filename().string());
+    ::testing::internal::CaptureStderr();
+    SDL_Surface* picture = ImageCache::Load(entry.path(), 16, 16);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(picture, nullptr);
+    SDL_FreeSurface(picture);
+    for (std::size_t at = 0; at < said.size(); at = said.find('\n', at) + 1) {
+      EXPECT_EQ(said.compare(at, entry.path().string().size(), entry.path().string()), 0) << said;
+    }
+  }
 }
 
 TEST(ImageCache, ADecodersOwnFaultIsTheReasonAndNotALineOfItsOwn) {

@@ -1,4 +1,4 @@
-#include "engine/platform/headless/NonWalkingMotion.h"
+#include "tools/motions/NonWalkingMotion.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,30 @@
+#include "Assets/Scripts/ArViewFraming.h"
+
+#include "Assets/Scripts/ScreenState.h"
+#include "engine/core/ClassBuilder.h"
+#include "engine/core/GameObject.h"
+#include "engine/widgets/Camera.h"
+
+namespace game {
+
+const wp::ClassInfo& ArViewFraming::StaticClass() {
+  static const wp::ClassInfo info = wp::ClassBuilder<ArViewFraming>("ArViewFraming")
+                                        .Field("gameLogic", &ArViewFraming::gameLogic)
+                                        .Field("arPosition", &ArViewFraming::arPosition)
+                                        .Field("arFieldOfView", &ArViewFraming::arFieldOfView)
+                                        .Build();
+  return info;
+}
+
+void ArViewFraming::Start() {
+  restPosition_ = gameObject().position();
+  restFieldOfView_ = gameObject().GetComponent<wp::Camera>()->fieldOfView;
+}
+
+void ArViewFraming::Update() {
+  const bool viewOn = gameLogic->gameState == ScreenState::kAR && gameLogic->arToggle;
+  gameObject().SetPosition(viewOn ? arPosition : restPosition_);
+  gameObject().GetComponent<wp::Camera>()->fieldOfView = viewOn ? arFieldOfView : restFieldOfView_;
+}
+
+}  // namespace game
