@@ -9,10 +9,10 @@
 #include "Assets/Scripts/GameLogic.h"
 #include "Assets/Scripts/ScreenState.h"
 #include "Assets/Scripts/TrashBehavior.h"
+#include "Assets/Scripts/TrashPiece.h"
 #include "app/GameSession.h"
 #include "app/Paths.h"
 #include "engine/core/GameObject.h"
-#include "engine/widgets/Collider.h"
 #include "engine/widgets/FingerRules.h"
 #include "engine/widgets/ScreenHull.h"
 #include "engine/widgets/SpriteRenderer.h"
@@ -133,9 +133,10 @@ struct ArGame : PhoneGame {
     }
   }
   [[nodiscard]] wp::TapPicker Picker() { return {rt(), wp::UiLayout::kScreenSize}; }
-  /// The drawn part of the piece: the object with its picture and collider.
+  /// The drawn part of the piece: the object with its picture and collider (the mascot has a
+  /// collider of its own).
   [[nodiscard]] const wp::GameObject& Drawn() {
-    return rt().FindComponent<wp::Collider>()->gameObject();
+    return rt().FindComponent<game::TrashPiece>()->gameObject();
   }
   /// The outline of the piece's picture on the screen.
   [[nodiscard]] wp::ScreenHull Outline() {
