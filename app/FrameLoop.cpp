@@ -7,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+#include <SDL.h>
+
 #include "engine/core/PreferenceStore.h"
 #include "engine/widgets/BackAction.h"
 #include "engine/widgets/Panel.h"
@@ -46,6 +48,7 @@ FrameLoop::FrameLoop(GameSession& session, sdl::Screen& screen, LoopHost& host,
       clock_(host.FrameTimes()) {}
 
 void FrameLoop::Start() {
+  FitScreen();
   rt_.StartPhase();
   watches_.Report(rt_);
   // What the platform has said of the window so far (its size, its place) comes before it is
@@ -78,6 +81,14 @@ void FrameLoop::Finish() {
 void FrameLoop::HandleEvents() {
   HostEvent event;
   while (host_.PollEvent(event)) Handle(event);
+  FitScreen();
+}
+
+void FrameLoop::FitScreen() {
+  int w = 0;
+  int h = 0;
+  if (SDL_GetRendererOutputSize(window_.renderer(), &w, &h) != 0) return;
+  if (rt_.screen().FitTo(w, h)) redraw_ = true;
 }
 
 void FrameLoop::Handle(const HostEvent& event) {

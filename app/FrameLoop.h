@@ -50,6 +50,9 @@ class FrameLoop {
 
  private:
   void HandleEvents();
+  /// The logical screen takes the shape of what the frames are drawn on (a window resized
+  /// taller, a phone's canvas).
+  void FitScreen();
   void Do(HostKey key);
   /// Back, as Escape does and a platform's own back button would. The host hears whether it
   /// went anywhere (LoopHost::BackDone).

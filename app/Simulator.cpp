@@ -329,6 +329,8 @@ class Run {
   /// run at start rather than leaving a hole in the picture.
   void PrepareRender() {
     const auto [width, height] = ParseRenderSize(options_.renderSize);
+    // The whole run is laid out on the picture's screen, so a tall picture is filled.
+    session_.runtime().screen().FitTo(width, height);
     CheckRenderPlace(*options_.render);
     CheckRenderIsNoInput(options_);
     const std::string font = sdl::FrameDrawer::kDefaultFont;

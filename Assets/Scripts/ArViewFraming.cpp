@@ -33,6 +33,7 @@ void ArViewFraming::Update() {
   gameObject().SetRotation(turnAtStart_ ? restRotation_ * (glm::inverse(*turnAtStart_) * *turn)
                                         : restRotation_);
   gameObject().GetComponent<wp::Camera>()->fieldOfView = viewOn ? arFieldOfView : restFieldOfView_;
+  gameObject().SetLocalScale({1, wp::Camera::TallerBy(runtime().screen().size()), 1});
 }
 
 }  // namespace game

@@ -14,7 +14,9 @@ namespace game {
 /// it. It moves at once, as the camera image comes and goes at once, so a piece never drifts
 /// on the screen. Where the device tells how it is turned, the camera turns with it from the
 /// moment the view came on, so that the trash stays where it spawned in the room; the camera
-/// image and the tint, children of the camera, turn along.
+/// image and the tint, children of the camera, turn along. They are made to cover a 16:9
+/// view: on a taller screen the camera's own scale stretches them up and down by as much as
+/// the view is taller (a camera's scale changes nothing of what it sees).
 class ArViewFraming final : public wp::Component {
   WP_REFLECTED_CLASS()
  public:

@@ -17,6 +17,7 @@
 #include "engine/core/Forward.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogicalScreen.h"
 #include "engine/core/Math.h"
 #include "engine/core/OpArg.h"
 #include "engine/core/Random.h"
@@ -55,6 +56,9 @@ class Runtime {
   [[nodiscard]] Log& log() { return log_; }
   [[nodiscard]] Input& input() { return input_; }
   [[nodiscard]] Random& random() { return random_; }
+  /// The screen the game lays out on: 1080 wide, its height the host's shape.
+  [[nodiscard]] LogicalScreen& screen() { return screen_; }
+  [[nodiscard]] const LogicalScreen& screen() const { return screen_; }
   [[nodiscard]] PreferenceStore& prefs() { return *prefs_; }
   void SetPrefs(std::unique_ptr<PreferenceStore> prefs);
   [[nodiscard]] const DateService& date() const { return *date_; }
@@ -209,6 +213,7 @@ class Runtime {
   std::unique_ptr<Scene> scene_;
   Input input_;
   Random random_;
+  LogicalScreen screen_;
   std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<DateService> date_;
   std::unique_ptr<WallClock> clock_;

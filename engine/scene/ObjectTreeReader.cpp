@@ -122,6 +122,9 @@ void ObjectTreeReader::ReadRect(GameObject& object, const nlohmann::ordered_json
         rect.position = Placed(JsonVec2(part));
       } else if (key == "size") {
         rect.size = Placed(JsonVec2(part));
+      } else if (key == "fill") {
+        if (!part.is_boolean()) throw FieldError("expected true or false");
+        rect.fill = part.get<bool>();
       } else {
         report_.Error(at, "unknown key " + Quoted(key) + " in a rect");
       }

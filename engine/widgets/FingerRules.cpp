@@ -35,7 +35,7 @@ void FingerRules::Take(const RawTouch& raw) {
 }
 
 void FingerRules::QueueSwipe(bool leftward) {
-  const Vec2 middle = UiLayout::kScreenSize * 0.5F;
+  const Vec2 middle = runtime_->screen().size() * 0.5F;
   const Vec2 side{kKeySwipe / 2, 0};
   Queue({{TouchPhase::kBegan, leftward ? middle + side : middle - side, 0}, false});
   Queue({{TouchPhase::kEnded, leftward ? middle - side : middle + side, 0}, false});
@@ -111,7 +111,7 @@ void FingerRules::Begin(Vec2 position) {
   if (Button* button = button_.TryGetT()) {
     button->held = true;
   } else {
-    tappedWorld_ = TapPicker(*runtime_, UiLayout::kScreenSize).Tap(position).IsValid();
+    tappedWorld_ = TapPicker(*runtime_).Tap(position).IsValid();
   }
 }
 

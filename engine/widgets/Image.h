@@ -19,6 +19,10 @@ class Image final : public Component {
   /// It shields what lies beneath from touches, as a panel does; a picture that only passes
   /// over the screen (the backing of a floating label) lets them through.
   bool catchesTouches = true;
+  /// The sprite's width over its height, which it keeps while it covers the image, centred, on
+  /// a screen of another shape (a backdrop of the whole screen, cut by the screen's edges);
+  /// 0 stretches the sprite to the image.
+  float aspect = 0;
 };
 
 }  // namespace wp

@@ -16,12 +16,14 @@
 
 namespace wp {
 
+TapPicker::TapPicker(Runtime& runtime) : TapPicker(runtime, runtime.screen().size()) {}
+
 std::optional<TapPicker::View> TapPicker::CameraView() const {
   const Ref<Camera> camera = runtime_->FindComponent<Camera>();
   const Camera* cam = camera.TryGetT();
   if (cam == nullptr) return std::nullopt;
   const GameObject& object = cam->gameObject();
-  return View{object.position(), object.rotation(), std::tan(cam->fieldOfView * kDegToRad * 0.5F),
+  return View{object.position(), object.rotation(), cam->TanHalfHeight(screenSize_),
               screenSize_.x / screenSize_.y};
 }
 

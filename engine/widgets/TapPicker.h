@@ -34,6 +34,8 @@ class TapPicker {
 
   /// `screenSize` is the render size in pixels, both positive.
   TapPicker(Runtime& runtime, Vec2 screenSize) : runtime_(&runtime), screenSize_(screenSize) {}
+  /// On the runtime's logical screen.
+  explicit TapPicker(Runtime& runtime);
 
   /// The ray from the camera through a screen point; none when no camera is live.
   [[nodiscard]] std::optional<Ray> RayThrough(Vec2 screenPoint) const;

@@ -11,7 +11,7 @@ ScreenRect UiLayout::Place(const ScreenRect& parent, const UiRect& rect, Vec2 sc
   ScreenRect placed;
   placed.scale = parent.scale * scale;
   placed.center = parent.center + offset * parent.scale;
-  placed.size = glm::abs(rect.size * placed.scale);
+  placed.size = glm::abs((rect.fill ? parentUnscaled : rect.size) * placed.scale);
   return placed;
 }
 
@@ -22,7 +22,8 @@ std::optional<ScreenRect> UiLayout::RectOf(const GameObject& object) {
   std::optional<ScreenRect> outer;
   // The nearest ancestor with a rect holds this one; none means the screen.
   while (parent != nullptr && !(outer = RectOf(*parent))) parent = parent->parent().TryGet();
-  return Place(outer.value_or(Screen()), *object.rect, Vec2(object.localScale()));
+  return Place(outer.value_or(Screen(object.scene().runtime().screen().size())), *object.rect,
+               Vec2(object.localScale()));
 }
 
 }  // namespace wp

@@ -26,10 +26,8 @@ struct UiNode {
 /// before its children, children in order, so the later of two overlapping elements is on top.
 class UiLayout {
  public:
-  static constexpr Vec2 kScreenSize{1080, 1920};
-
-  /// The whole logical screen, unscaled.
-  [[nodiscard]] static ScreenRect Screen() { return {kScreenSize * 0.5F, kScreenSize, {1, 1}}; }
+  /// The whole logical screen of `size` (the runtime's LogicalScreen), unscaled.
+  [[nodiscard]] static ScreenRect Screen(Vec2 size) { return {size * 0.5F, size, {1, 1}}; }
   /// The place of an element with `rect` and local scale `scale` inside `parent`.
   [[nodiscard]] static ScreenRect Place(const ScreenRect& parent, const UiRect& rect, Vec2 scale);
   /// The place of a UI object, through all its parents; none when it has no rect.
@@ -40,9 +38,10 @@ class UiLayout {
   /// place on to its children.
   template <class Visit>
   static void ForEachLive(Scene& scene, Visit&& visit) {
+    const ScreenRect screen = Screen(scene.runtime().screen().size());
     for (const Id root : scene.roots()) {
       if (const GameObject* object = scene.TryObject(root)) {
-        Walk(scene, *object, Screen(), 1, visit);
+        Walk(scene, *object, screen, 1, visit);
       }
     }
   }

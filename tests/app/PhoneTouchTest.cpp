@@ -132,7 +132,7 @@ struct ArGame : PhoneGame {
       piece = rt().FindComponent<game::TrashBehavior>();
     }
   }
-  [[nodiscard]] wp::TapPicker Picker() { return {rt(), wp::UiLayout::kScreenSize}; }
+  [[nodiscard]] wp::TapPicker Picker() { return wp::TapPicker(rt()); }
   /// The drawn part of the piece: the object with its picture and collider (the mascot has a
   /// collider of its own).
   [[nodiscard]] const wp::GameObject& Drawn() {

@@ -157,7 +157,7 @@ TEST(ScreensDrawn, TheCompanionIsOnExploreOnlyOnceItHasTurnedUp) {
     d.Draw();
     // Where the companion stands when it is there, whether or not it is.
     const GameObject& camera = *d.rt().scene().FindObject("MainCamera");
-    const sdl::WorldView view(*camera.GetComponent<Camera>(), UiLayout::kScreenSize);
+    const sdl::WorldView view(*camera.GetComponent<Camera>(), d.rt().screen().size());
     const GameObject& friendObject = *d.rt().scene().FindObject("Stage/Companion/Friend");
     const Vec2 size = friendObject.GetComponent<SpriteRenderer>()->size;
     const Vec3 belly = friendObject.LocalToWorld() * glm::vec4(0, size.y * (0.5F - kDown), 0, 1);
@@ -208,7 +208,7 @@ TEST(ScreensDrawn, TheMascotsFaceFollowsItsHappinessAndNothingElseOfIt) {
   logic->statReduceTime = 1e9F;
   const GameObject& mascot = *d.rt().scene().FindObject("Stage/Mascot/Body");
   const sdl::WorldView view(*d.rt().scene().FindObject("MainCamera")->GetComponent<Camera>(),
-                            UiLayout::kScreenSize);
+                            d.rt().screen().size());
   const Vec2 size = mascot.GetComponent<SpriteRenderer>()->size;
   // A point of the mascot's drawing, u across and v down, as 0..1 of the picture.
   const auto at = [&](float u, float v) {

@@ -49,13 +49,13 @@ class StillScreenTest : public ::testing::Test {
     const Vec2 size =
         rt().scene().FindObject("Stage/Mascot/Body")->GetComponent<SpriteRenderer>()->size;
     const sdl::WorldView view(*rt().scene().FindObject("MainCamera")->GetComponent<Camera>(),
-                              UiLayout::kScreenSize);
+                              rt().screen().size());
     const auto at = [&](float x, float y) {
       return Vec2(view.Project(mascot.LocalToWorld() * glm::vec4(x * size.x, y * size.y, 0, 1)));
     };
     const Vec2 lo = glm::min(at(-0.6F, 1.2F), at(0.6F, -0.55F));
     const Vec2 hi = glm::max(at(-0.6F, 1.2F), at(0.6F, -0.55F));
-    const float scale = 270.0F / UiLayout::kScreenSize.x;
+    const float scale = 270.0F / LogicalScreen::kWidth;
     return SDL_Rect{static_cast<int>(lo.x * scale), static_cast<int>(lo.y * scale),
                     static_cast<int>((hi.x - lo.x) * scale),
                     static_cast<int>((hi.y - lo.y) * scale)};

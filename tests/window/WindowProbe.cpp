@@ -57,7 +57,7 @@ int Points(int argc, char** argv) {
     const auto rect = object != nullptr ? wp::UiLayout::RectOf(*object) : std::nullopt;
     // A world object: where its position shows.
     const auto seen = object != nullptr && !rect
-                          ? wp::TapPicker(rt, wp::UiLayout::kScreenSize).Project(object->position())
+                          ? wp::TapPicker(rt).Project(object->position())
                           : std::nullopt;
     if (!rect && !seen) {
       std::cerr << argv[i] << ": no rect\n";
@@ -99,7 +99,7 @@ int Piece(int argc, char** argv) {
   piece->SetLocalScale({s.at(0), s.at(1), s.at(2)});
   const wp::Vec2 half =
       rt.scene().FindObject("Trash/Piece", true)->GetComponent<wp::SpriteRenderer>()->size * 0.5F;
-  const wp::TapPicker picker(rt, wp::UiLayout::kScreenSize);
+  const wp::TapPicker picker(rt);
   std::array<wp::Vec2, wp::ScreenHull::kPoints> corners{};
   for (std::size_t i = 0; i < corners.size(); ++i) {
     const wp::Vec3 local((i & 1U) != 0 ? half.x : -half.x, (i & 2U) != 0 ? half.y : -half.y, 0);

@@ -4,7 +4,6 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/widgets/UiLayout.h"
 
 namespace wp::sdl {
 
@@ -15,8 +14,6 @@ FrameDrawer::FrameDrawer(SDL_Renderer* renderer, std::filesystem::path assets, s
       feeds_(renderer),
       world_(renderer, images_, feeds_),
       ui_(renderer, images_, texts_) {
-  SDL_RenderSetLogicalSize(renderer_, static_cast<int>(UiLayout::kScreenSize.x),
-                           static_cast<int>(UiLayout::kScreenSize.y));
   paintedUi_.reserve(1024);
   SDL_RendererInfo info{};
   outputKeeps_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
@@ -37,16 +34,23 @@ FrameDrawer::Look FrameDrawer::LookNow() const {
 }
 
 bool FrameDrawer::Prepare(Runtime& runtime) {
+  const Vec2 screen = runtime.screen().size();
+  int logicalW = 0;
+  int logicalH = 0;
+  SDL_RenderGetLogicalSize(renderer_, &logicalW, &logicalH);
+  if (logicalW != static_cast<int>(screen.x) || logicalH != static_cast<int>(screen.y)) {
+    SDL_RenderSetLogicalSize(renderer_, static_cast<int>(screen.x), static_cast<int>(screen.y));
+  }
   float scaleX = 1;
   float scaleY = 1;
   SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
   grid_ = PixelGrid{std::min(scaleX, scaleY)};
-  grid_.screen = grid_.Snap(0, 0, UiLayout::kScreenSize.x, UiLayout::kScreenSize.y);
+  grid_.screen = grid_.Snap(0, 0, screen.x, screen.y);
   // A splash over everything leaves no world to draw.
   worldShown_ = !ui_.Prepare(runtime.scene(), grid_);
   feeds_.BeginFrame();
   if (worldShown_) {
-    world_.Prepare(runtime.scene(), UiLayout::kScreenSize, grid_);
+    world_.Prepare(runtime.scene(), screen, grid_);
   } else {
     world_.Skip();
   }

@@ -26,8 +26,9 @@ namespace wp::sdl {
 /// camera, so it lies over the whole world and under all of the UI. Only objects active in the
 /// hierarchy are drawn.
 ///
-/// It sets the renderer's logical size to the 1080 × 1920 screen (scaled to fit, letterboxed);
-/// the caller owns the renderer and presents. Art and text are made at the output size the
+/// It sets the renderer's logical size to the runtime's logical screen (scaled to fit,
+/// letterboxed where the output's shape is not the screen's); the caller owns the renderer and
+/// presents. Art and text are made at the output size the
 /// logical screen maps to, and kept for the frames after.
 ///
 /// A frame is found first (Prepare), then painted (Paint). Prepare tells whether the frame

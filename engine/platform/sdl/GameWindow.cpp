@@ -102,6 +102,9 @@ std::optional<std::string> GameWindow::SaveScreenshot(const std::filesystem::pat
   int w = 0;
   int h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
+  int logicalW = 0;
+  int logicalH = 0;
+  SDL_RenderGetLogicalSize(renderer_, &logicalW, &logicalH);
   // The logical size narrows reading to the letterboxed area: lift it for the whole window.
   SDL_RenderSetLogicalSize(renderer_, 0, 0);
   SDL_RenderSetViewport(renderer_, nullptr);
@@ -113,7 +116,7 @@ std::optional<std::string> GameWindow::SaveScreenshot(const std::filesystem::pat
   std::optional<std::string> error;
   if (!saved) error = SDL_GetError();
   SDL_FreeSurface(shot);
-  SDL_RenderSetLogicalSize(renderer_, kLogicalWidth, kLogicalHeight);
+  SDL_RenderSetLogicalSize(renderer_, logicalW, logicalH);
   return error;
 }
 

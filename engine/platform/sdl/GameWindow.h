@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/LogicalScreen.h"
 #include "engine/platform/sdl/Screen.h"
 
 namespace wp::sdl {
@@ -17,13 +18,14 @@ class NoDisplayError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// The game's window: portrait, the logical 1080 × 1920 screen scaled to fit and letterboxed,
-/// resizable, titled "Wanderpet" with the mascot as its icon, sized to fit the desktop. It
-/// draws with an accelerated renderer when there is one, the software renderer otherwise.
+/// The game's window: portrait, the logical screen (as tall as the window's shape makes it,
+/// LogicalScreen) scaled to fit and letterboxed beyond its shapes, resizable, titled
+/// "Wanderpet" with the mascot as its icon, opened at 16:9 sized to fit the desktop. It draws
+/// with an accelerated renderer when there is one, the software renderer otherwise.
 class GameWindow final : public Screen {
  public:
-  static constexpr int kLogicalWidth = 1080;
-  static constexpr int kLogicalHeight = 1920;
+  static constexpr int kLogicalWidth = static_cast<int>(LogicalScreen::kWidth);
+  static constexpr int kLogicalHeight = static_cast<int>(LogicalScreen::kShortestHeight);
 
   /// Initialises SDL's video and opens the window; throws NoDisplayError when there is no
   /// display to show it on (SDL's offscreen and dummy drivers count as none).

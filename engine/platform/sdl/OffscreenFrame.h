@@ -13,7 +13,8 @@
 namespace wp::sdl {
 
 /// A frame drawn with no display and no video driver: SDL's software renderer on a surface of
-/// its own, the logical 1080 × 1920 screen fitted into it and letterboxed.
+/// its own. As a window of its shape would, it gives the runtime's logical screen that shape
+/// (LogicalScreen) and letterboxes what lies beyond it.
 class OffscreenFrame {
  public:
   /// Throws std::runtime_error when the surface or the renderer cannot be made.

@@ -1,15 +1,21 @@
 #include "engine/platform/sdl/SdlEvents.h"
 
-#include "engine/widgets/UiLayout.h"
+#include "engine/core/LogicalScreen.h"
 
 namespace wp::sdl {
 
 namespace {
 
 /// With a logical size set, SDL's renderer has already brought mouse events onto the logical
-/// screen, and finger events to 0..1 of it, letterbox bars left out.
+/// screen, and finger events to 0..1 of it, letterbox bars left out: that screen is the
+/// logical size of the window's renderer.
 Vec2 FingerOnScreen(const SDL_TouchFingerEvent& f) {
-  return {f.x * UiLayout::kScreenSize.x, f.y * UiLayout::kScreenSize.y};
+  int w = static_cast<int>(LogicalScreen::kWidth);
+  int h = static_cast<int>(LogicalScreen::kShortestHeight);
+  if (SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(f.windowID))) {
+    SDL_RenderGetLogicalSize(renderer, &w, &h);
+  }
+  return {f.x * static_cast<float>(w), f.y * static_cast<float>(h)};
 }
 
 std::optional<HostEvent> KeyEvent(const SDL_KeyboardEvent& key) {

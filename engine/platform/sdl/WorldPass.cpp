@@ -298,11 +298,13 @@ void WorldPass::DrawItem(const WorldView& view, const Item& item, const PixelGri
   const bool translucent = item.colour.a < 255;
   const bool square = QuadPainter::IsSquare(item.corners);
   if (item.feed != nullptr) {
-    // A camera image fills its quad with its own proportions: cropped, never stretched.
+    // A camera image fills its quad, as scaled, with its own proportions: cropped, never
+    // stretched.
     int width = 0;
     int height = 0;
     SDL_QueryTexture(item.feed, nullptr, nullptr, &width, &height);
-    const SDL_FRect part = CoverCrop(width, height, size);
+    const Vec2 shown(size.x * glm::length(Vec3(toWorld[0])), size.y * glm::length(Vec3(toWorld[1])));
+    const SDL_FRect part = CoverCrop(width, height, shown);
     const bool veiled = feeds_->Upload(*item.quad.feed, veil_ ? &*veil_ : nullptr);
     if (square && veil_ && !veiled) {
       DrawFeedThroughVeil(item, part, grid);

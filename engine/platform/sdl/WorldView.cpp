@@ -10,7 +10,7 @@ namespace wp::sdl {
 WorldView::WorldView(const Camera& camera, Vec2 screenSize)
     : position_(camera.gameObject().position()),
       toCamera_(glm::inverse(camera.gameObject().rotation())),
-      tanHalfFov_(std::tan(camera.fieldOfView * kDegToRad * 0.5F)),
+      tanHalfFov_(camera.TanHalfHeight(screenSize)),
       aspect_(screenSize.x / screenSize.y),
       near_(camera.nearClip),
       screen_(screenSize) {}
