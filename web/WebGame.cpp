@@ -49,8 +49,9 @@ void WebGame::Frame() {
   setup.session.seed =
       static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   setup.session.logFilter = [](const Log::Sink&, const Runtime&) { return WriteToConsole; };
-  // The page keeps the canvas at 9:16 in whole CSS pixels, which in device pixels may be one
-  // off: fill the canvas, cropping that pixel, rather than letterbox it as a black edge.
+  // The game's screen is a whole number of logical pixels tall, which the canvas, in whole CSS
+  // pixels, may miss by a device pixel: fill the canvas, cropping that pixel, rather than
+  // letterbox it as a black edge.
   SDL_SetHint(SDL_HINT_RENDER_LOGICAL_SIZE_MODE, "overscan");
   try {
     game_ = app::StartGame(setup, *this, std::cerr).game;
@@ -87,7 +88,7 @@ void WebGame::AfterStep(Runtime& runtime) {
   const bool dirty = runtime.prefs().dirty();
   if (wasDirty_ && !dirty) storage_.Flush();
   wasDirty_ = dirty;
-  controls_->Show(ScreenControls::Of(runtime));
+  controls_->Show(ScreenControls::Of(runtime), runtime.screen().size());
   LiveRegion::Say(shownTexts_.Fresh(runtime));
 }
 

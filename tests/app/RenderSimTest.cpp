@@ -32,15 +32,19 @@ bool Black(SDL_Color c) {
   return c.r < 4 && c.g < 4 && c.b < 4;
 }
 
-TEST(RenderSim, WritesTheLastFrameAtTheAskedSizeLetterboxed) {
+TEST(RenderSim, WritesTheLastFrameAtTheAskedSizeFilledFrom16By9To21By9) {
   const std::string dir = MakeTempDir();
   struct Case {
     std::string size;
     int width;
     int height;
     bool barsAtTheSides;
+    bool barsAbove;
   };
-  for (const Case& c : {Case{"270x480", 270, 480, false}, Case{"600x600", 600, 600, true}}) {
+  // 9:16, square (the 16:9 screen letterboxed), a 19.5:9 phone (filled), 3:1 (past 21:9).
+  for (const Case& c :
+       {Case{"270x480", 270, 480, false, false}, Case{"600x600", 600, 600, true, false},
+        Case{"540x1170", 540, 1170, false, false}, Case{"300x900", 300, 900, false, true}}) {
     const std::string file = dir + "/frame-" + c.size + ".png";
     const auto r =
         RunWanderpet({"sim", "--frames", "2", "--render", file, "--render-size", c.size});
@@ -52,9 +56,11 @@ TEST(RenderSim, WritesTheLastFrameAtTheAskedSizeLetterboxed) {
     SDL_FreeSurface(png);
     EXPECT_EQ(rgba->w, c.width);
     EXPECT_EQ(rgba->h, c.height);
-    // The 9:16 screen fills the height of a square picture, with black bars beside it.
+    // The 9:16 screen fills the height of a square picture, with black bars beside it; a tall
+    // one is drawn to its top and bottom rows.
     EXPECT_EQ(Black(PixelAt(rgba, 2, c.height / 2)), c.barsAtTheSides) << c.size;
-    EXPECT_FALSE(Black(PixelAt(rgba, c.width / 2, 2))) << c.size;
+    EXPECT_EQ(Black(PixelAt(rgba, c.width / 2, 0)), c.barsAbove) << c.size;
+    EXPECT_EQ(Black(PixelAt(rgba, c.width / 2, c.height - 1)), c.barsAbove) << c.size;
     SDL_FreeSurface(rgba);
   }
   // The default is the phone's own size.

@@ -12,6 +12,9 @@
 //   wanderpet_window_probe controls        prints "W H PATH" of every button, shown or not
 //   wanderpet_window_probe pixel PNG X Y   prints "R G B" of that pixel
 //   wanderpet_window_probe size PNG        prints "WIDTH HEIGHT"
+//
+// `--screen WxH` first lays the scene out on a screen of that shape (a tall phone), as the
+// window and the page do; the logical 1080 × 1920 screen otherwise.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -38,6 +41,10 @@
 
 namespace {
 
+/// The shape of the screen the scene is laid out on (`--screen`).
+int gScreenWidth = 1080;
+int gScreenHeight = 1920;
+
 /// The main scene, started.
 std::unique_ptr<wp::app::GameSession> Started() {
   wp::app::SessionOptions options;
@@ -45,6 +52,7 @@ std::unique_ptr<wp::app::GameSession> Started() {
   options.assetsRoot = wp::app::AssetsRoot();
   auto session = std::make_unique<wp::app::GameSession>(options);
   session->LoadScene();
+  session->runtime().screen().FitTo(gScreenWidth, gScreenHeight);
   session->runtime().StartPhase();
   return session;
 }
@@ -164,6 +172,18 @@ int Pixel(char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 2 && std::string(argv[1]) == "--screen") {
+    const std::string size = argv[2];
+    const std::size_t x = size.find('x');
+    if (x == std::string::npos) {
+      std::cerr << "--screen " << size << ": expected WxH\n";
+      return 2;
+    }
+    gScreenWidth = std::stoi(size.substr(0, x));
+    gScreenHeight = std::stoi(size.substr(x + 1));
+    argc -= 2;
+    argv += 2;
+  }
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "point") return Points(argc, argv);
   if (mode == "piece" && (argc == 5 || argc == 6)) return Piece(argc, argv);
@@ -171,7 +191,7 @@ int main(int argc, char** argv) {
   if (mode == "pixel" && argc == 5) return Pixel(argv);
   if (mode == "size" && argc == 3) return Size(argv);
   std::cerr
-      << "usage: wanderpet_window_probe point PATH... | piece P R S [D] | controls | pixel PNG X Y"
+      << "usage: wanderpet_window_probe [--screen WxH] point PATH... | piece P R S [D] | controls | pixel PNG X Y"
          " | size PNG\n";
   return 2;
 }

@@ -10,7 +10,8 @@
 # goes back a screen), walk (the screen says that holding W walks, and it counts steps),
 # walk-mode (walk mode from the steps card ignores a click and ends by a held press), sigterm,
 # sigint and sighup (the signal saves the store and ends the game cleanly), resize (a landscape
-# window keeps the portrait screen letterboxed), camera (the camera starts with the camera view
+# window keeps the portrait screen letterboxed), tall (a window resized to a 19.5:9 phone's
+# shape is filled: the menu at its top, the navigation at its bottom, no bars), camera (the camera starts with the camera view
 # and stops, its threads gone, when the screen goes home), pet (a click on the mascot shows its
 # heart), vertical (drags of 60 px up or down
 # with 2-10 px sideways never page), nav-swipe (a 60 px sideways drag that starts on a navigation
@@ -226,6 +227,29 @@ case $case_name in
     done
     [ "$("$probe" pixel "$shot" 400 300)" != "0 0 0" ] || fail "nothing drawn in the middle"
     # And a click still lands where the screen is drawn.
+    click_on UI/Nav/StepsButton
+    wait_for '^info: watch: GameLogic.gameState = 1$'
+    ;;
+  tall)
+    timeout "$patience" xdotool windowsize --sync "$window" 400 867 ||
+      fail "the window did not take 400x867 within ${patience} s"
+    geometry
+    if [ "$win_w" -ne 400 ] || [ "$win_h" -ne 867 ]; then fail "the window is ${win_w}x${win_h}, not 400x867"; fi
+    xdotool key --window "$window" F12
+    wait_for '^info: Screenshot saved to '
+    shot=$(grep -Eo 'Screenshot saved to .*' "$work/err" | tail -n 1 | sed 's/^Screenshot saved to //')
+    # No bar above or below: the first and last rows are the game's.
+    for y in 0 866; do
+      for x in 20 200 380; do
+        [ "$("$probe" pixel "$shot" "$x" "$y")" != "0 0 0" ] || fail "a letterbox bar at $x,$y"
+      done
+    done
+    # The menu keeps to the top and the navigation to the bottom of the taller screen.
+    read -r _ menu_y < <("$probe" --screen 400x867 point UI/Menu/InfoButton)
+    read -r _ nav_y < <("$probe" --screen 400x867 point UI/Nav/StepsButton)
+    [ "${menu_y%.*}" -lt 200 ] || fail "the menu at y=$menu_y of 2340"
+    [ "${nav_y%.*}" -gt 2140 ] || fail "the navigation at y=$nav_y of 2340"
+    # The navigation as drawn there is the one a click presses.
     click_on UI/Nav/StepsButton
     wait_for '^info: watch: GameLogic.gameState = 1$'
     ;;

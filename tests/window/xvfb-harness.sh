@@ -3,7 +3,7 @@
 # (tests/window/window-test.sh, tools/idle-cpu.sh); sourced, not run. harness_start makes the work
 # folder (removed at exit, with the game and Xvfb ended) and the display; start_game plays the
 # game in it with every help panel closed once already; the rest waits for what its log says
-# and clicks where the letterboxed 1080 x 1920 screen lands in the window.
+# and clicks where the game's logical screen (1080 wide, 16:9 to 21:9) lands in the window.
 #
 # The sourcing script sets harness_name (its messages' prefix) and probe (the window probe, for
 # click_on) before it sources this.
@@ -107,11 +107,17 @@ geometry() {
   win_w=$WIDTH
   win_h=$HEIGHT
 }
+# The logical screen's height in the window: its shape at 1080 wide, from 16:9 to 21:9 (as
+# the game's LogicalScreen takes it).
+logical_height() {
+  awk -v w="$win_w" -v h="$win_h" 'BEGIN {
+    l = int(1080 * h / w + 0.5); if (l < 1920) l = 1920; if (l > 2520) l = 2520; print l }'
+}
 # Logical screen point -> window pixel, "X Y".
 to_window() {
-  awk -v x="$1" -v y="$2" -v w="$win_w" -v h="$win_h" 'BEGIN {
-    s = w / 1080 < h / 1920 ? w / 1080 : h / 1920
-    printf "%d %d\n", (w - 1080 * s) / 2 + x * s, (h - 1920 * s) / 2 + y * s }'
+  awk -v x="$1" -v y="$2" -v w="$win_w" -v h="$win_h" -v l="$(logical_height)" 'BEGIN {
+    s = w / 1080 < h / l ? w / 1080 : h / l
+    printf "%d %d\n", (w - 1080 * s) / 2 + x * s, (h - l * s) / 2 + y * s }'
 }
 click_at() {  # logical X Y
   local px py
@@ -120,6 +126,6 @@ click_at() {  # logical X Y
 }
 click_on() {  # a UI object's path
   local lx ly
-  read -r lx ly < <("$probe" point "$1")
+  read -r lx ly < <("$probe" --screen "${win_w}x${win_h}" point "$1")
   click_at "$lx" "$ly"
 }

@@ -44,20 +44,23 @@ PageControls::~PageControls() {
   Current() = {};
 }
 
-void PageControls::Show(std::vector<ScreenControl> controls) {
-  if (controls == shown_) return;
+void PageControls::Show(std::vector<ScreenControl> controls, Vec2 screen) {
+  if (controls == shown_ && screen == screen_) return;
   shown_ = std::move(controls);
-  // One line a control: its object (which keeps a focused button focused), its rect on the
-  // 1080 × 1920 screen, its label on one line.
+  screen_ = screen;
+  const Vec2 percent = 100.0F / screen;
+  // One line a control: its object (which keeps a focused button focused), its rect in
+  // hundredths of the screen, its label on one line.
   std::ostringstream lines;
   for (const ScreenControl& c : shown_) {
     std::string label = c.label;
     for (char& ch : label) {
       if (ch == '\n' || ch == '\r') ch = ' ';
     }
-    const Vec2 min = c.rect.min();
+    const Vec2 min = c.rect.min() * percent;
+    const Vec2 size = c.rect.size * percent;
     lines << c.object.index << ':' << c.object.generation << ' ' << min.x << ' ' << min.y << ' '
-          << c.rect.size.x << ' ' << c.rect.size.y << ' ' << label << '\n';
+          << size.x << ' ' << size.y << ' ' << label << '\n';
   }
   wp_controls_show(lines.str().c_str());
 }

@@ -18,11 +18,13 @@ class PageControls {
   PageControls& operator=(const PageControls&) = delete;
   ~PageControls();
 
-  /// The controls on screen now; the page changes only where they differ from the last ones.
-  void Show(std::vector<ScreenControl> controls);
+  /// The controls on a screen of `screen` logical pixels now; the page changes only where they
+  /// differ from the last ones.
+  void Show(std::vector<ScreenControl> controls, Vec2 screen);
 
  private:
   std::vector<ScreenControl> shown_;
+  Vec2 screen_{0, 0};
 };
 
 }  // namespace wp

@@ -1,5 +1,5 @@
 // The page's #controls box lies over the canvas (fitCanvas places both); its buttons are the
-// game's controls, placed in hundredths of the 1080 x 1920 screen.
+// game's controls, placed in hundredths of the game's screen (PageControls.cpp).
 mergeInto(LibraryManager.library, {
   wp_controls_show: function (text) {
     var box = document.getElementById('controls');
@@ -33,10 +33,10 @@ mergeInto(LibraryManager.library, {
       }
       button.dataset.index = index;
       button.setAttribute('aria-label', parts.slice(5).join(' '));
-      button.style.left = Number(parts[1]) / 10.8 + '%';
-      button.style.top = Number(parts[2]) / 19.2 + '%';
-      button.style.width = Number(parts[3]) / 10.8 + '%';
-      button.style.height = Number(parts[4]) / 19.2 + '%';
+      button.style.left = parts[1] + '%';
+      button.style.top = parts[2] + '%';
+      button.style.width = parts[3] + '%';
+      button.style.height = parts[4] + '%';
       // In reading order, so that Tab and a screen reader go through them as the screen reads;
       // a button already in place is left there, focus and all.
       if (box.children[index] !== button) box.insertBefore(button, box.children[index] || null);

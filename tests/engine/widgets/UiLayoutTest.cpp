@@ -48,6 +48,27 @@ TEST(UiLayoutTest, ScaleGrowsTheElementAndItsChildrenAboutItsCentre) {
   ExpectRect(*UiLayout::RectOf(*caption), {280, 1810 + 55 * 1.25F}, {250, 50});
 }
 
+TEST(UiLayoutTest, AFillingLayerTakesATallerScreenAndItsEdgesCarryWhatIsAnchoredThere) {
+  Runtime rt;
+  rt.screen().FitTo(1080, 2340);
+  UiRect filling;
+  filling.fill = true;
+  const ObjectRef root = Ui(rt, "UI", filling);
+  const ObjectRef layer = Ui(rt, "Layer", filling, root);
+  const ObjectRef menu = Ui(rt, "Menu", {{0.5F, 0}, {0, 105}, {1040, 150}}, layer);
+  const ObjectRef nav = Ui(rt, "Nav", {{0.5F, 1}, {0, -110}, {1080, 200}}, layer);
+  const ObjectRef card = Ui(rt, "Card", {{0.5F, 0.5F}, {0, 0}, {900, 700}}, layer);
+  ExpectRect(*UiLayout::RectOf(*root), {540, 1170}, {1080, 2340});
+  ExpectRect(*UiLayout::RectOf(*layer), {540, 1170}, {1080, 2340});
+  ExpectRect(*UiLayout::RectOf(*menu), {540, 105}, {1040, 150});
+  ExpectRect(*UiLayout::RectOf(*nav), {540, 2340 - 110}, {1080, 200});
+  ExpectRect(*UiLayout::RectOf(*card), {540, 1170}, {900, 700});
+  // The walk places them as RectOf does.
+  std::vector<float> centres;
+  UiLayout::ForEachLive(rt.scene(), [&](const UiNode& node) { centres.push_back(node.rect.center.y); });
+  EXPECT_EQ(centres, (std::vector<float>{1170, 1170, 105, 2340 - 110, 1170}));
+}
+
 TEST(UiLayoutTest, WalkIsTreeOrderOfLiveElementsWithFadesMultiplied) {
   Runtime rt;
   const ObjectRef a = Ui(rt, "A", {});
