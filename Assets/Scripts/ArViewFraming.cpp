@@ -33,7 +33,8 @@ void ArViewFraming::Update() {
   gameObject().SetRotation(turnAtStart_ ? restRotation_ * (glm::inverse(*turnAtStart_) * *turn)
                                         : restRotation_);
   gameObject().GetComponent<wp::Camera>()->fieldOfView = viewOn ? arFieldOfView : restFieldOfView_;
-  gameObject().SetLocalScale({1, wp::Camera::TallerBy(runtime().screen().size()), 1});
+  const wp::Vec3 stretch(1, wp::Camera::TallerBy(runtime().screen().size()), 1);
+  if (gameObject().localScale() != stretch) gameObject().SetLocalScale(stretch);
 }
 
 }  // namespace game

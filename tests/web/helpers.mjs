@@ -12,9 +12,12 @@ export const root = path.join(here, '../..');
 // The desktop build, whose drawing of the home screen the page's is held against.
 export const desktop = path.resolve(process.env.WANDERPET ?? path.join(here, '../../build/wanderpet'));
 
-export function centresOf(paths) {
+/** The centres of scene objects on the game's screen, laid out on a screen of `screen`'s shape
+ * ("WxH", a canvas's size) or the 1080 × 1920 one. */
+export function centresOf(paths, screen = null) {
   const probe = path.join(path.dirname(desktop), 'wanderpet_window_probe');
-  const run = spawnSync(probe, ['point', ...paths], {encoding: 'utf8', cwd: root});
+  const shape = screen ? ['--screen', screen] : [];
+  const run = spawnSync(probe, [...shape, 'point', ...paths], {encoding: 'utf8', cwd: root});
   if (run.status !== 0) throw new Error(`${probe}: ${run.stderr || run.error}`);
   return run.stdout.trim().split('\n').map((line) => {
     const [x, y] = line.split(' ').map(Number);
@@ -127,6 +130,13 @@ export function valuesAt(log, upTo = log.lines.length) {
 export async function valuesWhere(log, test, what, from) {
   await log.waitFor((text) => kWatch.test(text) && test(valuesAt(log)), what, from);
   return valuesAt(log);
+}
+
+/** The game's logical screen on the page's canvas: 1080 wide, as tall as the canvas's shape. */
+export async function logicalScreen(page) {
+  const box = await (await page.$('#canvas')).boundingBox();
+  const height = Math.min(2520, Math.max(1920, Math.round(1080 * box.height / box.width)));
+  return {width: 1080, height, box};
 }
 
 export async function pointAt(page, fraction) {
@@ -263,10 +273,12 @@ export async function animationFrames(page, count) {
   }), count);
 }
 
-/** A click at a point of the 1080 × 1920 screen. The game takes one change of the touch a
- * frame, so taps may follow each other at once; the caller waits for what a tap does. */
+/** A click at a point of the game's screen (1080 × 1920 on a 9:16 page). The game takes one
+ * change of the touch a frame, so taps may follow each other at once; the caller waits for what
+ * a tap does. */
 export async function tap(page, point) {
-  const at = await pointAt(page, {x: point.x / 1080, y: point.y / 1920});
+  const {width, height} = await logicalScreen(page);
+  const at = await pointAt(page, {x: point.x / width, y: point.y / height});
   await page.mouse.click(at.x, at.y);
 }
 

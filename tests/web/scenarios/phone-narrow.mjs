@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import {controlsOf, eventually, kFingerCssPixels, kNarrowPhone, kSplash, kWelcomeClose, kStart, onPhone,
-  pixelsOf, valuesWhere} from '../helpers.mjs';
+import {centresOf, controlsOf, eventually, kFingerCssPixels, kNarrowPhone, kSplash, onPhone, pixelsOf,
+  valuesWhere} from '../helpers.mjs';
 
 export const title = 'on a phone 360 px wide every control is a finger wide';
 
@@ -18,7 +18,10 @@ export default async function ({context, url, shots}) {
     const smallest = Math.min(...controls.map((c) => Math.min(c.w, c.h))) * cssPerLogical;
     console.log(`     ${controls.length} controls, the smallest ${smallest.toFixed(1)} CSS px across`);
     await phone.screenshot({path: path.join(shots, 'phone-narrow.png')});
-    // Past the splash and the welcome by finger, for the home screen at this size.
+    // Past the splash and the welcome by finger, for the home screen at this size: where they
+    // are on the game's screen of the canvas's shape.
+    const [kStart, kWelcomeClose] = centresOf(['UI/Splash/StartButton', 'UI/Welcome/CloseButton'],
+                                              `${box.width}x${box.height}`);
     const fingerAt = async (point) => {
       await phone.touchscreen.tap(box.x + point.x * cssPerLogical, box.y + point.y * cssPerLogical);
     };
