@@ -47,6 +47,7 @@ const wp::ClassInfo& MascotLife::StaticClass() {
   using L = MascotLife;
   static const wp::ClassInfo info = wp::ClassBuilder<L>("MascotLife")
                                         .Field("gameLogic", &L::gameLogic)
+                                        .Field("stepCounter", &L::stepCounter)
                                         .Field("mood", &L::mood)
                                         .Field("body", &L::body)
                                         .Field("heart", &L::heart)
@@ -111,7 +112,7 @@ void MascotLife::Show() {
 
   const Moment moment{shown,
                       MascotMood::MoodFor(gameLogic->Happyness, mood->soSoBelow, mood->sadBelow),
-                      age_ < walkUntil_, shown - tapAt_};
+                      stepCounter->walking || age_ < walkUntil_, shown - tapAt_};
   const Pose pose = PoseAt(moment);
   const wp::Vec2 size = body->size;
   wp::GameObject& self = gameObject();

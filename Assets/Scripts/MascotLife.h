@@ -2,6 +2,7 @@
 
 #include "Assets/Scripts/GameLogic.h"
 #include "Assets/Scripts/MascotMood.h"
+#include "Assets/Scripts/StepCounter.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/widgets/Collider.h"
@@ -34,7 +35,10 @@ class MascotLife final : public wp::Component {
     float sinceTap = 1e9F;  ///< seconds since the last tap
   };
 
-  wp::Ref<GameLogic> gameLogic;       ///< Happyness and Steps
+  wp::Ref<GameLogic> gameLogic;  ///< Happyness and Steps
+  /// Whether a walk's rhythm is heard: it sets off with the first footfalls, seconds before
+  /// the detector books them as steps.
+  wp::Ref<StepCounter> stepCounter;
   wp::Ref<MascotMood> mood;           ///< its face: the mood's thresholds, and its blinks
   wp::Ref<wp::SpriteRenderer> body;   ///< its drawing, on this object: the size kept grounded
   wp::Ref<wp::SpriteRenderer> heart;  ///< shown rising over its head after a tap

@@ -34,7 +34,7 @@ mergeInto(LibraryManager.library, {
     };
     try {
       FS.mkdir(folder);
-    } catch (e) { // eslint-disable-line no-unused-vars -- there already
+    } catch (e) { // there already
     }
     var unkept = function (text, error) {
       storage.state = 'unkept';

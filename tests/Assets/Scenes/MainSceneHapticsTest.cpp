@@ -23,13 +23,17 @@ class HeardHaptics final : public wp::HapticsService {
   std::vector<wp::Haptic>* played_;
 };
 
-TEST(MainSceneHaptics, ATrashHitTicksInTheHandAndAMissDoesNot) {
+wp::app::SessionOptions Options() {
   wp::app::SessionOptions options;
   options.assetsRoot = wp::app::AssetsRoot();
   options.scene = wp::app::MainScene();
   options.today = "20261223";
   options.camera = "test";
-  wp::app::GameSession session(options);
+  return options;
+}
+
+TEST(MainSceneHaptics, ATrashHitTicksInTheHandAndAMissDoesNot) {
+  wp::app::GameSession session(Options());
   session.LoadScene();
   wp::Runtime& rt = session.runtime();
   std::vector<wp::Haptic> played;
@@ -46,6 +50,22 @@ TEST(MainSceneHaptics, ATrashHitTicksInTheHandAndAMissDoesNot) {
   EXPECT_TRUE(played.empty());
   rt.Tap(items.front()->object());
   EXPECT_EQ(played, std::vector<wp::Haptic>{wp::Haptic::kHit});
+}
+
+TEST(MainSceneHaptics, TheDaysGoalMetIsFeltOnce) {
+  wp::app::GameSession session(Options());
+  session.LoadScene();
+  wp::Runtime& rt = session.runtime();
+  std::vector<wp::Haptic> played;
+  rt.SetHaptics(std::make_unique<HeardHaptics>(played));
+  rt.StartPhase();
+  const auto hub = rt.FindComponent<game::GameLogic>();
+  hub->Steps = 4999;
+  for (int i = 0; i < 10; ++i) rt.Step(1.0F / 60.0F);
+  EXPECT_TRUE(played.empty());
+  hub->Steps = 5000;
+  for (int i = 0; i < 120; ++i) rt.Step(1.0F / 60.0F);
+  EXPECT_EQ(played, std::vector<wp::Haptic>{wp::Haptic::kGoal});
 }
 
 }  // namespace

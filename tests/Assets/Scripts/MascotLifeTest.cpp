@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Assets/Scripts/StepCounter.h"
 #include "engine/core/GameObject.h"
 #include "tests/Assets/Scripts/StillHub.h"
 
@@ -63,6 +64,7 @@ class MascotLifeTest : public ::testing::Test, public testing::StillHub {
     heartObject->SetActive(false);
     life = body->AddComponent<MascotLife>();
     life->gameLogic = hub;
+    life->stepCounter = rt.CreateObject("Pedometer")->AddComponent<StepCounter>();
     life->mood = stage->AddComponent<MascotMood>();
     life->mood->gameLogic = hub;
     life->mood->body = body->AddComponent<wp::SpriteRenderer>();
@@ -112,6 +114,19 @@ TEST_F(MascotLifeTest, WalksWhileStepsComeInAndStopsAfter) {
   EXPECT_GT(most, 0.02F);
   Seconds(1.5F);
   EXPECT_FALSE(swayed());
+}
+
+TEST_F(MascotLifeTest, SetsOffWithAWalksRhythmBeforeAnyStepIsCounted) {
+  life->stepCounter->walking = true;
+  float most = 0;
+  for (int i = 0; i < 12; ++i) {
+    Seconds(1.0F / 12);
+    most = std::max(most, std::abs(life->gameObject().localPosition().x));
+  }
+  EXPECT_GT(most, 0.02F);
+  life->stepCounter->walking = false;
+  Seconds(0.5F);
+  EXPECT_LT(std::abs(life->gameObject().localPosition().x), 1e-3F);
 }
 
 }  // namespace
