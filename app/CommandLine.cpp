@@ -146,7 +146,8 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
   simCmd->add_option("--render", render, "FILE: draw the frame after the last step into a PNG")
       ->check(kNamedFile);
   simCmd->add_option("--render-size", sim.renderSize,
-                     "WxH of the --render picture (default 1080x1920)");
+                     "WxH of the --render picture (default 1080x1920); the run is laid out on a "
+                     "screen of its shape, 16:9 to 21:9");
   std::string touch = "raw";
   simCmd
       ->add_option("--touch", touch,

@@ -26,8 +26,7 @@ void TrashHit::OnTap() {
   runtime().Instantiate(burst, at, wp::Quat(1, 0, 0, 0));
   runtime().haptics().Play(wp::Haptic::kHit);
 
-  const std::optional<wp::Vec2> onScreen =
-      wp::TapPicker(runtime()).Project(at);
+  const std::optional<wp::Vec2> onScreen = wp::TapPicker(runtime()).Project(at);
   if (!onScreen) return;  // out of the camera's sight: nothing to float from
   const wp::ObjectRef label = runtime().Instantiate(rise, {0, 0, 0}, wp::Quat(1, 0, 0, 0));
   label->rect.value() = wp::UiRect{{0, 0}, *onScreen, label->rect.value().size};

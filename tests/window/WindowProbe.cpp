@@ -64,9 +64,8 @@ int Points(int argc, char** argv) {
     const wp::GameObject* object = rt.scene().FindObject(argv[i]).TryGet();
     const auto rect = object != nullptr ? wp::UiLayout::RectOf(*object) : std::nullopt;
     // A world object: where its position shows.
-    const auto seen = object != nullptr && !rect
-                          ? wp::TapPicker(rt).Project(object->position())
-                          : std::nullopt;
+    const auto seen =
+        object != nullptr && !rect ? wp::TapPicker(rt).Project(object->position()) : std::nullopt;
     if (!rect && !seen) {
       std::cerr << argv[i] << ": no rect\n";
       return 1;
@@ -190,8 +189,8 @@ int main(int argc, char** argv) {
   if (mode == "controls" && argc == 2) return Controls();
   if (mode == "pixel" && argc == 5) return Pixel(argv);
   if (mode == "size" && argc == 3) return Size(argv);
-  std::cerr
-      << "usage: wanderpet_window_probe [--screen WxH] point PATH... | piece P R S [D] | controls | pixel PNG X Y"
-         " | size PNG\n";
+  std::cerr << "usage: wanderpet_window_probe [--screen WxH] point PATH... | piece P R S [D] | "
+               "controls | pixel PNG X Y"
+               " | size PNG\n";
   return 2;
 }

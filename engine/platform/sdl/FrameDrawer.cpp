@@ -4,7 +4,6 @@
 #include <string_view>
 #include <utility>
 
-
 namespace wp::sdl {
 
 FrameDrawer::FrameDrawer(SDL_Renderer* renderer, std::filesystem::path assets, std::string fontFile)

@@ -303,7 +303,8 @@ void WorldPass::DrawItem(const WorldView& view, const Item& item, const PixelGri
     int width = 0;
     int height = 0;
     SDL_QueryTexture(item.feed, nullptr, nullptr, &width, &height);
-    const Vec2 shown(size.x * glm::length(Vec3(toWorld[0])), size.y * glm::length(Vec3(toWorld[1])));
+    const Vec2 shown(size.x * glm::length(Vec3(toWorld[0])),
+                     size.y * glm::length(Vec3(toWorld[1])));
     const SDL_FRect part = CoverCrop(width, height, shown);
     const bool veiled = feeds_->Upload(*item.quad.feed, veil_ ? &*veil_ : nullptr);
     if (square && veil_ && !veiled) {

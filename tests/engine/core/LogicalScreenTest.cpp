@@ -17,8 +17,7 @@ TEST(LogicalScreenTest, TakesTheOutputsShapeFrom16By9To21By9) {
                         Case{800, 600, 1920}, Case{300, 900, 2520},
                         // A window not yet sized.
                         Case{0, 0, 1920}}) {
-    EXPECT_EQ(LogicalScreen::HeightFor(c.width, c.height), c.logical)
-        << c.width << "x" << c.height;
+    EXPECT_EQ(LogicalScreen::HeightFor(c.width, c.height), c.logical) << c.width << "x" << c.height;
   }
 }
 

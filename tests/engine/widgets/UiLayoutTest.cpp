@@ -65,7 +65,8 @@ TEST(UiLayoutTest, AFillingLayerTakesATallerScreenAndItsEdgesCarryWhatIsAnchored
   ExpectRect(*UiLayout::RectOf(*card), {540, 1170}, {900, 700});
   // The walk places them as RectOf does.
   std::vector<float> centres;
-  UiLayout::ForEachLive(rt.scene(), [&](const UiNode& node) { centres.push_back(node.rect.center.y); });
+  UiLayout::ForEachLive(rt.scene(),
+                        [&](const UiNode& node) { centres.push_back(node.rect.center.y); });
   EXPECT_EQ(centres, (std::vector<float>{1170, 1170, 105, 2340 - 110, 1170}));
 }
 
