@@ -13,6 +13,7 @@ const wp::ClassInfo& ArViewFraming::StaticClass() {
                                         .Field("gameLogic", &ArViewFraming::gameLogic)
                                         .Field("arPosition", &ArViewFraming::arPosition)
                                         .Field("arFieldOfView", &ArViewFraming::arFieldOfView)
+                                        .Field("hiddenWhileOn", &ArViewFraming::hiddenWhileOn)
                                         .Build();
   return info;
 }
@@ -26,6 +27,9 @@ void ArViewFraming::Start() {
 void ArViewFraming::Update() {
   const bool viewOn = gameLogic->gameState == ScreenState::kAR && gameLogic->arToggle;
   gameObject().SetPosition(viewOn ? arPosition : restPosition_);
+  for (const wp::ObjectRef& reach : hiddenWhileOn) {
+    if (reach->activeSelf() == viewOn) reach->SetActive(!viewOn);
+  }
   const std::optional<wp::Quat> turn = runtime().deviceTurn();
   if (!viewOn || !turn) turnAtStart_.reset();
   if (viewOn && turn && !turnAtStart_) turnAtStart_ = turn;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "Assets/Scripts/GameLogic.h"
 #include "engine/core/Component.h"
@@ -25,6 +26,9 @@ class ArViewFraming final : public wp::Component {
   wp::Vec3 arPosition{0, 0, 0};
   /// Its vertical field of view then, in degrees.
   float arFieldOfView = 60;
+  /// Hidden while the view is on: the backdrop's reaches for a taller screen, which the wider
+  /// sight would show past the backdrop's own edges.
+  std::vector<wp::ObjectRef> hiddenWhileOn;
 
   void Start() override;
   void Update() override;
