@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <utility>
 
 #include "app/Paths.h"
 #include "app/ScreenTour.h"
@@ -63,6 +64,18 @@ TEST(TallScreen, EveryScreenIsDrawnToItsTopAndBottomRows) {
       for (const int x : {4, kWidth / 2, kWidth - 5}) {
         EXPECT_FALSE(Black(tall.frame.PixelAt(x, y))) << screen << " at " << x << "," << y;
       }
+    }
+  }
+}
+
+// The camera view sees wider than the backdrop: what reaches the taller screen's edges would
+// show past the backdrop's own, so it goes while the view is on.
+TEST(TallScreen, TheBackdropsReachesHideWhileTheCameraViewIsOn) {
+  for (const auto& [screen, shown] : {std::pair{"home", true}, std::pair{"ar", false}}) {
+    const Tall tall(screen);
+    for (const char* reach : {"Stage/Backdrop/SkyAbove", "Stage/Backdrop/SnowBelow"}) {
+      EXPECT_EQ(tall.rt().scene().FindObject(reach)->activeSelf(), shown)
+          << screen << ": " << reach;
     }
   }
 }
