@@ -25,8 +25,11 @@ const site = path.resolve(process.argv[2] ?? path.join(here, '../../build-web'))
 const seconds = Number(process.argv[3] ?? 10);
 const probe = path.resolve(here, '../../build/wanderpet_window_probe');
 
+// The phone measured on, whose canvas (no insets) is the whole page: the game's screen takes its
+// shape, and the buttons are where that screen has them.
+const kPhone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const [kStart, kWelcomeClose, kArButton, kArTutorialClose, kArStart] = (() => {
-  const run = spawnSync(probe, ['point', 'UI/Splash/StartButton', 'UI/Welcome/CloseButton', 'UI/Nav/ARButton',
+  const run = spawnSync(probe, ['--screen', `${kPhone.width}x${kPhone.height}`, 'point', 'UI/Splash/StartButton', 'UI/Welcome/CloseButton', 'UI/Nav/ARButton',
                                 'UI/Tutorials/AR_Tutorial/CloseButton', 'UI/ARScreen/ARStart'],
                         {encoding: 'utf8', cwd: path.join(here, '../..')});
   if (run.status !== 0) throw new Error(`${probe}: ${run.stderr || run.error}`);
@@ -50,7 +53,7 @@ function chromium() {
 const lines = [];
 try {
   const page = await browser.newPage();
-  await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+  await page.setViewport(kPhone);
   const cdp = await page.createCDPSession();
   await cdp.send('Network.enable');
   await cdp.send('Performance.enable', {timeDomain: 'threadTicks'});
@@ -79,7 +82,7 @@ try {
   };
   const tap = async ([x, y]) => {
     const box = await (await page.$('#canvas')).boundingBox();
-    await page.touchscreen.tap(box.x + box.width * x / 1080, box.y + box.height * y / 1920);
+    await page.touchscreen.tap(box.x + box.width * x / 1080, box.y + box.width * y / 1080);
     await sleep(300);
   };
   const measureScreen = async (name) => {
@@ -125,7 +128,7 @@ try {
   for (let i = 0; i < 5; ++i) visits.push(await browser.createBrowserContext());
   for (const context of visits) {
     const visit = await context.newPage();
-    await visit.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+    await visit.setViewport(kPhone);
     const drawn = new Promise((resolve) => visit.on('console', (m) => {
       const found = /^info: First frame drawn (\d+) ms/.exec(m.text());
       if (found) resolve(Number(found[1]));
