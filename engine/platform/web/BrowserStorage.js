@@ -26,11 +26,19 @@ mergeInto(LibraryManager.library, {
     // it has ended: a tab that took the game while the last tab's write was in flight would read
     // what that write was replacing.
     var kSaving = 'wanderpet-saving';
+    // Where the browser refuses the lock (site data blocked), no other tab can play either:
+    // the work goes on alone rather than never.
     var exclusively = function (work) {
       if (!navigator.locks) return void work(function () {});
-      navigator.locks.request(kSaving, function () {
-        return new Promise(work);
-      });
+      var started = false;
+      navigator.locks
+        .request(kSaving, function () {
+          started = true;
+          return new Promise(work);
+        })
+        .catch(function () {
+          if (!started) work(function () {});
+        });
     };
     try {
       FS.mkdir(folder);

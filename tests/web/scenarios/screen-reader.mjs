@@ -35,7 +35,8 @@ export default async function ({context, url}) {
   assert.match(await page.$eval('#said', (region) => region.textContent), /Walk with your phone/);
   assert.deepEqual(await accessibilityFaults(page), [], 'steps');
   await pressByName(page, 'Got it');
-  await eventually('the steps tutorial closed', async () => assert.deepEqual(await buttonsHeard(page), [...menu, ...nav]));
+  const card = ['Go for a walk', 'Lower the goal', 'Raise the goal'];
+  await eventually('the steps tutorial closed', async () => assert.deepEqual(await buttonsHeard(page), [...menu, ...card, ...nav]));
 
   from = log.mark();
   await pressByName(page, 'Clean up');
