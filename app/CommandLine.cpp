@@ -146,8 +146,10 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
   simCmd->add_option("--render", render, "FILE: draw the frame after the last step into a PNG")
       ->check(kNamedFile);
   simCmd->add_option("--render-size", sim.renderSize,
-                     "WxH of the --render picture (default 1080x1920); the run is laid out on a "
-                     "screen of its shape, 16:9 to 21:9");
+                     "WxH of the --render picture (default 1080x1920), the screen letterboxed");
+  simCmd->add_option("--screen", sim.screen,
+                     "WxH: the run laid out on a phone of this shape (16:9 to 21:9 fill it; "
+                     "default 1080x1920)");
   std::string touch = "raw";
   simCmd
       ->add_option("--touch", touch,

@@ -43,8 +43,8 @@ std::vector<ScriptLine> LoadScript(const std::string& source, std::istream& stdi
   return ReadScript(text, source);
 }
 
-/// "WxH", both from 1 to 8192.
-std::pair<int, int> ParseRenderSize(const std::string& text) {
+/// "WxH", both from 1 to 8192; `option` names it in the message.
+std::pair<int, int> ParseSize(const std::string& option, const std::string& text) {
   const auto x = text.find('x');
   const auto number = [&](const std::string& part) {
     if (part.empty() || part.size() > 4 ||
@@ -56,7 +56,7 @@ std::pair<int, int> ParseRenderSize(const std::string& text) {
   const int w = x == std::string::npos ? 0 : number(text.substr(0, x));
   const int h = x == std::string::npos ? 0 : number(text.substr(x + 1));
   if (w < 1 || h < 1 || w > 8192 || h > 8192) {
-    throw SimInputError("--render-size " + text +
+    throw SimInputError(option + " " + text +
                         ": expected WIDTHxHEIGHT in pixels, such as 1080x1920");
   }
   return {w, h};
@@ -129,6 +129,10 @@ class Run {
     watches_ = ValuePath::ParseLists(options_.watches, rt.classes());
     for (const std::string& set : options_.sets) ApplySet(set);
     for (const ScriptLine& line : script) CheckLine(line);
+    if (options_.screen) {
+      const auto [width, height] = ParseSize("--screen", *options_.screen);
+      rt.screen().FitTo(width, height);
+    }
     if (options_.render) PrepareRender();
   }
 
@@ -328,9 +332,7 @@ class Run {
   /// Everything the picture needs is tried before the first step, so a broken file stops the
   /// run at start rather than leaving a hole in the picture.
   void PrepareRender() {
-    const auto [width, height] = ParseRenderSize(options_.renderSize);
-    // The whole run is laid out on the picture's screen, so a tall picture is filled.
-    session_.runtime().screen().FitTo(width, height);
+    const auto [width, height] = ParseSize("--render-size", options_.renderSize);
     CheckRenderPlace(*options_.render);
     CheckRenderIsNoInput(options_);
     const std::string font = sdl::FrameDrawer::kDefaultFont;

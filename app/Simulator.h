@@ -20,6 +20,9 @@ struct SimOptions {
   /// A PNG to draw the frame after the last step into, at renderSize ("WxH").
   std::optional<std::string> render;
   std::string renderSize = "1080x1920";
+  /// "WxH": the shape of the screen the run is laid out on, as a phone of that shape would
+  /// (16:9 to 21:9 fill it; none: the 1080 x 1920 screen). The picture letterboxes that screen.
+  std::optional<std::string> screen;
   /// Scripted touches go through the finger's rules, as a phone's do (FingerRules); else they
   /// reach the game as written.
   bool phoneTouch = false;

@@ -32,22 +32,28 @@ bool Black(SDL_Color c) {
   return c.r < 4 && c.g < 4 && c.b < 4;
 }
 
-TEST(RenderSim, WritesTheLastFrameAtTheAskedSizeFilledFrom16By9To21By9) {
+TEST(RenderSim, WritesTheLastFrameAtTheAskedSizeOfTheScreenAskedFor) {
   const std::string dir = MakeTempDir();
   struct Case {
     std::string size;
+    std::string screen;  ///< --screen, where given
     int width;
     int height;
     bool barsAtTheSides;
     bool barsAbove;
   };
-  // 9:16, square (the 16:9 screen letterboxed), a 19.5:9 phone (filled), 3:1 (past 21:9).
+  // 9:16, square (the 16:9 screen letterboxed), a 19.5:9 picture of the 16:9 screen
+  // (letterboxed), of a 19.5:9 phone's (filled), 3:1 (past 21:9).
   for (const Case& c :
-       {Case{"270x480", 270, 480, false, false}, Case{"600x600", 600, 600, true, false},
-        Case{"540x1170", 540, 1170, false, false}, Case{"300x900", 300, 900, false, true}}) {
-    const std::string file = dir + "/frame-" + c.size + ".png";
-    const auto r =
-        RunWanderpet({"sim", "--frames", "2", "--render", file, "--render-size", c.size});
+       {Case{"270x480", "", 270, 480, false, false}, Case{"600x600", "", 600, 600, true, false},
+        Case{"540x1170", "", 540, 1170, false, true},
+        Case{"540x1170", "1080x2340", 540, 1170, false, false},
+        Case{"300x900", "300x900", 300, 900, false, true}}) {
+    const std::string file = dir + "/frame-" + c.size + c.screen + ".png";
+    std::vector<std::string> args{"sim", "--frames",      "2",   "--render",
+                                  file,  "--render-size", c.size};
+    if (!c.screen.empty()) args.insert(args.end(), {"--screen", c.screen});
+    const auto r = RunWanderpet(args);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     ASSERT_EQ(r.lines.size(), 3U);
     SDL_Surface* png = IMG_Load(file.c_str());
@@ -76,9 +82,11 @@ TEST(RenderSim, WritesTheLastFrameAtTheAskedSizeFilledFrom16By9To21By9) {
 TEST(RenderSim, BadSizesAndPlacesAreRefusedWithOneClearLine) {
   const std::string dir = MakeTempDir();
   for (const std::string size : {"12x", "x40", "0x10", "10x9000", "ten", "-5x5"}) {
-    const auto r = RunWanderpet({"sim", "--render", dir + "/a.png", "--render-size", size});
-    EXPECT_EQ(r.exitCode, 2) << size;
-    EXPECT_NE(r.err.find("--render-size " + size), std::string::npos) << r.err;
+    for (const std::string option : {"--render-size", "--screen"}) {
+      const auto r = RunWanderpet({"sim", "--render", dir + "/a.png", option, size});
+      EXPECT_EQ(r.exitCode, 2) << option << " " << size;
+      EXPECT_NE(r.err.find(option + " " + size), std::string::npos) << r.err;
+    }
   }
   const std::string nowhere = dir + "/no/such/folder/a.png";
   const auto r = RunWanderpet({"sim", "--render", nowhere});

@@ -33,6 +33,7 @@ struct Tall {
   sdl::OffscreenFrame frame{kWidth, kHeight, AssetsRoot()};
 
   explicit Tall(const std::string& screen) : session(ScreenTour::Visit(ScreenTour::Find(screen))) {
+    rt().screen().FitTo(kWidth, kHeight);  // as a window of this shape would
     frame.Draw(rt());
     rt().Step(1.0 / 60);
     frame.Draw(rt());

@@ -62,7 +62,6 @@ OffscreenFrame::~OffscreenFrame() {
 }
 
 void OffscreenFrame::Draw(Runtime& runtime) {
-  runtime.screen().FitTo(surface_->w, surface_->h);  // as a window of this shape would
   drawer_->Draw(runtime);
   SDL_RenderPresent(renderer_);
 }
