@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "Assets/Scripts/GameLogic.h"
 #include "app/Paths.h"
@@ -76,6 +77,44 @@ TEST(ScreensDrawn, EachScreenTintsTheViewWithItsColourAndLeavesTheUiClear) {
     d.Draw();
     EXPECT_LE(Distance(tinted, Through(d.At(view), tint)), 3) << name;
     EXPECT_LE(Distance(buttonTinted, d.At(button)), 1) << name << ": the UI is over the tint";
+  }
+}
+
+TEST(ScreensDrawn, TheTintColoursTheWorldAndNeitherThePetNorItsFriend) {
+  // Points of the pet's and the friend's drawings, u across and v down as 0..1 of the picture,
+  // inside their outlines; they look the same with the screen's tint and without it.
+  const struct {
+    const char* path;
+    std::vector<Vec2> points;
+  } figures[] = {{"Stage/Mascot/Body", {{0.5F, 0.55F}, {0.35F, 0.7F}, {0.6F, 0.85F}}},
+                 {"Stage/Companion/Friend", {{0.5F, 0.72F}, {0.5F, 0.4F}}}};
+  for (const std::string name : {"steps", "ar", "explore"}) {
+    ScreenTour::Screen screen = ScreenTour::Find(name);
+    screen.companion = true;
+    Drawn d(screen);
+    ASSERT_GT(d.Tint().a, 0.2F) << name;
+    const sdl::WorldView view(*d.rt().scene().FindObject("MainCamera")->GetComponent<Camera>(),
+                              UiLayout::kScreenSize);
+    std::vector<Vec2> at;
+    for (const auto& figure : figures) {
+      const GameObject& object = *d.rt().scene().FindObject(figure.path);
+      const Vec2 size = object.GetComponent<SpriteRenderer>()->size;
+      for (const Vec2 p : figure.points) {
+        const Vec3 world =
+            object.LocalToWorld() * glm::vec4((p.x - 0.5F) * size.x, (0.5F - p.y) * size.y, 0, 1);
+        at.emplace_back(view.Project(world));
+      }
+    }
+    d.Draw();
+    std::vector<SDL_Color> tinted;
+    for (const Vec2 p : at) tinted.push_back(d.At(p));
+    const SDL_Color world = d.At({20, 1000});
+    d.rt().scene().FindObject("MainCamera/Tint")->SetActive(false);
+    d.Draw();
+    for (std::size_t i = 0; i < at.size(); ++i) {
+      EXPECT_LE(Distance(tinted[i], d.At(at[i])), 1) << name << ": point " << i;
+    }
+    EXPECT_GT(Distance(world, d.At({20, 1000})), 10) << name << ": the world is tinted";
   }
 }
 
@@ -162,12 +201,10 @@ TEST(ScreensDrawn, TheCompanionIsOnExploreOnlyOnceItHasTurnedUp) {
     const Vec2 size = friendObject.GetComponent<SpriteRenderer>()->size;
     const Vec3 belly = friendObject.LocalToWorld() * glm::vec4(0, size.y * (0.5F - kDown), 0, 1);
     const Vec3 at = view.Project(belly);
-    return std::pair(d.At(Vec2(at)), Through(own, d.Tint()));
+    return d.At(Vec2(at));  // in front of the tint: its own colour
   };
-  const auto [there, expected] = atCompanion(true);
-  EXPECT_LE(Distance(there, expected), 4);
-  const auto [away, unused] = atCompanion(false);
-  EXPECT_GT(Distance(away, expected), 20);
+  EXPECT_LE(Distance(atCompanion(true), own), 4);
+  EXPECT_GT(Distance(atCompanion(false), own), 20);
 }
 
 TEST(ScreensDrawn, ADayWithoutStepsHasAnEmptyColumnAndADayWithStepsAFilledOne) {
