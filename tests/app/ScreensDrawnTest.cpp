@@ -106,8 +106,8 @@ TEST(ScreensDrawn, TheTintColoursTheWorldAndNeitherThePetNorItsFriend) {
       }
     }
     d.Draw();
-    std::vector<SDL_Color> tinted;
-    for (const Vec2 p : at) tinted.push_back(d.At(p));
+    std::vector<SDL_Color> tinted(at.size());
+    for (std::size_t i = 0; i < at.size(); ++i) tinted[i] = d.At(at[i]);
     const SDL_Color world = d.At({20, 1000});
     d.rt().scene().FindObject("MainCamera/Tint")->SetActive(false);
     d.Draw();
