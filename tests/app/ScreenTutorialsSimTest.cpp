@@ -90,6 +90,20 @@ TEST(ScreenTutorialsSim, ASwipeShowsTheStepsTutorialPagingAwayHidesItAndComingBa
   EXPECT_EQ(next.Last()["TutorialManager.tutorial1.active"], false);
 }
 
+TEST(ScreenTutorialsSim, EachWayToAScreenShowsItsTutorial) {
+  const struct {
+    const char* way;
+    std::string lines;
+  } ways[] = {{"button", "{\"click\": \"Button_Functions.stepsButtonSize\", \"frames\": 1}\n"},
+              {"swipe", Swipe(true)},
+              {"arrow", Call("Touch_Navigatio.PrevousPage", 1)}};
+  for (const auto& w : ways) {
+    const SimRun run(kStart + w.lines, FreshPrefs());
+    EXPECT_EQ(run.Last()["GameLogic.gameState"], 1) << w.way;
+    EXPECT_EQ(run.Last()["TutorialManager.tutorial1.active"], true) << w.way;
+  }
+}
+
 TEST(ScreenTutorialsSim, TheSkinsTutorialBelongsToTheMenuAndGivesWayToInfo) {
   const std::string prefs = FreshPrefs();
   std::string script = kStart + Call("Button_Functions.CustomSkinsButton");
