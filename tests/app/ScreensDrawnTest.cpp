@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Assets/Scripts/GameLogic.h"
+#include "Assets/Scripts/RiseFloat.h"
 #include "app/Paths.h"
 #include "app/ScreenTour.h"
 #include "engine/platform/sdl/ImageCache.h"
@@ -20,6 +21,7 @@
 #include "engine/widgets/Bar.h"
 #include "engine/widgets/Camera.h"
 #include "engine/widgets/SpriteRenderer.h"
+#include "engine/widgets/TextLabel.h"
 #include "engine/widgets/UiLayout.h"
 
 // The main scene's screens drawn headless, each checked for what must be on it.
@@ -115,6 +117,41 @@ TEST(ScreensDrawn, TheTintColoursTheWorldAndNeitherThePetNorItsFriend) {
       EXPECT_LE(Distance(tinted[i], d.At(at[i])), 1) << name << ": point " << i;
     }
     EXPECT_GT(Distance(world, d.At({20, 1000})), 10) << name << ": the world is tinted";
+  }
+}
+
+TEST(ScreensDrawn, TheCleanUpCardsRisesCoverNoneOfItsWords) {
+  Drawn d(ScreenTour::Find("ar"));
+  Scene& scene = d.rt().scene();
+  // The points of the card's words drawn in their own colour, at rest.
+  struct Point {
+    Vec2 at;
+    SDL_Color colour;
+  };
+  std::vector<Point> words;
+  d.Draw();
+  for (const char* path :
+       {"UI/ARScreen/ARTitle", "UI/ARScreen/RecycledCount", "UI/ARScreen/RecycledCount/Caption",
+        "UI/ARScreen/DiscoveryCount", "UI/ARScreen/DiscoveryCount/Caption"}) {
+    const GameObject& label = *scene.FindObject(path);
+    const SDL_Color colour = sdl::ToSdl(label.GetComponent<TextLabel>()->color);
+    const ScreenRect r = *UiLayout::RectOf(label);
+    for (float y = r.min().y; y < r.max().y; y += 2) {
+      for (float x = r.min().x; x < r.max().x; x += 2) {
+        if (Distance(d.At({x, y}), colour) <= 24) words.push_back({{x, y}, colour});
+      }
+    }
+  }
+  ASSERT_GT(words.size(), 100U);
+  for (const char* rise : {"UI/ARScreen/RecycledCount/Rise", "UI/ARScreen/DiscoveryCount/Rise"}) {
+    scene.FindObject(rise)->GetComponent<game::RiseFloat>()->Add(10);
+  }
+  for (int frame = 0; frame < 60; frame += 4) {
+    d.Draw();
+    int covered = 0;
+    for (const Point& p : words) covered += Distance(d.At(p.at), p.colour) > 24 ? 1 : 0;
+    EXPECT_EQ(covered, 0) << "frame " << frame;
+    for (int i = 0; i < 4; ++i) d.rt().Step(1.0 / 60.0);
   }
 }
 
