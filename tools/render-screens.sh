@@ -15,6 +15,12 @@ mkdir -p "$out"
 # Lines that every picture starts from: past the splash and the welcome popup.
 start='{"call": "Button_Functions.Splashscreen_Button", "frames": 1}
 {"click": "CloseButtonTutorial", "frames": 1}'
+# And past the four tutorials, closed once before the screens they explain are shown.
+seen="$start"
+for id in 1 2 3 4; do
+  seen="$seen
+{\"call\": \"TutorialManager.CloseTutorial\", \"arg\": \"TutorialManager.tutorial$id\"}"
+done
 
 # Forty steps, one a frame, by the frame-to-frame rule (set in shot): the readings swing by more
 # than its threshold. The game's walking detector would want a real walk's first five steps.
@@ -40,54 +46,53 @@ shot() {
 
 shot splash ''
 shot welcome '{"call": "Button_Functions.Splashscreen_Button", "frames": 1}'
-shot home "$start
+shot home "$seen
 $(walk)"
 # The pet after a long time without care: its stats low, its face sad.
 shot home-sad "$start" 15 10 20
-shot steps "$start
+shot steps "$seen
 $(walk)
 {\"call\": \"Button_Functions.StepState\", \"frames\": 1}"
 shot step-tutorial "$start
 {\"click\": \"Button_Functions.stepsButtonSize\", \"frames\": 1}"
 shot ar-tutorial "$start
 {\"click\": \"Button_Functions.ARButtonSize\", \"frames\": 1}"
-shot ar-ready "$start
+shot ar-ready "$seen
 {\"call\": \"Button_Functions.ARState\", \"frames\": 1}"
-shot ar "$start
+shot ar "$seen
 {\"call\": \"Button_Functions.ARState\", \"frames\": 60}
 {\"click\": \"Button_Functions.arStart\", \"frames\": 200}
 {\"tap\": \"TrashBehavior[0]\", \"frames\": 1}
 {\"tap\": \"TrashBehavior[1]\", \"frames\": 1}"
 # A tap on a piece of trash, a tenth of a second later: the burst and the points rising.
-shot ar-hit "$start
+shot ar-hit "$seen
 {\"call\": \"Button_Functions.ARState\", \"frames\": 60}
 {\"click\": \"Button_Functions.arStart\", \"frames\": 200}
 {\"tap\": \"TrashBehavior[0]\", \"frames\": 1}" 80 60 70 6
-shot explore-friend "$start
+shot explore-friend "$seen
 $(walk)
 {\"call\": \"Button_Functions.ExploreState\", \"frames\": 120}"
-shot explore "$start
+shot explore "$seen
 $(walk)
 {\"call\": \"Button_Functions.ExploreState\", \"frames\": 120}
 {\"click\": \"Button_Functions.npcInteract\", \"frames\": 1}"
 shot explore-tutorial "$start
 {\"click\": \"Button_Functions.exploreButtonSize\", \"frames\": 1}"
-shot explore-waiting "$start
+shot explore-waiting "$seen
 {\"call\": \"Button_Functions.ExploreState\", \"frames\": 1}"
 shot skins-tutorial "$start
-{\"call\": \"Button_Functions.CustomSkinsButton\"}
-{\"call\": \"TutorialManager.ShowTutorial\", \"arg\": 4, \"frames\": 1}"
-shot skins "$start
 {\"call\": \"Button_Functions.CustomSkinsButton\", \"frames\": 1}"
-shot info "$start
+shot skins "$seen
+{\"call\": \"Button_Functions.CustomSkinsButton\", \"frames\": 1}"
+shot info "$seen
 {\"call\": \"Button_Functions.InfoState\"}
 {\"call\": \"Button_Functions.infoButton\", \"frames\": 1}"
-shot how-to-play "$start
+shot how-to-play "$seen
 {\"call\": \"Button_Functions.htpState\"}
 {\"call\": \"Button_Functions.htpButton\", \"frames\": 1}"
-shot quorvale "$start
+shot quorvale "$seen
 {\"call\": \"Button_Functions.quorvaleState\"}
 {\"call\": \"Button_Functions.quorvaleButton\", \"frames\": 1}"
-shot credits "$start
+shot credits "$seen
 {\"call\": \"Button_Functions.creditsState\"}
 {\"call\": \"Button_Functions.creditsButton\", \"frames\": 1}"

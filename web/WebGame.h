@@ -34,6 +34,7 @@ class WebGame final : public app::LoopHost {
   static constexpr const char* kWatches =
       "GameLogic.gameState,GameLogic.Steps,Button_Functions.SplashscreenExit.activeInHierarchy,"
       "Button_Functions.infoScreen.active,TutorialManager.tutorial2.activeInHierarchy,"
+      "TutorialManager.tutorial3.activeInHierarchy,"
       "GameLogic.orange,GameLogic.GPoints,PlayerSkins.selectedSkin,"
       "WalkMode.active,TrashBehavior[0].position,ArViewFraming.rotation";
   /// A page hidden this long, while motion came in, may have missed a walk: the game says so.

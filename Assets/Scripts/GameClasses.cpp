@@ -30,6 +30,7 @@
 #include "Assets/Scripts/Random_Spawner.h"
 #include "Assets/Scripts/ReturnGreeting.h"
 #include "Assets/Scripts/RiseFloat.h"
+#include "Assets/Scripts/ScreenTutorials.h"
 #include "Assets/Scripts/StatNumbers.h"
 #include "Assets/Scripts/StatRises.h"
 #include "Assets/Scripts/StepCounter.h"
@@ -88,6 +89,7 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(AudioManager::StaticClass());
   registry.Add(Touch_Navigatio::StaticClass());
   registry.Add(TutorialManager::StaticClass());
+  registry.Add(ScreenTutorials::StaticClass());
   registry.Add(CloseButtonTutorial::StaticClass());
   registry.Add(WalkKeyHint::StaticClass());
   registry.Add(WalkMode::StaticClass());

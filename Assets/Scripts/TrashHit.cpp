@@ -1,5 +1,6 @@
 #include "Assets/Scripts/TrashHit.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "Assets/Scripts/RiseFloat.h"
@@ -29,8 +30,15 @@ void TrashHit::OnTap() {
   const std::optional<wp::Vec2> onScreen = wp::TapPicker(runtime()).Project(at);
   if (!onScreen) return;  // out of the camera's sight: nothing to float from
   const wp::ObjectRef label = runtime().Instantiate(rise, {0, 0, 0}, wp::Quat(1, 0, 0, 0));
-  label->rect.value() = wp::UiRect{{0, 0}, *onScreen, label->rect.value().size};
-  label->GetComponent<RiseFloat>()->Add(TrashBehavior::kTapRPoints);
+  const wp::Ref<RiseFloat> floating = label->GetComponent<RiseFloat>();
+  // A piece near an edge floats its points from just inside: all of it on the screen, to the
+  // top of its climb.
+  const wp::Vec2 half = label->rect.value().size * 0.5F;
+  const wp::Vec2 lowest = half + wp::Vec2(0, std::max(floating->riseHeight, 0.0F));
+  const wp::Vec2 highest = wp::UiLayout::kScreenSize - half;
+  const wp::Vec2 from = glm::clamp(*onScreen, lowest, glm::max(lowest, highest));
+  label->rect.value() = wp::UiRect{{0, 0}, from, label->rect.value().size};
+  floating->Add(TrashBehavior::kTapRPoints);
 }
 
 }  // namespace game

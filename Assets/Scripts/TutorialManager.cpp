@@ -1,10 +1,14 @@
 #include "Assets/Scripts/TutorialManager.h"
 
+#include <array>
+#include <cstddef>
+
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Runtime.h"
+#include "engine/widgets/Panel.h"
 
 namespace game {
 
@@ -24,30 +28,30 @@ const wp::ClassInfo& TutorialManager::StaticClass() {
 void TutorialManager::ShowTutorial(const int id) {
   runtime().log().Info("Button pressed. ShowTutorial called with ID: " + wp::FormatInt(id));
 
-  const char* key = nullptr;
-  wp::ObjectRef panel;
+  static constexpr std::array<const char*, 4> kKeys = {"Step_Tutorial", "AR_Tutorial",
+                                                       "Explore_Tutorial", "Character_Tutorial"};
+  if (id < 1 || id > 4) return;
+  const char* key = kKeys.at(static_cast<std::size_t>(id - 1));
+  const wp::ObjectRef panel = PanelOf(id);
+  // Presence counts, not the stored value.
+  if (runtime().prefs().HasKey(key)) return;
+  panel->SetActive(true);
+  wp::Panel::BringToFront(*panel);
+}
+
+wp::ObjectRef TutorialManager::PanelOf(const int id) const {
   switch (id) {
     case 1:
-      key = "Step_Tutorial";
-      panel = tutorial1;
-      break;
+      return tutorial1;
     case 2:
-      key = "AR_Tutorial";
-      panel = tutorial2;
-      break;
+      return tutorial2;
     case 3:
-      key = "Explore_Tutorial";
-      panel = tutorial3;
-      break;
+      return tutorial3;
     case 4:
-      key = "Character_Tutorial";
-      panel = tutorial4;
-      break;
+      return tutorial4;
     default:
-      return;
+      return {};
   }
-  // Presence counts, not the stored value.
-  if (!runtime().prefs().HasKey(key)) panel->SetActive(true);
 }
 
 void TutorialManager::CloseTutorial(const wp::ObjectRef panel) {

@@ -19,6 +19,8 @@ class TutorialManager final : public wp::Component {
   void ShowTutorial(int id);
   /// Hides `panel` and stores 1 under its name, saved at once.
   void CloseTutorial(wp::ObjectRef panel);
+  /// The panel of `id` (1 to 4); an empty reference for any other id.
+  [[nodiscard]] wp::ObjectRef PanelOf(int id) const;
 };
 
 }  // namespace game

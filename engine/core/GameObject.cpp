@@ -55,6 +55,14 @@ bool GameObject::IsSelfOrUnder(const GameObject* other) const {
   return false;
 }
 
+void GameObject::PlaceAfter(const GameObject& sibling) {
+  WP_ASSERT(sibling.parent_ == parent_, "a sibling shares the parent");
+  GameObject* parent = scene_->TryObject(parent_);
+  std::vector<Id>& siblings = parent != nullptr ? parent->children_ : scene_->roots_;
+  siblings.erase(std::find(siblings.begin(), siblings.end(), id_));
+  siblings.insert(std::find(siblings.begin(), siblings.end(), sibling.id_) + 1, id_);
+}
+
 void GameObject::SetParent(ObjectRef parent) {
   WP_ASSERT(parent.scene() == nullptr || parent.scene() == scene_, "a parent is of the same scene");
   WP_ASSERT(!IsSelfOrUnder(parent.TryGet()), "an object is never under itself");

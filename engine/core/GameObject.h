@@ -47,6 +47,8 @@ class GameObject {
   [[nodiscard]] const std::vector<Id>& children() const { return children_; }
   /// Moves the object under `parent` (empty: the top level), keeping its local transform.
   void SetParent(ObjectRef parent);
+  /// Moves the object, among its siblings, to just after `sibling`: drawn above it.
+  void PlaceAfter(const GameObject& sibling);
   /// "Root/Child/Grandchild".
   [[nodiscard]] std::string Path() const;
 

@@ -115,6 +115,14 @@ TEST_F(BackActionSceneTest, ClosesStackedOverlaysNewestFirstThenGoesBackAScreen)
   EXPECT_EQ(played, std::vector<std::string>{"small-button"});
 }
 
+TEST_F(BackActionSceneTest, APanelOpenedLaterIsOnTopOfTheWelcomeStillOpen) {
+  Back();                        // the splash
+  Press("UI/Menu/SkinsButton");  // the welcome popup still up
+  EXPECT_EQ(Back(), "Character_Tutorial");
+  EXPECT_EQ(Back(), "SkinsMenu");
+  EXPECT_EQ(Back(), "Welcome");
+}
+
 TEST_F(BackActionSceneTest, ClosesTheSkinsMenuAndTheSpeechAsTheirButtonsDo) {
   Back();
   Back();

@@ -8,8 +8,10 @@
 #include <cstddef>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "Assets/Scripts/GameLogic.h"
+#include "Assets/Scripts/RiseFloat.h"
 #include "app/Paths.h"
 #include "app/ScreenTour.h"
 #include "engine/platform/sdl/ImageCache.h"
@@ -19,6 +21,7 @@
 #include "engine/widgets/Bar.h"
 #include "engine/widgets/Camera.h"
 #include "engine/widgets/SpriteRenderer.h"
+#include "engine/widgets/TextLabel.h"
 #include "engine/widgets/UiLayout.h"
 
 // The main scene's screens drawn headless, each checked for what must be on it.
@@ -76,6 +79,79 @@ TEST(ScreensDrawn, EachScreenTintsTheViewWithItsColourAndLeavesTheUiClear) {
     d.Draw();
     EXPECT_LE(Distance(tinted, Through(d.At(view), tint)), 3) << name;
     EXPECT_LE(Distance(buttonTinted, d.At(button)), 1) << name << ": the UI is over the tint";
+  }
+}
+
+TEST(ScreensDrawn, TheTintColoursTheWorldAndNeitherThePetNorItsFriend) {
+  // Points of the pet's and the friend's drawings, u across and v down as 0..1 of the picture,
+  // inside their outlines; they look the same with the screen's tint and without it.
+  const struct {
+    const char* path;
+    std::vector<Vec2> points;
+  } figures[] = {{"Stage/Mascot/Body", {{0.5F, 0.55F}, {0.35F, 0.7F}, {0.6F, 0.85F}}},
+                 {"Stage/Companion/Friend", {{0.5F, 0.72F}, {0.5F, 0.4F}}}};
+  for (const std::string name : {"steps", "ar", "explore"}) {
+    ScreenTour::Screen screen = ScreenTour::Find(name);
+    screen.companion = true;
+    Drawn d(screen);
+    ASSERT_GT(d.Tint().a, 0.2F) << name;
+    const sdl::WorldView view(*d.rt().scene().FindObject("MainCamera")->GetComponent<Camera>(),
+                              UiLayout::kScreenSize);
+    std::vector<Vec2> at;
+    for (const auto& figure : figures) {
+      const GameObject& object = *d.rt().scene().FindObject(figure.path);
+      const Vec2 size = object.GetComponent<SpriteRenderer>()->size;
+      for (const Vec2 p : figure.points) {
+        const Vec3 world =
+            object.LocalToWorld() * glm::vec4((p.x - 0.5F) * size.x, (0.5F - p.y) * size.y, 0, 1);
+        at.emplace_back(view.Project(world));
+      }
+    }
+    d.Draw();
+    std::vector<SDL_Color> tinted(at.size());
+    for (std::size_t i = 0; i < at.size(); ++i) tinted[i] = d.At(at[i]);
+    const SDL_Color world = d.At({20, 1000});
+    d.rt().scene().FindObject("MainCamera/Tint")->SetActive(false);
+    d.Draw();
+    for (std::size_t i = 0; i < at.size(); ++i) {
+      EXPECT_LE(Distance(tinted[i], d.At(at[i])), 1) << name << ": point " << i;
+    }
+    EXPECT_GT(Distance(world, d.At({20, 1000})), 10) << name << ": the world is tinted";
+  }
+}
+
+TEST(ScreensDrawn, TheCleanUpCardsRisesCoverNoneOfItsWords) {
+  Drawn d(ScreenTour::Find("ar"));
+  Scene& scene = d.rt().scene();
+  // The points of the card's words drawn in their own colour, at rest.
+  struct Point {
+    Vec2 at;
+    SDL_Color colour;
+  };
+  std::vector<Point> words;
+  d.Draw();
+  for (const char* path :
+       {"UI/ARScreen/ARTitle", "UI/ARScreen/RecycledCount", "UI/ARScreen/RecycledCount/Caption",
+        "UI/ARScreen/DiscoveryCount", "UI/ARScreen/DiscoveryCount/Caption"}) {
+    const GameObject& label = *scene.FindObject(path);
+    const SDL_Color colour = sdl::ToSdl(label.GetComponent<TextLabel>()->color);
+    const ScreenRect r = *UiLayout::RectOf(label);
+    for (float y = r.min().y; y < r.max().y; y += 2) {
+      for (float x = r.min().x; x < r.max().x; x += 2) {
+        if (Distance(d.At({x, y}), colour) <= 24) words.push_back({{x, y}, colour});
+      }
+    }
+  }
+  ASSERT_GT(words.size(), 100U);
+  for (const char* rise : {"UI/ARScreen/RecycledCount/Rise", "UI/ARScreen/DiscoveryCount/Rise"}) {
+    scene.FindObject(rise)->GetComponent<game::RiseFloat>()->Add(10);
+  }
+  for (int frame = 0; frame < 60; frame += 4) {
+    d.Draw();
+    int covered = 0;
+    for (const Point& p : words) covered += Distance(d.At(p.at), p.colour) > 24 ? 1 : 0;
+    EXPECT_EQ(covered, 0) << "frame " << frame;
+    for (int i = 0; i < 4; ++i) d.rt().Step(1.0 / 60.0);
   }
 }
 
@@ -162,12 +238,10 @@ TEST(ScreensDrawn, TheCompanionIsOnExploreOnlyOnceItHasTurnedUp) {
     const Vec2 size = friendObject.GetComponent<SpriteRenderer>()->size;
     const Vec3 belly = friendObject.LocalToWorld() * glm::vec4(0, size.y * (0.5F - kDown), 0, 1);
     const Vec3 at = view.Project(belly);
-    return std::pair(d.At(Vec2(at)), Through(own, d.Tint()));
+    return d.At(Vec2(at));  // in front of the tint: its own colour
   };
-  const auto [there, expected] = atCompanion(true);
-  EXPECT_LE(Distance(there, expected), 4);
-  const auto [away, unused] = atCompanion(false);
-  EXPECT_GT(Distance(away, expected), 20);
+  EXPECT_LE(Distance(atCompanion(true), own), 4);
+  EXPECT_GT(Distance(atCompanion(false), own), 20);
 }
 
 TEST(ScreensDrawn, ADayWithoutStepsHasAnEmptyColumnAndADayWithStepsAFilledOne) {

@@ -65,6 +65,7 @@ export const kSideways = {viewport: {width: 844, height: 390, deviceScaleFactor:
 export const kFingerCssPixels = 44;
 export const kSplash = 'Button_Functions.SplashscreenExit.activeInHierarchy';
 export const kArTutorial = 'TutorialManager.tutorial2.activeInHierarchy';
+export const kExploreTutorial = 'TutorialManager.tutorial3.activeInHierarchy';
 // How long a wait for what the page does may take: generous, as the machine may be busy.
 export const kPatienceMs = 30000;
 // The walking detector books a step up to half a second after its footfall.

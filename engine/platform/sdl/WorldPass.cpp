@@ -131,14 +131,17 @@ void WorldPass::FoldVeil() {
       !QuadPainter::IsSquare(items_[first_].corners)) {
     return;
   }
-  std::size_t last = items_.size();
-  while (last-- > first_ + 1 && items_[last].widget == nullptr) {
+  // The nearest veil to the feed: what lies in front of it (the pet) is drawn as it is.
+  std::size_t at = first_ + 1;
+  std::optional<SDL_Color> veil;
+  for (; at < items_.size(); ++at) {
+    if (items_[at].widget == nullptr) continue;
+    veil = Veil(items_[at], screen_);
+    if (veil && veil->a != 255) break;
   }
-  if (last <= first_) return;
-  const std::optional<SDL_Color> veil = Veil(items_[last], screen_);
-  if (!veil || veil->a == 255) return;
+  if (at == items_.size()) return;
   veil_ = veil;
-  items_[last].widget = nullptr;
+  items_[at].widget = nullptr;
   // A quad between takes the veil as a tint: white becomes what white shows through it.
   const auto through = [&](Uint8 colour) {
     return Channel(
@@ -146,7 +149,7 @@ void WorldPass::FoldVeil() {
         255.0F);
   };
   const SDL_Color tint{through(veil->r), through(veil->g), through(veil->b), 255};
-  for (std::size_t i = first_ + 1; i < last; ++i) {
+  for (std::size_t i = first_ + 1; i < at; ++i) {
     if (items_[i].widget != nullptr) items_[i].colour = Times(items_[i].colour, tint);
   }
 }

@@ -23,10 +23,11 @@ namespace wp::sdl {
 /// through the scene's camera, far to near (on equal depth by the quads' order, then by tree
 /// order), after the camera's background.
 /// Whatever lies behind an opaque quad that fills the screen (the camera feed) is not drawn,
-/// and a world that looks as it did last frame is copied from then. A translucent one-colour
-/// quad in front of all that also fills the screen (the tint over the camera view) is folded
-/// into what it covers instead of blended over the whole screen: the camera image is drawn
-/// as if seen through it, and the quads between take its colour as their tint.
+/// and a world that looks as it did last frame is copied from then. The first translucent
+/// one-colour quad in front of that feed which also fills the screen (the tint over the camera
+/// view, behind the pet) is folded into what it covers instead of blended over the whole
+/// screen: the camera image is drawn as if seen through it, the quads between take its colour
+/// as their tint, and those in front of it are drawn as they are.
 class WorldPass {
  public:
   WorldPass(SDL_Renderer* renderer, ImageCache& images, FeedTextures& feeds);
@@ -89,7 +90,7 @@ class WorldPass {
   [[nodiscard]] static bool Covers(const Item& item, Vec2 screen);
   /// Whether the item is a translucent one-colour layer over the whole screen; its colour.
   [[nodiscard]] static std::optional<SDL_Color> Veil(const Item& item, Vec2 screen);
-  /// Finds a veil in front of a covering feed and folds it into the items it covers.
+  /// Finds the first veil in front of a covering feed and folds it into the items it covers.
   void FoldVeil();
   /// The camera image drawn as seen through the veil, where the veil is not in its pixels
   /// already: the veil's colour, then the image added at the part of its brightness the veil

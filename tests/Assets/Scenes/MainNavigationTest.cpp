@@ -90,8 +90,11 @@ TEST(MainSceneNavigation, HandlersBackAndSwipesGiveStateAndHistoryFrameByFrame) 
     EXPECT_EQ(watch[kState], expected[frame].state) << "frame " << frame;
     EXPECT_EQ(watch[kHistory], json(expected[frame].history)) << "frame " << frame;
   }
-  EXPECT_EQ(LogTexts(r.lines[8]), std::vector<std::string>{"Right"});
-  EXPECT_EQ(LogTexts(r.lines[14]), std::vector<std::string>{"Left"});
+  // Arriving on steps asks for its tutorial, by a swipe as by a button.
+  const std::vector<std::string> toSteps = {"Button pressed. ShowTutorial called with ID: 1"};
+  EXPECT_EQ(LogTexts(r.lines[2]), toSteps);
+  EXPECT_EQ(LogTexts(r.lines[8]), (std::vector<std::string>{"Right", toSteps[0]}));
+  EXPECT_EQ(LogTexts(r.lines[14]), (std::vector<std::string>{"Left", toSteps[0]}));
   EXPECT_EQ(LogTexts(r.lines[17]), std::vector<std::string>{"Right"});
 }
 
@@ -103,7 +106,9 @@ TEST(MainSceneNavigation, ClosedTutorialsStayClosedInTheNextRunWithTheSamePrefs)
   // The steps button shows the steps tutorial, its close control hides it for good; the
   // welcome popup's own button closes it. That button sits in the popup: once the popup is
   // closed its CloseButtonTutorial is on an inactive object, still there to watch and count.
+  // The first frame seeds the history that the steps button needs.
   const std::string first =
+      "{\"frames\": 1}\n"
       "{\"click\": \"Button_Functions.stepsButtonSize\", \"frames\": 1}\n"
       "{\"call\": \"TutorialManager.CloseTutorial\", \"arg\": \"TutorialManager.tutorial1\", "
       "\"frames\": 1}\n"
@@ -111,28 +116,29 @@ TEST(MainSceneNavigation, ClosedTutorialsStayClosedInTheNextRunWithTheSamePrefs)
   const auto r1 = RunWanderpet(
       {"sim", "--prefs", prefs, "--script", WriteTempFile("first.jsonl", first), "--watch", watch});
   ASSERT_EQ(r1.exitCode, 0) << r1.err;
-  ASSERT_EQ(r1.lines.size(), 4U) << r1.out;
+  ASSERT_EQ(r1.lines.size(), 5U) << r1.out;
   EXPECT_EQ(r1.lines[0]["watch"], json::parse(R"j({"TutorialManager.tutorial1.active": false,
       "TutorialManager.tutorial3.active": false, "CloseButtonTutorial.tutorialPopup.active": true,
       "count(CloseButtonTutorial)": 1})j"));
-  EXPECT_EQ(r1.lines[1]["watch"]["TutorialManager.tutorial1.active"], true);
-  EXPECT_EQ(r1.lines[2]["watch"]["TutorialManager.tutorial1.active"], false);
-  EXPECT_EQ(r1.lines[2]["watch"]["CloseButtonTutorial.tutorialPopup.active"], true);
-  EXPECT_EQ(r1.lines[3]["watch"]["CloseButtonTutorial.tutorialPopup.active"], false);
-  EXPECT_EQ(r1.lines[3]["watch"]["count(CloseButtonTutorial)"], 1);
+  EXPECT_EQ(r1.lines[2]["watch"]["TutorialManager.tutorial1.active"], true);
+  EXPECT_EQ(r1.lines[3]["watch"]["TutorialManager.tutorial1.active"], false);
+  EXPECT_EQ(r1.lines[3]["watch"]["CloseButtonTutorial.tutorialPopup.active"], true);
+  EXPECT_EQ(r1.lines[4]["watch"]["CloseButtonTutorial.tutorialPopup.active"], false);
+  EXPECT_EQ(r1.lines[4]["watch"]["count(CloseButtonTutorial)"], 1);
 
   // Home, then the steps and explore buttons: only the explore tutorial is still to be seen.
   const std::string second =
+      "{\"frames\": 1}\n"
       "{\"click\": \"Button_Functions.stepsButtonSize\", \"frames\": 1}\n"
       "{\"click\": \"Button_Functions.exploreButtonSize\", \"frames\": 1}\n";
   const auto r2 = RunWanderpet({"sim", "--prefs", prefs, "--script",
                                 WriteTempFile("second.jsonl", second), "--watch", watch});
   ASSERT_EQ(r2.exitCode, 0) << r2.err;
-  ASSERT_EQ(r2.lines.size(), 3U) << r2.out;
+  ASSERT_EQ(r2.lines.size(), 4U) << r2.out;
   EXPECT_EQ(r2.lines[0]["watch"]["CloseButtonTutorial.tutorialPopup.active"], false);
-  EXPECT_EQ(r2.lines[1]["watch"]["TutorialManager.tutorial1.active"], false);
   EXPECT_EQ(r2.lines[2]["watch"]["TutorialManager.tutorial1.active"], false);
-  EXPECT_EQ(r2.lines[2]["watch"]["TutorialManager.tutorial3.active"], true);
+  EXPECT_EQ(r2.lines[3]["watch"]["TutorialManager.tutorial1.active"], false);
+  EXPECT_EQ(r2.lines[3]["watch"]["TutorialManager.tutorial3.active"], true);
 }
 
 }  // namespace

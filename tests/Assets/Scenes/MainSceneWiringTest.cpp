@@ -44,7 +44,8 @@ class MainSceneWiring : public ::testing::Test {
 };
 
 TEST_F(MainSceneWiring, EveryOperationHasAButton) {
-  std::set<std::string> bound;
+  // Where the player arrives asks for its tutorial (ScreenTutorials), not a button.
+  std::set<std::string> bound = {"TutorialManager.ShowTutorial"};
   for (const wp::Id id : rt.scene().componentOrder()) {
     const auto* button = dynamic_cast<const wp::Button*>(rt.scene().TryComponent(id));
     if (button == nullptr) continue;
@@ -62,20 +63,29 @@ TEST_F(MainSceneWiring, EveryOperationHasAButton) {
 }
 
 TEST_F(MainSceneWiring, EachTutorialIsShownByItsScreenAndClosedForGoodByItsOwnControl) {
+  // Each screen's button goes there, and Home leaves; the skins button opens and closes the menu.
   const struct {
     const char* opener;
+    const char* leaver;
     const char* panel;
-  } tutorials[] = {{"UI/Nav/StepsButton", "UI/Tutorials/Step_Tutorial"},
-                   {"UI/Nav/ARButton", "UI/Tutorials/AR_Tutorial"},
-                   {"UI/Nav/ExploreButton", "UI/Tutorials/Explore_Tutorial"},
-                   {"UI/Menu/SkinsButton", "UI/Tutorials/Character_Tutorial"}};
+  } tutorials[] = {
+      {"UI/Nav/StepsButton", "UI/Menu/HomeButton", "UI/Tutorials/Step_Tutorial"},
+      {"UI/Nav/ARButton", "UI/Menu/HomeButton", "UI/Tutorials/AR_Tutorial"},
+      {"UI/Nav/ExploreButton", "UI/Menu/HomeButton", "UI/Tutorials/Explore_Tutorial"},
+      {"UI/Menu/SkinsButton", "UI/Menu/SkinsButton", "UI/Tutorials/Character_Tutorial"}};
   for (const auto& t : tutorials) {
     Press(t.opener);
+    Frame();
     EXPECT_TRUE(Object(t.panel).activeSelf()) << t.panel;
     Press(std::string(t.panel) + "/CloseButton");
     EXPECT_FALSE(Object(t.panel).activeSelf()) << t.panel;
+    Press(t.leaver);
+    Frame();
     Press(t.opener);
+    Frame();
     EXPECT_FALSE(Object(t.panel).activeSelf()) << t.panel << " came back";
+    Press(t.leaver);
+    Frame();
   }
 }
 
