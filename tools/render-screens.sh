@@ -35,12 +35,15 @@ walk() {
 # frames) for fades and glides to settle, and draws at half size. The stats start part drained so
 # that the bars show their fills, though not so far that the pet stops smiling, unless the shot
 # asks for other values.
+# A name ending "-tall" is drawn on a 19.5:9 phone's screen, which the game fills.
 shot() {
   local name=$1 script=$2 orange=${3:-80} blue=${4:-60} green=${5:-70} frames=${6:-120}
+  local shape=(--render-size 540x960)
+  [[ $name == *-tall ]] && shape=(--screen 1080x2340 --render-size 540x1170)
   printf '%s\n' "$script" | "$wanderpet" sim --script - --today 20260601 --seed 3 --frames "$frames" \
     --set 'StepCounter.config.detector="change"' \
     --set GameLogic.orange="$orange" --set GameLogic.blue="$blue" --set GameLogic.green="$green" \
-    --render "$out/$name.png" --render-size 540x960 > /dev/null
+    --render "$out/$name.png" "${shape[@]}" > /dev/null
   echo "$out/$name.png"
 }
 
@@ -64,6 +67,11 @@ shot ar "$seen
 {\"click\": \"Button_Functions.arStart\", \"frames\": 200}
 {\"tap\": \"TrashBehavior[0]\", \"frames\": 1}
 {\"tap\": \"TrashBehavior[1]\", \"frames\": 1}"
+shot home-tall "$seen
+$(walk)"
+shot ar-tall "$seen
+{\"call\": \"Button_Functions.ARState\", \"frames\": 60}
+{\"click\": \"Button_Functions.arStart\", \"frames\": 200}"
 # A tap on a piece of trash, a tenth of a second later: the burst and the points rising.
 shot ar-hit "$seen
 {\"call\": \"Button_Functions.ARState\", \"frames\": 60}

@@ -10,7 +10,6 @@
 #include "engine/core/HapticsService.h"
 #include "engine/core/Runtime.h"
 #include "engine/widgets/TapPicker.h"
-#include "engine/widgets/UiLayout.h"
 
 namespace game {
 
@@ -35,7 +34,7 @@ void TrashHit::OnTap() {
   // top of its climb.
   const wp::Vec2 half = label->rect.value().size * 0.5F;
   const wp::Vec2 lowest = half + wp::Vec2(0, std::max(floating->riseHeight, 0.0F));
-  const wp::Vec2 highest = wp::UiLayout::kScreenSize - half;
+  const wp::Vec2 highest = runtime().screen().size() - half;
   const wp::Vec2 from = glm::clamp(*onScreen, lowest, glm::max(lowest, highest));
   label->rect.value() = wp::UiRect{{0, 0}, from, label->rect.value().size};
   floating->Add(TrashBehavior::kTapRPoints);

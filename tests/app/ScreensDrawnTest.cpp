@@ -96,7 +96,7 @@ TEST(ScreensDrawn, TheTintColoursTheWorldAndNeitherThePetNorItsFriend) {
     Drawn d(screen);
     ASSERT_GT(d.Tint().a, 0.2F) << name;
     const sdl::WorldView view(*d.rt().scene().FindObject("MainCamera")->GetComponent<Camera>(),
-                              UiLayout::kScreenSize);
+                              d.rt().screen().size());
     std::vector<Vec2> at;
     for (const auto& figure : figures) {
       const GameObject& object = *d.rt().scene().FindObject(figure.path);
