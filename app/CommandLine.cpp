@@ -147,6 +147,11 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
       ->check(kNamedFile);
   simCmd->add_option("--render-size", sim.renderSize,
                      "WxH of the --render picture (default 1080x1920)");
+  std::string touch = "raw";
+  simCmd
+      ->add_option("--touch", touch,
+                   "raw: scripted touches as written; phone: through a finger's rules")
+      ->check(CLI::IsMember({"raw", "phone"}));
 
   std::string checkFile;
   CLI::App* checkCmd =
@@ -179,6 +184,7 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
     if (!now.empty()) sim.session.now = WallClock::ParseLocal(now);
     if (!script.empty()) sim.script = script;
     if (!render.empty()) sim.render = render;
+    sim.phoneTouch = touch == "phone";
     return RunSim(sim, in, out, err);
   }
   if (*checkCmd) {

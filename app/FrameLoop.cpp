@@ -2,34 +2,19 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <system_error>
 
 #include "engine/core/PreferenceStore.h"
 #include "engine/widgets/BackAction.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/UiLayout.h"
 
 namespace wp::app {
 
 namespace {
-
-/// The window's picture is gone or no longer fits: it was uncovered, resized or shown again,
-/// or the renderer lost its textures.
-bool LosesThePicture(const SDL_Event& event) {
-  if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return true;
-  if (event.type != SDL_WINDOWEVENT) return false;
-  switch (event.window.event) {
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-      return true;
-    default:
-      return false;
-  }
-}
 
 /// What the UI shows, in one number: its live elements and their places, which a screen's
 /// change moves at once (its navigation button grows) even while the screens glide.
@@ -50,14 +35,15 @@ std::uint64_t LiveUi(Runtime& runtime) {
 
 }  // namespace
 
-FrameLoop::FrameLoop(GameSession& session, sdl::GameWindow& window, LoopHost& host,
+FrameLoop::FrameLoop(GameSession& session, sdl::Screen& screen, LoopHost& host,
                      std::vector<ValuePath> watches)
     : rt_(session.runtime()),
-      window_(window),
+      window_(screen),
       host_(host),
-      drawer_(window.renderer(), session.options().assetsRoot),
-      touch_(rt_),
-      watches_(std::move(watches)) {}
+      drawer_(screen.renderer(), session.options().assetsRoot),
+      fingers_(rt_),
+      watches_(std::move(watches)),
+      clock_(host.FrameTimes()) {}
 
 void FrameLoop::Start() {
   rt_.StartPhase();
@@ -89,41 +75,69 @@ void FrameLoop::Finish() {
   (void)rt_.prefs().Save();
 }
 
+void FrameLoop::HandleEvents() {
+  HostEvent event;
+  while (host_.PollEvent(event)) Handle(event);
+}
+
+void FrameLoop::Handle(const HostEvent& event) {
+  switch (event.kind) {
+    case HostEvent::Kind::kTouch:
+      fingers_.Take(event.touch);
+      break;
+    case HostEvent::Kind::kKey:
+      Do(event.key);
+      break;
+    case HostEvent::Kind::kPause:
+      Pause();
+      break;
+    case HostEvent::Kind::kResume:
+      Resume();
+      redraw_ = true;
+      break;
+    case HostEvent::Kind::kLowMemory:
+      // The platform may stop the game next: what there is to save is saved now.
+      (void)rt_.prefs().Save();
+      break;
+    case HostEvent::Kind::kRedraw:
+      redraw_ = true;
+      break;
+    case HostEvent::Kind::kQuit:
+      // Said at once, as a platform ending the process would not wait for the next frame.
+      if (!quit_) (void)rt_.prefs().Save();
+      quit_ = true;
+      break;
+  }
+}
+
+void FrameLoop::Pause() {
+  if (rt_.paused()) return;
+  rt_.Pause();  // saves the store, holds the sound
+  host_.Paused();
+}
+
 void FrameLoop::Resume() {
   if (!rt_.paused()) return;  // a window restored from maximised was never away
   rt_.Resume();
   clock_.Restart();
-  redraw_ = true;
+  host_.Resumed();
 }
 
-void FrameLoop::HandleEvents() {
-  SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) {
-    touch_.Handle(event);
-    if (event.type == SDL_QUIT) quit_ = true;
-    if (event.type == SDL_KEYDOWN) Do(ActionOfKey(event.key));
-    if (LosesThePicture(event)) redraw_ = true;
-    host_.HandleEvent(*this, event);
-  }
-}
-
-void FrameLoop::Do(KeyAction action) {
-  switch (action) {
-    case KeyAction::kNone:
+void FrameLoop::Do(HostKey key) {
+  switch (key) {
+    case HostKey::kPageLeft:
+      fingers_.QueueSwipe(true);
       break;
-    case KeyAction::kPageLeft:
-      touch_.QueueSwipe(true);
+    case HostKey::kPageRight:
+      fingers_.QueueSwipe(false);
       break;
-    case KeyAction::kPageRight:
-      touch_.QueueSwipe(false);
-      break;
-    case KeyAction::kBack:
+    case HostKey::kBack:
       Back();
       break;
-    case KeyAction::kScreenshot:
+    case HostKey::kScreenshot:
       screenshotWanted_ = true;
       break;
-    case KeyAction::kQuit:
+    case HostKey::kQuit:
       quit_ = true;
       break;
   }
@@ -145,9 +159,9 @@ void FrameLoop::Back() {
 void FrameLoop::Step() {
   const double dt = clock_.Tick();
   host_.ReadAccelerometer(rt_, dt);
-  touch_.BeginFrame();
+  fingers_.BeginFrame(dt);
   rt_.Step(dt);
-  touch_.EndFrame();
+  fingers_.EndFrame();
   watches_.Report(rt_);
   host_.AfterStep(rt_);
 }
@@ -156,10 +170,10 @@ bool FrameLoop::Draw() {
   const bool changed = drawer_.Prepare(rt_);
   if (!changed && !redraw_ && !screenshotWanted_) return false;
   redraw_ = false;
-  window_.BeginFrame();
+  // The drawer clears what it paints itself: a frame painted in part leaves the rest be.
   drawer_.Paint();
   if (screenshotWanted_) SaveScreenshot();
-  window_.Present();
+  window_.Present(drawer_.outputPart());
   return true;
 }
 

@@ -7,25 +7,24 @@
 #include "app/FrameClock.h"
 #include "app/GameSession.h"
 #include "app/LoopHost.h"
-#include "app/PlayerKeys.h"
 #include "app/ValuePath.h"
 #include "app/WatchReport.h"
 #include "engine/platform/sdl/FrameDrawer.h"
-#include "engine/platform/sdl/GameWindow.h"
-#include "engine/platform/sdl/TouchInput.h"
+#include "engine/platform/sdl/Screen.h"
+#include "engine/widgets/FingerRules.h"
 
 namespace wp::app {
 
-/// The game played on a screen, whatever the host: each frame the events (touch, keys, quit),
-/// then the accelerometer, the frame step, the watched values, and the frame drawn and
-/// presented, but only when it looks different from the one on the screen (FrameDrawer): a
-/// still screen costs its frame steps alone. Paused (the game in the background), a frame only
-/// looks at the events. The host schedules the frames (a loop of its own, the browser's
-/// animation callback) and brings its services (LoopHost).
+/// The game played on a screen, whatever the host: each frame the host's events (touches
+/// through the finger's rules, keys, the lifecycle, quit), then the accelerometer, the frame step,
+/// the watched values, and the frame drawn and presented, but only when it looks different from the
+/// one on the screen (FrameDrawer): a still screen costs its frame steps alone. Paused (the game in
+/// the background), a frame only looks at the events. The host schedules the frames (a loop of its
+/// own, the browser's animation callback) and brings its services (LoopHost).
 class FrameLoop {
  public:
-  /// `session`'s scene is loaded; `window` draws it. Both and `host` outlive the loop.
-  FrameLoop(GameSession& session, sdl::GameWindow& window, LoopHost& host,
+  /// `session`'s scene is loaded; `screen` shows it. Both and `host` outlive the loop.
+  FrameLoop(GameSession& session, sdl::Screen& screen, LoopHost& host,
             std::vector<ValuePath> watches);
 
   /// The start phase; its values are reported and its frame drawn, and the log tells how long
@@ -41,28 +40,33 @@ class FrameLoop {
   /// Ends the game: the saved game is written.
   void Finish();
 
-  /// The game comes back from the background (Runtime::Pause): the next frame counts from now.
-  void Resume();
-  /// Back, as Escape does and a platform's own back button would. The host hears whether it
-  /// went anywhere (LoopHost::BackDone).
-  void Back();
+  /// One of the host's events, at once: a host whose platform must hear that the game saved
+  /// before the call returns (going to the background) hands it over here, the rest come
+  /// through LoopHost::PollEvent.
+  void Handle(const HostEvent& event);
   /// Seconds since this frame began: the host waits out the rest of it.
   [[nodiscard]] double SecondsIntoFrame() const { return clock_.Elapsed(); }
   [[nodiscard]] Runtime& runtime() { return rt_; }
 
  private:
   void HandleEvents();
-  void Do(KeyAction action);
+  void Do(HostKey key);
+  /// Back, as Escape does and a platform's own back button would. The host hears whether it
+  /// went anywhere (LoopHost::BackDone).
+  void Back();
+  void Pause();
+  /// Back from the background (Runtime::Pause): the next frame counts from now.
+  void Resume();
   void Step();
   /// Draws and presents the frame when it differs from the one on the screen, or when `redraw_`.
   bool Draw();
   void SaveScreenshot();
 
   Runtime& rt_;
-  sdl::GameWindow& window_;
+  sdl::Screen& window_;
   LoopHost& host_;
   sdl::FrameDrawer drawer_;
-  sdl::TouchInput touch_;
+  FingerRules fingers_;
   WatchReport watches_;
   FrameClock clock_;
   bool screenshotWanted_ = false;
@@ -70,8 +74,7 @@ class FrameLoop {
   /// the background.
   bool redraw_ = true;
   bool quit_ = false;
-  /// Back at the root pressed the game's own Back: a digest of the UI as it was, to tell after
-  /// the next step whether Back went anywhere.
+  /// The UI as it was before the game's own Back, until the frame step shows whether it moved.
   std::optional<std::uint64_t> backFrom_;
 };
 

@@ -1,6 +1,9 @@
 #include "app/Paths.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
+#include <string>
 
 namespace wp::app {
 
@@ -28,6 +31,19 @@ std::filesystem::path SavedGameFile() {
     base = std::filesystem::current_path();
   }
   return base / "wanderpet" / "prefs.json";
+}
+
+std::filesystem::path NewScreenshotFile() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  const auto millis =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char name[64];
+  std::strftime(name, sizeof name, "wanderpet-%Y%m%d-%H%M%S", &local);
+  return SavedGameFile().parent_path() / "screenshots" /
+         (std::string(name) + "-" + std::to_string(millis) + ".png");
 }
 
 }  // namespace wp::app

@@ -15,5 +15,7 @@ namespace wp::app {
 /// default
 /// ~/.local/share/wanderpet/prefs.json.
 [[nodiscard]] std::filesystem::path SavedGameFile();
+/// A new screenshot's file, beside the saved game: screenshots/wanderpet-DATE-TIME-MS.png.
+[[nodiscard]] std::filesystem::path NewScreenshotFile();
 
 }  // namespace wp::app

@@ -1,5 +1,9 @@
 #include "app/RepeatedFaultFilter.h"
 
+#include <ostream>
+
+#include "engine/core/Runtime.h"
+
 namespace wp::app {
 
 namespace {
@@ -12,6 +16,16 @@ constexpr double kSecond = 1.0 - 1e-6;
 Log::Sink RepeatedFaultFilter::Wrap(Log::Sink downstream, std::function<double()> clock) {
   auto filter = std::make_shared<RepeatedFaultFilter>(std::move(downstream), std::move(clock));
   return [filter](const LogEntry& entry) { filter->Write(entry); };
+}
+
+std::function<Log::Sink(Log::Sink, const Runtime&)> RepeatedFaultFilter::ToReader(
+    std::ostream& out) {
+  return [&out](const Log::Sink& /*kept*/, const Runtime& runtime) {
+    Log::Sink toOut = [&out](const LogEntry& entry) {
+      out << LogLevelName(entry.level) << ": " << entry.text << '\n' << std::flush;
+    };
+    return Wrap(std::move(toOut), [&runtime] { return runtime.time(); });
+  };
 }
 
 void RepeatedFaultFilter::Write(const LogEntry& entry) {

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "engine/core/Log.h"
+
+namespace wp {
+class Runtime;
+}
 
 namespace wp::app {
 
@@ -21,6 +26,10 @@ class RepeatedFaultFilter {
 
   /// A sink that feeds a new filter in front of `downstream`.
   [[nodiscard]] static Log::Sink Wrap(Log::Sink downstream, std::function<double()> clock);
+  /// A session's log filter (SessionOptions::logFilter) for a person reading `out`: one line a
+  /// message, repeated faults filtered, nothing kept for later.
+  [[nodiscard]] static std::function<Log::Sink(Log::Sink, const Runtime&)> ToReader(
+      std::ostream& out);
 
   void Write(const LogEntry& entry);
 

@@ -23,6 +23,7 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/SceneError.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/FingerRules.h"
 
 namespace wp::app {
 
@@ -264,7 +265,11 @@ class Run {
     try {
       if (line.dt) dt_ = *line.dt;
       if (line.accel) rt.input().SetAcceleration(*line.accel);
-      if (line.touch) pendingTouch_ = *line.touch;
+      if (line.touch && options_.phoneTouch) {
+        fingers_.Take(RawTouch{0, line.touch->phase, line.touch->position});
+      } else if (line.touch) {
+        pendingTouch_ = *line.touch;
+      }
       if (line.call) {
         const auto dot = line.call->rfind('.');
         const ValuePath target = ValuePath::Parse(line.call->substr(0, dot), rt.classes());
@@ -298,11 +303,13 @@ class Run {
   void RunFrames(int count) {
     Runtime& rt = session_.runtime();
     for (int i = 0; i < count; ++i) {
+      if (options_.phoneTouch) fingers_.BeginFrame(dt_);
       if (pendingTouch_) {
-        rt.input().SetTouches({*pendingTouch_});
+        rt.input().SetTouch(*pendingTouch_);
         pendingTouch_.reset();
       }
       rt.Step(dt_);
+      if (options_.phoneTouch) fingers_.EndFrame();
       rt.input().SetTouches({});
       Print();
     }
@@ -347,6 +354,7 @@ class Run {
   std::vector<ValuePath> watches_;
   SimPrinter printer_;
   std::optional<Touch> pendingTouch_;
+  FingerRules fingers_{session_.runtime()};
   std::unique_ptr<sdl::OffscreenFrame> frame_;
   /// Kept exact, so that twelve frames of 1/60 s print a time of 0.2.
   double dt_ = options_.dt;

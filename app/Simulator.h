@@ -20,6 +20,9 @@ struct SimOptions {
   /// A PNG to draw the frame after the last step into, at renderSize ("WxH").
   std::optional<std::string> render;
   std::string renderSize = "1080x1920";
+  /// Scripted touches go through the finger's rules, as a phone's do (FingerRules); else they
+  /// reach the game as written.
+  bool phoneTouch = false;
 };
 
 /// Runs the game headless: loads the scene, applies --set, runs the start phase and the script,

@@ -8,10 +8,10 @@
 #include <iostream>
 
 #include "Assets/Scripts/HiddenPageNotice.h"
-#include "app/Paths.h"
 #include "engine/core/PreferenceStore.h"
-#include "engine/platform/sdl/MixerSoundService.h"
+#include "engine/platform/sdl/SdlEvents.h"
 #include "engine/platform/web/BrowserCameraFeed.h"
+#include "engine/platform/web/BrowserHaptics.h"
 #include "engine/platform/web/LiveRegion.h"
 #include "engine/platform/web/PageAudio.h"
 #include "engine/platform/web/ScreenWakeLock.h"
@@ -33,56 +33,53 @@ WebGame::WebGame()
 
 void WebGame::Frame() {
   if (failed_ || handedOver_ || !tab_.playing()) return;
-  if (!loop_) {
-    storage_.Read();  // only now: another tab may have written until it let go
-    if (!storage_.loaded()) return;
-    try {
-      Start();
-    } catch (const std::exception& e) {
-      // A scene that does not load leaves the page with nothing to play: say why, once.
-      failed_ = true;
-      std::cerr << "error: wanderpet: " << e.what() << std::endl;
-    }
+  if (game_) {
+    // A still frame draws nothing; a page is closed by the browser, never by the game.
+    (void)game_->Frame();
     return;
   }
-  // A still frame draws nothing: the page shows what it showed. A page is closed by the
-  // browser, never by the game.
-  (void)loop_->Frame();
-}
-
-void WebGame::Start() {
-  app::SessionOptions options;
-  options.assetsRoot = kAssets;
-  options.scene = std::string(kAssets) + "/Scenes/Main.scene.json";
-  options.prefs = std::string(kSaveFolder) + "/prefs.json";
-  options.camera = "auto";
+  storage_.Read();  // only now: another tab may have written until it let go
+  if (!storage_.loaded()) return;
+  app::GameSetup setup{{}, {kWatches}, "error: wanderpet"};
+  setup.session.assetsRoot = kAssets;
+  setup.session.scene = std::string(kAssets) + "/Scenes/Main.scene.json";
+  setup.session.prefs = std::string(kSaveFolder) + "/prefs.json";
+  setup.session.camera = "auto";
   // Another game each visit, as play has.
-  options.seed =
+  setup.session.seed =
       static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  session_ = std::make_unique<app::GameSession>(options);
-  Runtime& rt = session_->runtime();
-  rt.log().AddSink(WriteToConsole);
-  std::vector<app::ValuePath> watches = app::ValuePath::ParseLists({kWatches}, rt.classes());
+  setup.session.logFilter = [](const Log::Sink&, const Runtime&) { return WriteToConsole; };
   // The page keeps the canvas at 9:16 in whole CSS pixels, which in device pixels may be one
   // off: fill the canvas, cropping that pixel, rather than letterbox it as a black edge.
   SDL_SetHint(SDL_HINT_RENDER_LOGICAL_SIZE_MODE, "overscan");
-  window_ = std::make_unique<sdl::GameWindow>(app::GameIcon(options.assetsRoot));
-  rt.log().Info("Page open, drawing with the " + window_->rendererName() + " renderer");
-  rt.SetSound(sdl::MixerSoundService::Open(options.assetsRoot, rt.log()));
-  session_->LoadScene();
-  loop_ = std::make_unique<app::FrameLoop>(*session_, *window_, *this, std::move(watches));
+  try {
+    game_ = app::StartGame(setup, *this, std::cerr).game;
+  } catch (const std::exception& e) {
+    std::cerr << "error: wanderpet: " << e.what() << std::endl;
+  }
+  // A game that does not start leaves the page with nothing to play: said once, above.
+  failed_ = !game_;
+  if (failed_) return;
   lifecycle_ = std::make_unique<PageLifecycle>([this] { Hide(); }, [this] { Show(); });
   back_ = std::make_unique<BrowserBack>();
   controls_ = std::make_unique<PageControls>(
-      [this](Id object) { ScreenControls::Press(session_->runtime(), object); });
-  loop_->Start();
+      [this](Id object) { ScreenControls::Press(game_->runtime(), object); });
   ScreenWakeLock::Take();
   PageLifecycle::AnnounceShown();
+}
+
+bool WebGame::PollEvent(HostEvent& event) {
+  return sdl::SdlEvents::Poll(event);
+}
+
+void WebGame::BeforeStart(Runtime& runtime) {
+  runtime.SetHaptics(std::make_unique<BrowserHaptics>());
 }
 
 void WebGame::ReadAccelerometer(Runtime& runtime, double dt) {
   if (const auto reading = motion_.Reading()) runtime.input().SetAcceleration(*reading);
   motion_.AddReadings(runtime.time(), runtime.time() + dt, runtime.input());
+  runtime.SetDeviceTurn(orientation_.Turn());  // the phone's turn comes with its motion
 }
 
 void WebGame::AfterStep(Runtime& runtime) {
@@ -90,20 +87,15 @@ void WebGame::AfterStep(Runtime& runtime) {
   const bool dirty = runtime.prefs().dirty();
   if (wasDirty_ && !dirty) storage_.Flush();
   wasDirty_ = dirty;
-  (void)session_->log().Take();  // the lines went to the console
   controls_->Show(ScreenControls::Of(runtime));
   LiveRegion::Say(shownTexts_.Fresh(runtime));
 }
 
 double WebGame::MillisecondsSinceLaunch() const {
-  // The page's clock starts with its navigation.
-  return emscripten_get_now();
+  return emscripten_get_now();  // the page's clock starts with its navigation
 }
 
-void WebGame::Hide() {
-  hiddenAt_ = emscripten_get_now();
-  countingWhenHidden_ = motion_.Reading().has_value();
-  session_->runtime().Pause();  // saves the store, holds the sound
+void WebGame::Paused() {
   wasDirty_ = false;
   storage_.Flush();
   PageAudio::Suspend();
@@ -111,18 +103,27 @@ void WebGame::Hide() {
   // The camera stops itself: its page listens too.
 }
 
-void WebGame::Show() {
-  if (handedOver_) return;
-  loop_->Resume();
-  if (countingWhenHidden_ && emscripten_get_now() - hiddenAt_ > kMissedWalkMs) {
-    game::HiddenPageNotice::TellIn(session_->runtime());
-  }
+void WebGame::Resumed() {
   PageAudio::Resume();
   ScreenWakeLock::Take();
 }
 
+void WebGame::Hide() {
+  hiddenAt_ = emscripten_get_now();
+  countingWhenHidden_ = motion_.Reading().has_value();
+  game_->Handle(HostEvent::Of(HostEvent::Kind::kPause));
+}
+
+void WebGame::Show() {
+  if (handedOver_) return;
+  game_->Handle(HostEvent::Of(HostEvent::Kind::kResume));
+  if (countingWhenHidden_ && emscripten_get_now() - hiddenAt_ > kMissedWalkMs) {
+    game::HiddenPageNotice::TellIn(game_->runtime());
+  }
+}
+
 void WebGame::HandOver() {
-  if (loop_ && !handedOver_) Hide();
+  if (game_ && !handedOver_) Hide();
   handedOver_ = true;
   BrowserCameraFeed::StopTracks();
 }

@@ -3,13 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "app/FrameLoop.h"
-#include "app/GameSession.h"
 #include "app/LoopHost.h"
-#include "engine/platform/sdl/GameWindow.h"
+#include "app/StartGame.h"
 #include "engine/platform/web/BrowserBack.h"
 #include "engine/platform/web/BrowserStorage.h"
 #include "engine/platform/web/DeviceMotion.h"
+#include "engine/platform/web/DeviceOrientation.h"
 #include "engine/platform/web/PageControls.h"
 #include "engine/platform/web/PageLifecycle.h"
 #include "engine/platform/web/SingleTab.h"
@@ -23,8 +22,8 @@ namespace wp::web {
 /// browser's Back as a phone's, the screen kept awake, one tab at a time, the controls as the
 /// page's own buttons and what shows told in its live region, for a screen reader. The first
 /// frames wait for this tab to be the one that plays and for the saved game to come out of
-/// IndexedDB; then the scene loads and runs. Hidden, the page pauses the game, its sound and
-/// camera, saves, and lets the screen dim; shown, it goes on.
+/// IndexedDB; then the scene boots (StartGame) and runs. Hidden, the page pauses the game, its
+/// sound and camera, saves, and lets the screen dim; shown, it goes on.
 class WebGame final : public app::LoopHost {
  public:
   /// Where the page's files sit: the packed assets, and the folder kept in IndexedDB.
@@ -36,7 +35,7 @@ class WebGame final : public app::LoopHost {
       "GameLogic.gameState,GameLogic.Steps,Button_Functions.SplashscreenExit.activeInHierarchy,"
       "Button_Functions.infoScreen.active,TutorialManager.tutorial2.activeInHierarchy,"
       "GameLogic.orange,GameLogic.GPoints,PlayerSkins.selectedSkin,"
-      "WalkMode.active";
+      "WalkMode.active,TrashBehavior[0].position,ArViewFraming.rotation";
   /// A page hidden this long, while motion came in, may have missed a walk: the game says so.
   static constexpr double kMissedWalkMs = 60000;
 
@@ -45,14 +44,17 @@ class WebGame final : public app::LoopHost {
   /// One animation frame.
   void Frame();
 
+  bool PollEvent(HostEvent& event) override;
   void ReadAccelerometer(Runtime& runtime, double dt) override;
+  void BeforeStart(Runtime& runtime) override;
   void AfterStep(Runtime& runtime) override;
+  void Paused() override;
+  void Resumed() override;
   void BackDone(bool wentSomewhere) override { BrowserBack::Done(wentSomewhere); }
   [[nodiscard]] double MillisecondsSinceLaunch() const override;
   [[nodiscard]] std::string LaunchMoment() const override { return "the page was asked for"; }
 
  private:
-  void Start();
   void Hide();
   void Show();
   /// Another tab is to play: stops here for good, with everything saved.
@@ -61,9 +63,8 @@ class WebGame final : public app::LoopHost {
   BrowserStorage storage_;  ///< read once this tab plays
   SingleTab tab_;
   DeviceMotion motion_;
-  std::unique_ptr<app::GameSession> session_;
-  std::unique_ptr<sdl::GameWindow> window_;
-  std::unique_ptr<app::FrameLoop> loop_;
+  DeviceOrientation orientation_;
+  std::unique_ptr<app::RunningGame> game_;
   std::unique_ptr<PageLifecycle> lifecycle_;
   std::unique_ptr<BrowserBack> back_;
   std::unique_ptr<PageControls> controls_;

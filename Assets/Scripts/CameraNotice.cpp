@@ -27,6 +27,7 @@ void CameraNotice::Update() {
   tryAgain->SetActive(viewOn && picture == wp::CameraPicture::kStandIn);
 }
 
+// Non-const like every bound operation. NOLINTNEXTLINE(readability-make-member-function-const)
 void CameraNotice::TryAgain() {
   arCamera->feed()->TryAgain();
 }

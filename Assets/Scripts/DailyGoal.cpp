@@ -7,6 +7,7 @@
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/DateService.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HapticsService.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Runtime.h"
@@ -119,6 +120,7 @@ void DailyGoal::Celebrate(const std::string& today) {
   runtime().prefs().SetString(celebratedKey, today);
   celebration->SetActive(true);
   celebratingFor_ = 0;
+  runtime().haptics().Play(wp::Haptic::kGoal);
   runtime().log().Info("Daily goal met: " + Grouped(goal) + " steps!");
 }
 

@@ -12,10 +12,12 @@
 #include "Assets/Scripts/DistanceLabel.h"
 #include "Assets/Scripts/Explore.h"
 #include "Assets/Scripts/FriendCountdown.h"
+#include "Assets/Scripts/FriendTalk.h"
 #include "Assets/Scripts/GameLogic.h"
 #include "Assets/Scripts/HiddenPageNotice.h"
 #include "Assets/Scripts/HitBurst.h"
 #include "Assets/Scripts/LeafColorChanger.h"
+#include "Assets/Scripts/MascotLife.h"
 #include "Assets/Scripts/MascotMood.h"
 #include "Assets/Scripts/Milestones.h"
 #include "Assets/Scripts/NPC.h"
@@ -60,6 +62,8 @@ void RegisterGameClasses(wp::ClassRegistry& registry) {
   registry.Add(NPC::StaticClass());
   registry.Add(PlayerSkins::StaticClass());
   registry.Add(MascotMood::StaticClass());
+  registry.Add(MascotLife::StaticClass());
+  registry.Add(FriendTalk::StaticClass());
   registry.Add(LeafColorChanger::StaticClass());
   registry.Add(ChoiceMarks::StaticClass());
   registry.Add(AR_Camera::StaticClass());

@@ -26,9 +26,13 @@ const wp::ClassInfo& MascotMood::StaticClass() {
                                         .Field("content", &MascotMood::content)
                                         .Field("soSo", &MascotMood::soSo)
                                         .Field("sad", &MascotMood::sad)
+                                        .Field("contentBlink", &MascotMood::contentBlink)
+                                        .Field("soSoBlink", &MascotMood::soSoBlink)
+                                        .Field("sadBlink", &MascotMood::sadBlink)
                                         .Field("soSoBelow", &MascotMood::soSoBelow)
                                         .Field("sadBelow", &MascotMood::sadBelow)
                                         .Field("blendTime", &MascotMood::blendTime)
+                                        .Field("eyesShut", &MascotMood::eyesShut)
                                         .Build();
   return info;
 }
@@ -55,9 +59,14 @@ void MascotMood::Update() {
   }
   shownFace_ = wanted;
 
+  // A blink only shuts the eyes of the face shown: it never starts a cross-fade. A skin
+  // without its blink drawings keeps its eyes open.
+  const std::vector<wp::SpriteRef>& blinks = Blinks(mood);
+  const bool shut = eyesShut && skin >= 0 && static_cast<std::size_t>(skin) < blinks.size();
+  const wp::SpriteRef drawn = shut ? blinks[static_cast<std::size_t>(skin)] : wanted;
   // The body already wears the content face; the layer over it is only needed for another.
-  face->sprite = wanted;
-  face->gameObject().SetActive(wanted != nullptr && !Same(wanted, body->sprite));
+  face->sprite = drawn;
+  face->gameObject().SetActive(drawn != nullptr && !Same(drawn, body->sprite));
 
   if (blending_) {
     blendAge_ += runtime().deltaTime();
@@ -80,6 +89,12 @@ const std::vector<wp::SpriteRef>& MascotMood::Drawings(Mood mood) const {
   if (mood == Mood::kSad) return sad;
   if (mood == Mood::kSoSo) return soSo;
   return content;
+}
+
+const std::vector<wp::SpriteRef>& MascotMood::Blinks(Mood mood) const {
+  if (mood == Mood::kSad) return sadBlink;
+  if (mood == Mood::kSoSo) return soSoBlink;
+  return contentBlink;
 }
 
 }  // namespace game

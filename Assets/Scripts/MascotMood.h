@@ -27,9 +27,14 @@ class MascotMood final : public wp::Component {
   std::vector<wp::SpriteRef> content;  ///< the skin sprites, in the skins menu's order
   std::vector<wp::SpriteRef> soSo;     ///< the same skins with the so-so face
   std::vector<wp::SpriteRef> sad;      ///< and with the sad face
-  float soSoBelow = 200;               ///< Happyness below this is so-so
-  float sadBelow = 100;                ///< Happyness below this is sad
-  float blendTime = 0.5F;              ///< seconds of a cross-fade
+  /// The three faces with the eyes shut, by skin as above: what a blink shows.
+  std::vector<wp::SpriteRef> contentBlink;
+  std::vector<wp::SpriteRef> soSoBlink;
+  std::vector<wp::SpriteRef> sadBlink;
+  float soSoBelow = 200;   ///< Happyness below this is so-so
+  float sadBelow = 100;    ///< Happyness below this is sad
+  float blendTime = 0.5F;  ///< seconds of a cross-fade
+  bool eyesShut = false;   ///< a blink: the face shows its drawing with eyes shut
 
   /// The mood for a Happyness, by the two thresholds.
   [[nodiscard]] static Mood MoodFor(float happyness, float soSoBelow, float sadBelow);
@@ -40,6 +45,7 @@ class MascotMood final : public wp::Component {
   /// The index in `content` of the sprite the body shows; -1 when it is none of them.
   [[nodiscard]] int SkinShown() const;
   [[nodiscard]] const std::vector<wp::SpriteRef>& Drawings(Mood mood) const;
+  [[nodiscard]] const std::vector<wp::SpriteRef>& Blinks(Mood mood) const;
 
   int shownSkin_ = -1;
   wp::SpriteRef shownFace_;

@@ -47,8 +47,8 @@ class Milestones final : public wp::Component {
   wp::Ref<PlayerSkins> skins;         ///< the skin worn
   std::vector<wp::ObjectRef> badges;  ///< one Image each, in the album's order
   wp::Ref<wp::TextLabel> latest;      ///< the latest one earned, and when
-  wp::Color litColor{0.85F, 0.45F, 0.08F, 1};
-  wp::Color unlitColor{0.45F, 0.5F, 0.56F, 1};
+  wp::Color litColor{0.68F, 0.37F, 0.03F, 1};
+  wp::Color unlitColor{0.36F, 0.4F, 0.46F, 1};
 
   int trashCollected = 0;  ///< pieces tapped, ever
   int friendsMet = 0;      ///< greetings of the friend, ever

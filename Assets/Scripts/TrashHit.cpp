@@ -6,6 +6,7 @@
 #include "Assets/Scripts/TrashBehavior.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HapticsService.h"
 #include "engine/core/Runtime.h"
 #include "engine/widgets/TapPicker.h"
 #include "engine/widgets/UiLayout.h"
@@ -23,6 +24,7 @@ const wp::ClassInfo& TrashHit::StaticClass() {
 void TrashHit::OnTap() {
   const wp::Vec3 at = gameObject().position();
   runtime().Instantiate(burst, at, wp::Quat(1, 0, 0, 0));
+  runtime().haptics().Play(wp::Haptic::kHit);
 
   const std::optional<wp::Vec2> onScreen =
       wp::TapPicker(runtime(), wp::UiLayout::kScreenSize).Project(at);

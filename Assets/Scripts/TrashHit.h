@@ -5,8 +5,8 @@
 
 namespace game {
 
-/// Shows a hit on a piece of trash, beside the piece's own reward: a burst where the piece was
-/// and its recycling points floating up from there on the screen.
+/// Shows a hit on a piece of trash, beside the piece's own reward: a burst where the piece was,
+/// its recycling points floating up from there on the screen, and a tick in the hand.
 class TrashHit final : public wp::Component {
   WP_REFLECTED_CLASS()
  public:

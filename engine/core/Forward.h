@@ -24,6 +24,7 @@ class Runtime;
 class Scene;
 class SettingsObject;
 class SoundService;
+class HapticsService;
 class WallClock;
 struct ClassInfo;
 struct FieldInfo;

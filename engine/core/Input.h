@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -32,23 +33,35 @@ class Input {
   [[nodiscard]] int touchCount() const { return static_cast<int>(touches_.size()); }
   /// Touch i of the platform's list; an index outside it throws.
   [[nodiscard]] const Touch& GetTouch(int i) const;
+  /// How long the first touch has been down without straying past the slop from where it
+  /// began, in seconds; 0 with no touch. Set by the finger's rules (FingerRules), so a
+  /// component that wants a press and hold reads it; scripted raw touches hold nothing.
+  [[nodiscard]] double holdSeconds() const { return holdSeconds_; }
 
   // Fed by the platform (or the simulator) between frames.
   void SetAcceleration(Vec3 a) { acceleration_ = a; }
-  void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
+  /// Copies into room kept from the start: a frame with a finger down allocates nothing.
+  void SetTouches(std::span<const Touch> touches) {
+    touches_.assign(touches.begin(), touches.end());
+  }
+  void SetTouch(const Touch& touch) { SetTouches({&touch, 1}); }
+  void SetHoldSeconds(double seconds) { holdSeconds_ = seconds; }
   /// Keeps a reading for the next frame; the list is emptied after each frame.
   void AddAccelerationReading(AccelReading reading) { readings_.push_back(reading); }
   void ClearAccelerationReadings() { readings_.clear(); }
 
  private:
   Vec3 acceleration_{0, 0, -1};
-  std::vector<Touch> touches_;
+  std::vector<Touch> touches_ = Reserved<Touch>(kTouchesReserved);
+  double holdSeconds_ = 0;
   /// Reserved once: a frame of readings never allocates (a second of a fast sensor fits).
-  std::vector<AccelReading> readings_ = Reserved(kReadingsReserved);
+  std::vector<AccelReading> readings_ = Reserved<AccelReading>(kReadingsReserved);
 
   static constexpr std::size_t kReadingsReserved = 512;
-  static std::vector<AccelReading> Reserved(std::size_t n) {
-    std::vector<AccelReading> v;
+  static constexpr std::size_t kTouchesReserved = 10;  // every finger of two hands
+  template <typename T>
+  static std::vector<T> Reserved(std::size_t n) {
+    std::vector<T> v;
     v.reserve(n);
     return v;
   }

@@ -7,6 +7,7 @@
 #include "engine/core/CameraFeed.h"
 #include "engine/core/DateService.h"
 #include "engine/core/Errors.h"
+#include "engine/core/HapticsService.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Quoted.h"
 #include "engine/core/Routine.h"
@@ -47,7 +48,8 @@ Runtime::Runtime()
       date_(std::make_unique<LocalDateService>()),
       clock_(std::make_unique<SystemWallClock>()),
       cameras_(std::make_unique<BlankCameraService>()),
-      sound_(std::make_unique<SilentSoundService>()) {}
+      sound_(std::make_unique<SilentSoundService>()),
+      haptics_(std::make_unique<SilentHaptics>()) {}
 
 Runtime::~Runtime() {
   // Routines may hold handles into the scene; end them before the scene goes.
@@ -69,6 +71,9 @@ void Runtime::SetCameras(std::unique_ptr<CameraService> cameras) {
 }
 void Runtime::SetSound(std::unique_ptr<SoundService> sound) {
   sound_ = std::move(sound);
+}
+void Runtime::SetHaptics(std::unique_ptr<HapticsService> haptics) {
+  haptics_ = std::move(haptics);
 }
 void Runtime::SetAccelerometer(std::unique_ptr<AccelerometerSource> source) {
   accel_ = std::move(source);

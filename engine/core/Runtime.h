@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -63,6 +64,8 @@ class Runtime {
   void SetCameras(std::unique_ptr<CameraService> cameras);
   [[nodiscard]] SoundService& sound() { return *sound_; }
   void SetSound(std::unique_ptr<SoundService> sound);
+  [[nodiscard]] HapticsService& haptics() { return *haptics_; }
+  void SetHaptics(std::unique_ptr<HapticsService> haptics);
   /// Readings by time replace whatever the platform set on input() at each frame's start.
   void SetAccelerometer(std::unique_ptr<AccelerometerSource> source);
 
@@ -149,6 +152,13 @@ class Runtime {
     return std::any_cast<Ref<T>&>(slot);
   }
 
+  /// How the device is turned in the room (a gyroscope's or the browser's device orientation:
+  /// the turn from the room's axes to the device's, whose x is to the screen's right, y up the
+  /// screen and z out of it); none on a device that cannot tell, and in `sim`. The platform
+  /// sets it before each frame.
+  void SetDeviceTurn(std::optional<Quat> turn) { deviceTurn_ = turn; }
+  [[nodiscard]] std::optional<Quat> deviceTurn() const { return deviceTurn_; }
+
   /// A feed of the default camera, owned by the runtime and pulled once a frame. It runs only
   /// while it is wanted (RunCamera) and the game is not paused.
   CameraFeed& OpenCamera();
@@ -204,6 +214,7 @@ class Runtime {
   std::unique_ptr<WallClock> clock_;
   std::unique_ptr<CameraService> cameras_;
   std::unique_ptr<SoundService> sound_;
+  std::unique_ptr<HapticsService> haptics_;
   std::unique_ptr<AccelerometerSource> accel_;
   struct OpenFeed {
     std::unique_ptr<CameraFeed> feed;
@@ -213,6 +224,7 @@ class Runtime {
   /// Plays or stops a feed as its wish and the pause say.
   void Apply(OpenFeed& open);
   std::vector<OpenFeed> feeds_;
+  std::optional<Quat> deviceTurn_;
   std::vector<RunningRoutine> routines_;
   RoutineId nextRoutine_ = 1;
   std::vector<PendingRemoval> removals_;

@@ -58,6 +58,13 @@ std::string WallClock::LocalDay(std::int64_t moment) {
   return text.data();
 }
 
+int WallClock::LocalHour(std::int64_t moment) {
+  const auto time = static_cast<std::time_t>(moment);
+  std::tm local{};
+  localtime_r(&time, &local);
+  return local.tm_hour;
+}
+
 std::int64_t SystemWallClock::Now() const {
   return static_cast<std::int64_t>(std::time(nullptr));
 }

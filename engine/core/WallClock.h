@@ -20,6 +20,8 @@ class WallClock {
   [[nodiscard]] static std::optional<std::int64_t> ParseLocal(std::string_view text);
   /// The local calendar day of `moment`, "yyyyMMdd".
   [[nodiscard]] static std::string LocalDay(std::int64_t moment);
+  /// The local hour of `moment`, 0 to 23.
+  [[nodiscard]] static int LocalHour(std::int64_t moment);
 };
 
 /// The device's own clock.

@@ -12,6 +12,7 @@
 #include "engine/widgets/Camera.h"
 #include "engine/widgets/Collider.h"
 #include "engine/widgets/ScreenHull.h"
+#include "engine/widgets/SpriteRenderer.h"
 
 namespace wp {
 
@@ -91,13 +92,19 @@ ObjectRef TapPicker::PickWithinReach(Vec2 screenPoint) const {
 
 std::optional<float> TapPicker::OutlineDistance(const View& view, Vec2 screenPoint,
                                                 const Collider& collider) const {
-  const glm::mat4 toWorld = collider.gameObject().LocalToWorld();
-  const Vec3 half = glm::abs(collider.size) * 0.5F;
+  const GameObject& object = collider.gameObject();
+  const glm::mat4 toWorld = object.LocalToWorld();
+  // What the player sees is the drawn picture, flat in the object's plane, when there is one:
+  // the box's depth would reach further than the finger's reach.
+  const SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>().TryGetT();
+  const Vec3 center = sprite != nullptr ? Vec3(0) : collider.center;
+  const Vec3 half =
+      sprite != nullptr ? Vec3(glm::abs(sprite->size) * 0.5F, 0) : glm::abs(collider.size) * 0.5F;
   std::array<Vec2, ScreenHull::kPoints> corners{};
   for (std::size_t i = 0; i < corners.size(); ++i) {
     const Vec3 sign((i & 1U) != 0 ? 1 : -1, (i & 2U) != 0 ? 1 : -1, (i & 4U) != 0 ? 1 : -1);
     const std::optional<Vec2> onScreen =
-        ProjectIn(view, Vec3(toWorld * glm::vec4(collider.center + half * sign, 1)));
+        ProjectIn(view, Vec3(toWorld * glm::vec4(center + half * sign, 1)));
     if (!onScreen) return std::nullopt;
     corners[i] = *onScreen;
   }

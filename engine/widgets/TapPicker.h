@@ -23,8 +23,9 @@ struct Ray {
 /// at its object's world position and rotation, looking down its local -z with its local +y
 /// up, vertical fieldOfView, aspect from the screen size). The tap goes to the nearest live
 /// object whose Collider box, oriented and scaled with the object, the ray crosses. A fingertip
-/// is wider than a point: when the ray crosses no box, the tap goes to the box whose outline
-/// on the screen lies nearest, if that is within kReach.
+/// is wider than a point: when the ray crosses no box, the tap goes to the object whose outline
+/// on the screen lies nearest, if that is within kReach. The outline is what is drawn: the
+/// object's sprite, else its Collider box.
 class TapPicker {
  public:
   /// How far beside a box's outline a tap still hits it, as a part of the screen's width:
@@ -64,8 +65,8 @@ class TapPicker {
   [[nodiscard]] std::optional<Vec2> ProjectIn(const View& view, Vec3 world) const;
   [[nodiscard]] ObjectRef PickOnRay(Vec2 screenPoint) const;
   [[nodiscard]] ObjectRef PickWithinReach(Vec2 screenPoint) const;
-  /// How far a screen point lies from the outline of a collider's box; none when a corner of
-  /// the box is not in front of the camera.
+  /// How far a screen point lies from the drawn outline of a collider's object (its sprite,
+  /// else the box); none when a corner is not in front of the camera.
   [[nodiscard]] std::optional<float> OutlineDistance(const View& view, Vec2 screenPoint,
                                                      const Collider& collider) const;
 

@@ -20,7 +20,11 @@ TEST_P(SteadyDrawnFrame, IsDrawnWithoutAHeapAllocation) {
   Runtime& rt = session->runtime();
   OffscreenFrame frame(1080, 1920, app::AssetsRoot());  // as the benchmark draws
   frame.Draw(rt);                                       // makes the pictures and texts
-  frame.Draw(rt);
+  // Through a breath of the mascot's, which makes the picture of each of its heights.
+  for (int i = 0; i < 5 * 12; ++i) {
+    rt.Step(1.0 / 12.0);
+    if (frame.drawer().Prepare(rt)) frame.drawer().Paint();
+  }
   long most = 0;
   for (int i = 0; i < 3; ++i) {
     rt.Step(1.0 / 60.0);  // the game's frame may allocate; the drawing may not

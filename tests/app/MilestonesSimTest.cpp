@@ -70,7 +70,7 @@ TEST(MilestonesSim, ABigDayOnAStreakEarnsItsMilestonesOnceWithTheirDay) {
   EXPECT_EQ(first.lines.back()["watch"]["Milestones.latest.text"],
             "Latest: 3-day streak, 23 Dec 2026");
   EXPECT_EQ(first.lines.back()["watch"]["Milestones.badges[0].color"],
-            nlohmann::json::parse("[0.85, 0.45, 0.08, 1]"));
+            nlohmann::json::parse("[0.68, 0.37, 0.03, 1]"));
   const std::string days = "20261223,20261223,20261223,--------,--------,--------,--------";
   EXPECT_EQ(ReadStore(prefs)["MilestoneDays"], days);
 

@@ -206,7 +206,7 @@ TEST(ScreensDrawn, TheMascotsFaceFollowsItsHappinessAndNothingElseOfIt) {
   Drawn d(ScreenTour::Find("home"));
   auto* logic = d.rt().scene().FindObject("Game")->GetComponent<game::GameLogic>().TryGetT();
   logic->statReduceTime = 1e9F;
-  const GameObject& mascot = *d.rt().scene().FindObject("Stage/Mascot");
+  const GameObject& mascot = *d.rt().scene().FindObject("Stage/Mascot/Body");
   const sdl::WorldView view(*d.rt().scene().FindObject("MainCamera")->GetComponent<Camera>(),
                             UiLayout::kScreenSize);
   const Vec2 size = mascot.GetComponent<SpriteRenderer>()->size;

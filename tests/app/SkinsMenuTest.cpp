@@ -47,7 +47,7 @@ class SkinsMenuTest : public ::testing::Test {
 
 TEST_F(SkinsMenuTest, SkinButtonsPutTheirSkinOnTheMascotAndThePreview) {
   const char* const names[] = {"Summer", "Bow", "Jeans", "Cherry", "Fall"};
-  const wp::ObjectRef mascot = scene().FindObject("Stage/Mascot");
+  const wp::ObjectRef mascot = scene().FindObject("Stage/Mascot/Body");
   for (int i = 4; i >= 0; --i) {
     SCOPED_TRACE(names[i]);
     Press(std::string("Skins/") + names[i]);

@@ -1,12 +1,17 @@
 // The main scene's screens come to rest: once their glides and fades have converged within a
-// pixel, the frames after look the same and nothing is drawn.
+// pixel, the frames after look the same and nothing is drawn but the living mascot, in part.
 #include <gtest/gtest.h>
 
 #include "Assets/Scripts/Button_Functions.h"
 #include "Assets/Scripts/GameLogic.h"
+#include "Assets/Scripts/MascotLife.h"
 #include "app/Paths.h"
 #include "app/ScreenTour.h"
 #include "engine/platform/sdl/OffscreenFrame.h"
+#include "engine/platform/sdl/WorldView.h"
+#include "engine/widgets/Camera.h"
+#include "engine/widgets/SpriteRenderer.h"
+#include "engine/widgets/UiLayout.h"
 
 namespace wp::app {
 namespace {
@@ -15,12 +20,15 @@ namespace {
 /// painted only when it looks different.
 class StillScreenTest : public ::testing::Test {
  protected:
-  void Visit(const std::string& screen) {
+  /// `alive`: the mascot breathes and blinks, as in the game; else it is held still.
+  void Visit(const std::string& screen, bool alive = false) {
     session_ = ScreenTour::Visit(ScreenTour::Find(screen));
     // The stats drain every so often, which is a change on the screen: not now.
     rt().FindComponent<game::GameLogic>()->statReduceTime = 1e9F;
+    if (!alive) rt().FindComponent<game::MascotLife>()->rate = 0;
   }
   Runtime& rt() { return session_->runtime(); }
+  Ref<game::GameLogic> hub() { return rt().FindComponent<game::GameLogic>(); }
   /// How many of the next `frames` frames were painted.
   int PaintedOf(int frames) {
     int painted = 0;
@@ -34,6 +42,25 @@ class StillScreenTest : public ::testing::Test {
     return painted;
   }
 
+  /// The output pixels the mascot may reach at rest on its screen: its drawing, with room
+  /// above for a hop and a heart.
+  SDL_Rect MascotBox() {
+    const GameObject& mascot = *rt().scene().FindObject("Stage/Mascot");
+    const Vec2 size =
+        rt().scene().FindObject("Stage/Mascot/Body")->GetComponent<SpriteRenderer>()->size;
+    const sdl::WorldView view(*rt().scene().FindObject("MainCamera")->GetComponent<Camera>(),
+                              UiLayout::kScreenSize);
+    const auto at = [&](float x, float y) {
+      return Vec2(view.Project(mascot.LocalToWorld() * glm::vec4(x * size.x, y * size.y, 0, 1)));
+    };
+    const Vec2 lo = glm::min(at(-0.6F, 1.2F), at(0.6F, -0.55F));
+    const Vec2 hi = glm::max(at(-0.6F, 1.2F), at(0.6F, -0.55F));
+    const float scale = 270.0F / UiLayout::kScreenSize.x;
+    return SDL_Rect{static_cast<int>(lo.x * scale), static_cast<int>(lo.y * scale),
+                    static_cast<int>((hi.x - lo.x) * scale),
+                    static_cast<int>((hi.y - lo.y) * scale)};
+  }
+
   std::unique_ptr<GameSession> session_;
   sdl::OffscreenFrame frame_{270, 480, AssetsRoot()};
 };
@@ -42,6 +69,70 @@ TEST_F(StillScreenTest, AtRestTheHomeScreenIsNotDrawnAgain) {
   Visit("home");
   EXPECT_EQ(PaintedOf(1), 1);
   EXPECT_EQ(PaintedOf(180), 0);
+}
+
+TEST_F(StillScreenTest, AtRestTheHomeScreenRepaintsTheMascotAloneAtItsRate) {
+  Visit("home", true);
+  // A breath and a blink: the picture of each height is made, a frame painted whole for each.
+  (void)PaintedOf(4 * 60);
+  const SDL_Rect box = MascotBox();
+  int painted = 0;
+  for (int i = 0; i < 120; ++i) {
+    rt().Step(1.0 / 60.0);
+    if (!frame_.drawer().Prepare(rt())) continue;
+    frame_.drawer().Paint();
+    ++painted;
+    const SDL_Rect part = frame_.drawer().repainted();
+    SDL_Rect both{};
+    SDL_UnionRect(&part, &box, &both);
+    EXPECT_TRUE(SDL_RectEquals(&both, &box) == SDL_TRUE)
+        << "frame " << i << " repaints " << part.x << "," << part.y << " " << part.w << "x"
+        << part.h << ", beyond the mascot's " << box.x << "," << box.y << " " << box.w << "x"
+        << box.h;
+  }
+  EXPECT_GE(painted, 2) << "it breathes";
+  EXPECT_LE(painted, 25) << "at 10 frames a second at most";
+}
+
+TEST_F(StillScreenTest, TwoPicturesOfTheStillHomeTwoSecondsApartDifferInTheMascotsBoxAlone) {
+  Visit("home", true);
+  (void)PaintedOf(60);
+  const SDL_Rect box = MascotBox();
+  sdl::OffscreenFrame before{270, 480, AssetsRoot()};
+  before.Draw(rt());
+  (void)PaintedOf(120);
+  sdl::OffscreenFrame after{270, 480, AssetsRoot()};
+  after.Draw(rt());
+  int inside = 0;
+  int outside = 0;
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 270; ++x) {
+      const SDL_Color a = before.PixelAt(x, y);
+      const SDL_Color b = after.PixelAt(x, y);
+      if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
+      const SDL_Point p{x, y};
+      ++(SDL_PointInRect(&p, &box) == SDL_TRUE ? inside : outside);
+    }
+  }
+  EXPECT_GT(inside, 50) << "it breathed";
+  EXPECT_EQ(outside, 0);
+}
+
+TEST_F(StillScreenTest, AFrameRepaintedInPartIsTheFramePaintedWhole) {
+  Visit("home", true);
+  hub()->orange = 50;  // a number and a rise come and go among the mascot's frames
+  (void)PaintedOf(200);
+  sdl::OffscreenFrame whole{270, 480, AssetsRoot()};
+  whole.Draw(rt());
+  int differ = 0;
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 270; ++x) {
+      const SDL_Color a = frame_.PixelAt(x, y);
+      const SDL_Color b = whole.PixelAt(x, y);
+      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6) ++differ;
+    }
+  }
+  EXPECT_EQ(differ, 0);
 }
 
 TEST_F(StillScreenTest, AGlideToAnotherScreenIsDrawnUntilItComesToRest) {

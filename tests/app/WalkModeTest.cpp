@@ -52,7 +52,7 @@ class WalkModeTest : public ::testing::Test {
   /// `seconds` of frames, with `touch` (if any) on the screen in each.
   void Run(double seconds, const Touch* touch = nullptr) {
     for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-      if (touch != nullptr) rt().input().SetTouches({*touch});
+      if (touch != nullptr) rt().input().SetTouch(*touch);
       rt().Step(kFrame);
       rt().input().SetTouches({});
     }

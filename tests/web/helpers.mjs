@@ -222,25 +222,30 @@ export function countDrawCalls() {
 
 export const drawCalls = (page) => page.evaluate(() => window.wanderpetDrawCalls);
 
-/** Waits until the page has drawn `quietFrames` animation frames (two seconds' worth) without
- * a draw call; the calls drawn before that, or an error when that never comes within timeoutMs. */
+/** The most frames of `kQuietFrames` that a screen at rest draws: the mascot's breath and
+ * blinks, a few frames a second, and nothing else. */
+export const kRestingFrames = kQuietFrames / 10;
+
+/** Waits until the page's last `quietFrames` animation frames (two seconds' worth) have come to
+ * rest: at most a tenth of them with a draw call (the mascot's own frames); the calls drawn
+ * before that, or an error when that never comes within timeoutMs. */
 export async function drawingStops(page, quietFrames = kQuietFrames, timeoutMs = kPatienceMs) {
   const started = await drawCalls(page);
   const ended = await page.evaluate((quiet, timeout) => new Promise((resolve, reject) => {
     const began = performance.now();
     let last = window.wanderpetDrawCalls;
-    let still = 0;
+    const drew = [];  // one flag a frame, the latest last
     const frame = () => {
       const now = window.wanderpetDrawCalls;
-      if (now !== last) {
-        last = now;
-        still = 0;
-      } else if (++still >= quiet) {
+      drew.push(now !== last);
+      last = now;
+      if (drew.length > quiet) drew.shift();
+      if (drew.length === quiet && drew.filter(Boolean).length <= quiet / 10) {
         resolve(now);
         return;
       }
       if (performance.now() - began > timeout) {
-        reject(new Error(`${now} draw calls and never ${quiet} frames without one`));
+        reject(new Error(`${now} draw calls and never ${quiet} frames at rest`));
         return;
       }
       requestAnimationFrame(frame);

@@ -2,6 +2,8 @@
 // first load sends over the wire, the first frame, the CPU time a frame costs on a still and on a
 // moving screen, and the JS heap churn on each screen. The figures of docs/performance.md.
 // Usage: node measure.mjs [BUILD_FOLDER] [SECONDS]; needs the desktop build's window probe (build/).
+// CPU_SLOWDOWN=4 runs the page on a CPU slowed that many times (chromium's throttling), as a
+// phone's is beside this machine's.
 //
 // Frame cost: CDP Performance.getMetrics, TaskDuration (the renderer's main thread busy) over
 // the window, divided by the animation frames the page ran (a requestAnimationFrame counter).
@@ -52,6 +54,9 @@ try {
   const cdp = await page.createCDPSession();
   await cdp.send('Network.enable');
   await cdp.send('Performance.enable', {timeDomain: 'threadTicks'});
+  if (process.env.CPU_SLOWDOWN) {
+    await cdp.send('Emulation.setCPUThrottlingRate', {rate: Number(process.env.CPU_SLOWDOWN)});
+  }
   page.on('console', (m) => lines.push(m.text()));
   let wire = 0;
   cdp.on('Network.loadingFinished', (e) => (wire += e.encodedDataLength));

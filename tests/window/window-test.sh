@@ -11,7 +11,12 @@
 # walk-mode (walk mode from the steps card ignores a click and ends by a held press), sigterm,
 # sigint and sighup (the signal saves the store and ends the game cleanly), resize (a landscape
 # window keeps the portrait screen letterboxed), camera (the camera starts with the camera view
-# and stops, its threads gone, when the screen goes home).
+# and stops, its threads gone, when the screen goes home), pet (a click on the mascot shows its
+# heart), vertical (drags of 60 px up or down
+# with 2-10 px sideways never page), nav-swipe (a 60 px sideways drag that starts on a navigation
+# button pages), arrow (">" from Steps goes to Clean up, the page on its right), ar-slide (a
+# piece of trash tapped and slid 30 px is collected and the screen stays on AR), ar-miss (a tap
+# 41 px off a piece's outline misses it).
 set -euo pipefail
 
 case_name=$1
@@ -25,7 +30,10 @@ harness_start
 
 splash=Button_Functions.SplashscreenExit.activeInHierarchy
 start_game "$wanderpet" --watch GameLogic.gameState,GameLogic.Steps,GameLogic.arToggle,$splash \
-  --watch Button_Functions.infoScreen.active,WalkKeyHint.hint.active,WalkMode.active
+  --watch Button_Functions.infoScreen.active,WalkKeyHint.hint.active,WalkMode.active \
+  --watch MascotLife.heart.active \
+  --watch GameLogic.RPoints,TrashPiece[0].position,TrashPiece[0].rotation \
+  --watch TrashPiece[0].localScale
 
 # A press on a UI object that drifts DX DY window pixels in three moves before its release.
 drift_on() {  # PATH DX DY
@@ -36,6 +44,42 @@ drift_on() {  # PATH DX DY
     xdotool mousemove --window "$window" $((px + $2 * i / 3)) $((py + $3 * i / 3))
   done
   xdotool mouseup 1
+}
+
+# A click at the window pixel whose logical x is X or just above, never below.
+click_right_of() {  # logical X Y
+  read -r px py < <(awk -v x="$1" -v y="$2" -v w="$win_w" -v h="$win_h" 'BEGIN {
+    s = w / 1080 < h / 1920 ? w / 1080 : h / 1920
+    x = int(x) < x ? int(x) + 1 : x
+    wx = (w - 1080 * s) / 2 + x * s
+    printf "%d %d\n", int(wx) < wx ? int(wx) + 1 : wx, (h - 1920 * s) / 2 + y * s }')
+  xdotool mousemove --window "$window" "$px" "$py" click 1
+}
+# A press at logical LX0 LY0 dragged in three moves to LX1 LY1, released there.
+drag() {  # LX0 LY0 LX1 LY1
+  read -r px py < <(to_window "$1" "$2")
+  read -r qx qy < <(to_window "$3" "$4")
+  xdotool mousemove --window "$window" "$px" "$py" mousedown 1
+  for i in 1 2 3; do
+    xdotool mousemove --window "$window" $((px + (qx - px) * i / 3)) $((py + (qy - py) * i / 3))
+  done
+  xdotool mouseup 1
+}
+# No page was turned since the mark FROM: no new screen was logged after it, but ALLOWED.
+stayed() {  # FROM [ALLOWED]
+  ! tail -n +$(($1 + 1)) "$work/err" | grep -E '^info: watch: GameLogic.gameState = ' |
+    grep -vqx "info: watch: GameLogic.gameState = ${2:-none}"
+}
+# On the AR screen with the camera view on, until a piece of trash has spawned: its logical
+# centre, or with D the point D px right of its outline, as "X Y".
+first_piece() {  # [D]
+  click_on UI/Nav/ARButton
+  wait_for '^info: watch: GameLogic.gameState = 2$'
+  click_on UI/ARScreen/ARStart
+  wait_for '^info: watch: TrashPiece\[0\].localScale = \['
+  sleep 0.3  # faded in, and turned as it stays
+  "$probe" piece "$(last_watch 'TrashPiece\[0\].position')" \
+    "$(last_watch 'TrashPiece\[0\].rotation')" "$(last_watch 'TrashPiece\[0\].localScale')" "$@"
 }
 
 # Past the splash to the home screen.
@@ -158,6 +202,12 @@ case $case_name in
     grep -Eq "\"DailySteps\": *$steps\b" "$work/prefs.json" ||
       fail "the store was not saved with $steps steps: $(cat "$work/prefs.json")"
     ;;
+  pet)
+    click_on Stage/Mascot/Body
+    wait_for '^info: watch: MascotLife.heart.active = true$'
+    wait_for '^info: watch: MascotLife.heart.active = false$'
+    [ "$(last_watch GameLogic.gameState)" = 0 ] || fail "the tap on the pet paged"
+    ;;
   resize)
     timeout "$patience" xdotool windowsize --sync "$window" 800 600 ||
       fail "the window did not take 800x600 within ${patience} s"
@@ -178,6 +228,52 @@ case $case_name in
     # And a click still lands where the screen is drawn.
     click_on UI/Nav/StepsButton
     wait_for '^info: watch: GameLogic.gameState = 1$'
+    ;;
+  vertical)
+    click_on UI/Nav/StepsButton
+    wait_for '^info: watch: GameLogic.gameState = 1$'
+    from=$(mark)
+    # Over the world between the walk card and the goal card, clear of their buttons.
+    drag 150 1100 152 1160
+    drag 900 1200 895 1140
+    drag 540 1150 550 1210
+    # The info button is pressed after the drags have been seen, one change a frame, in order.
+    click_on UI/Menu/InfoButton
+    wait_for '^info: watch: Button_Functions.infoScreen.active = true$' "$from"
+    stayed "$from" 4 || fail "a vertical drag paged"  # 4: the info screen
+    ;;
+  nav-swipe)
+    click_on UI/Nav/StepsButton
+    wait_for '^info: watch: GameLogic.gameState = 1$'
+    read -r lx ly < <("$probe" point UI/Nav/StepsButton)
+    drag "$lx" "$ly" $((${lx%.*} + 60)) "$ly"
+    # A rightward swipe from Steps shows Clean up; a press would have stayed on Steps.
+    wait_for '^info: watch: GameLogic.gameState = 2$'
+    ;;
+  arrow)
+    click_on UI/Nav/StepsButton
+    wait_for '^info: watch: GameLogic.gameState = 1$'
+    click_on UI/Nav/NextPageButton
+    wait_for '^info: watch: GameLogic.gameState = 2$'
+    ;;
+  ar-slide)
+    read -r lx ly < <(first_piece)
+    from=$(mark)
+    drag "$lx" "$ly" "$(awk -v x="$lx" 'BEGIN { print x + 30 }')" "$ly"
+    wait_for '^info: watch: GameLogic.RPoints = 10$' "$from"
+    # The view's button, pressed after the slide's end has been seen, turns the view off.
+    click_on UI/ARScreen/ARStart
+    wait_for '^info: watch: GameLogic.arToggle = false$' "$from"
+    stayed "$from" || fail "the slide that collected a piece paged"
+    ;;
+  ar-miss)
+    read -r lx ly < <(first_piece 41)
+    from=$(mark)
+    click_right_of "$lx" "$ly"
+    click_on UI/ARScreen/ARStart
+    wait_for '^info: watch: GameLogic.arToggle = false$' "$from"
+    ! tail -n +$((from + 1)) "$work/err" | grep -Eq '^info: watch: GameLogic.RPoints = ' ||
+      fail "a tap 41 px off the piece's outline collected it"
     ;;
   *)
     fail "unknown case"

@@ -4,6 +4,8 @@ import globals from 'globals';
 
 export default [
   js.configs.recommended,
+  // A catch that only says what it does without the error is the common case in the page's glue.
+  {rules: {'no-unused-vars': ['error', {caughtErrors: 'none'}]}},
   {
     // The halves of engine/platform/web in the page: emscripten's library files, whose functions
     // are copied into the page's script one by one, beside what emscripten itself defines.
@@ -29,6 +31,6 @@ export default [
   {
     // Functions the browser tests hand to the page run there, with the game's globals.
     files: ['tests/web/**/*.mjs'],
-    languageOptions: {globals: {...globals.browser, Module: 'readonly', wpBuild: 'readonly'}},
+    languageOptions: {globals: {...globals.browser, Module: 'readonly', wpBuild: 'readonly', axe: 'readonly'}},
   },
 ];

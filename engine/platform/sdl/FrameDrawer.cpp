@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/FrameDrawer.h"
 
+#include <functional>
+#include <string_view>
 #include <utility>
 
 #include "engine/widgets/UiLayout.h"
@@ -16,6 +18,13 @@ FrameDrawer::FrameDrawer(SDL_Renderer* renderer, std::filesystem::path assets, s
   SDL_RenderSetLogicalSize(renderer_, static_cast<int>(UiLayout::kScreenSize.x),
                            static_cast<int>(UiLayout::kScreenSize.y));
   paintedUi_.reserve(1024);
+  SDL_RendererInfo info{};
+  outputKeeps_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
+                 std::string_view(info.name) == "software";
+}
+
+FrameDrawer::~FrameDrawer() {
+  if (kept_ != nullptr) SDL_DestroyTexture(kept_);
 }
 
 void FrameDrawer::Draw(Runtime& runtime) {
@@ -42,6 +51,8 @@ bool FrameDrawer::Prepare(Runtime& runtime) {
     world_.Skip();
   }
   feeds_.MarkUnshown();
+  partial_ = false;
+  changed_ = true;
   if (!painted_) return true;
   const Look now = LookNow();
   const Look& then = *painted_;
@@ -51,17 +62,54 @@ bool FrameDrawer::Prepare(Runtime& runtime) {
       now.grid.scale == then.grid.scale && a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
   // Anything made since was made to be drawn.
   const bool nothingMade = now.pictures == then.pictures && now.texts == then.texts;
-  return !(sameOutput && nothingMade && ui_.commands() == paintedUi_ &&
-           world_.LooksAsPresented(grid_));
+  const bool changed = !(sameOutput && nothingMade && ui_.commands() == paintedUi_ &&
+                         world_.LooksAsPresented(grid_));
+  // A picture made may take the place of one released, under the same address: only a frame
+  // with nothing new in it can tell what changed.
+  if (changed && sameOutput && nothingMade) partial_ = FindRegion();
+  changed_ = changed;
+  return changed;
+}
+
+bool FrameDrawer::FindRegion() {
+  if (worldShown_ != paintedWorldShown_ || world_.live()) return false;
+  region_.Clear();
+  region_.AddChanges(ui_.commands(), paintedUi_, std::equal_to<>(), [](const UiPass::Command& c) {
+    return SDL_Rect{c.pixels.x - 1, c.pixels.y - 1, c.pixels.w + 2, c.pixels.h + 2};
+  });
+  if (worldShown_) world_.AddChanges(region_, grid_);
+  SDL_Rect part{};
+  if (SDL_IntersectRect(&region_.bounds(), &grid_.screen, &part) == SDL_FALSE) return false;
+  // Past a third of the screen, painting it whole costs about the same.
+  const auto area = [](const SDL_Rect& r) { return static_cast<std::int64_t>(r.w) * r.h; };
+  if (area(part) * 3 > area(grid_.screen)) return false;
+  region_.Clear();
+  region_.Add(part);
+  return true;
 }
 
 void FrameDrawer::Paint() {
-  // The letterbox bars; the world's background then fills the logical screen.
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (worldShown_) world_.Draw(grid_);
-  ui_.Draw(grid_);
+  // A frame repainted in part needs the whole of the one before it kept; so does the first
+  // whole frame after such a run (a number that changed), so that the run can go on after it,
+  // and the same frame painted again. Going back and forth between the two ways costs SDL's
+  // software renderer a new blit map for every picture.
+  const bool kept = partial_ || lastPartial_;
+  outputPart_.reset();
+  grid_.clip = partial_ && keptCurrent_ ? region_.bounds() : SDL_Rect{0, 0, 0, 0};
+  if (!kept || !PaintKept()) {
+    grid_.clip = SDL_Rect{0, 0, 0, 0};
+    keptCurrent_ = false;
+    // The letterbox bars; the world's background then fills the logical screen.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (worldShown_) world_.Draw(grid_);
+    ui_.Draw(grid_);
+  }
+  repainted_ = grid_.clip.w > 0 ? grid_.clip : grid_.screen;
+  grid_.clip = SDL_Rect{0, 0, 0, 0};
+  lastPartial_ = partial_ || (lastPartial_ && !changed_);
+  paintedWorldShown_ = worldShown_;
   painted_ = LookNow();
   paintedUi_ = ui_.commands();
   world_.Presented();
@@ -70,6 +118,57 @@ void FrameDrawer::Paint() {
   images_.EndFrame();
   texts_.EndFrame();
   feeds_.EndFrame();
+}
+
+bool FrameDrawer::PaintKept() {
+  const SDL_Rect& size = grid_.screen;
+  int w = 0;
+  int h = 0;
+  if (kept_ != nullptr) SDL_QueryTexture(kept_, nullptr, nullptr, &w, &h);
+  if (kept_ == nullptr || w != size.w || h != size.h) {
+    if (kept_ != nullptr) SDL_DestroyTexture(kept_);
+    kept_ = SDL_CreateTexture(renderer_, ImageCache::kPixelFormat, SDL_TEXTUREACCESS_TARGET, size.w,
+                              size.h);
+    keptCurrent_ = false;
+    if (kept_ == nullptr) return false;
+    SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+  }
+  if (!keptCurrent_) grid_.clip = SDL_Rect{0, 0, 0, 0};
+  SDL_SetRenderTarget(renderer_, kept_);
+  grid_.ApplyTo(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderFillRect(renderer_, nullptr);  // within the clip
+  if (worldShown_) world_.DrawInPlace(grid_);
+  ui_.Draw(grid_);
+  SDL_SetRenderTarget(renderer_, nullptr);
+
+  keptCurrent_ = true;
+  if (outputKeeps_ && grid_.clip.w > 0) {
+    const SDL_FRect part = grid_.Logical(grid_.clip);
+    SDL_RenderCopyF(renderer_, kept_, &grid_.clip, &part);
+    // Where that lands on the output: past the letterbox, a pixel more each way for rounding.
+    SDL_Rect view{};
+    float scaleX = 1;
+    float scaleY = 1;
+    SDL_RenderGetViewport(renderer_, &view);
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    const int left = static_cast<int>(static_cast<float>(view.x) * scaleX);
+    const int top = static_cast<int>(static_cast<float>(view.y) * scaleY);
+    const SDL_Rect& c = grid_.clip;
+    SDL_Rect output{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(renderer_, &output.w, &output.h);
+    const SDL_Rect wanted{left + c.x - 1, top + c.y - 1, c.w + 2, c.h + 2};
+    SDL_Rect shown{};
+    if (SDL_IntersectRect(&wanted, &output, &shown) == SDL_TRUE) outputPart_ = shown;
+    return true;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const SDL_FRect rect = grid_.Logical(grid_.screen);
+  SDL_RenderCopyF(renderer_, kept_, nullptr, &rect);
+  return true;
 }
 
 }  // namespace wp::sdl

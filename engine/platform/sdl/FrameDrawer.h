@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/sdl/FeedTextures.h"
 #include "engine/platform/sdl/ImageCache.h"
+#include "engine/platform/sdl/RedrawRegion.h"
 #include "engine/platform/sdl/TextCache.h"
 #include "engine/platform/sdl/UiPass.h"
 #include "engine/platform/sdl/WorldPass.h"
@@ -34,6 +35,12 @@ namespace wp::sdl {
 /// colours on the same whole pixels (a world quad's corners within half a pixel), no new image
 /// in a camera feed, the same output size. A caller that presents only changed frames spends
 /// nothing on a still screen.
+///
+/// A frame that differs from the one on the screen only in a small part (the mascot
+/// breathing) repaints that part alone: the frame is kept in a texture of its own, the part
+/// that changed (RedrawRegion) is drawn again on it, cut to that part, and copied to the
+/// output: that part alone where the output keeps its pixels from one frame to the next (SDL's
+/// software renderer), else the whole. Other frames are painted straight onto the output.
 class FrameDrawer {
  public:
   static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -44,6 +51,7 @@ class FrameDrawer {
               std::string fontFile = kDefaultFont);
   FrameDrawer(const FrameDrawer&) = delete;
   FrameDrawer& operator=(const FrameDrawer&) = delete;
+  ~FrameDrawer();
 
   /// Prepare, then Paint.
   void Draw(Runtime& runtime);
@@ -52,6 +60,13 @@ class FrameDrawer {
   bool Prepare(Runtime& runtime);
   /// Paints what Prepare found.
   void Paint();
+
+  /// What the frame last painted repainted: the output pixels of the logical screen that
+  /// changed, or all of it.
+  [[nodiscard]] const SDL_Rect& repainted() const { return repainted_; }
+  /// The output's pixels that the frame last painted changed, when it left the others as they
+  /// were; none when it painted the whole output.
+  [[nodiscard]] const std::optional<SDL_Rect>& outputPart() const { return outputPart_; }
 
   /// Pictures and texts made so far (a steady frame makes none), for checks and benchmarks.
   [[nodiscard]] std::uint64_t madePictures() const { return images_.made(); }
@@ -65,10 +80,27 @@ class FrameDrawer {
     std::uint64_t texts = 0;
   };
   [[nodiscard]] Look LookNow() const;
+  /// Whether the frame found differs from the one painted in a small enough part to repaint
+  /// that part alone, in `region_`.
+  [[nodiscard]] bool FindRegion();
+  /// Paints the frame on the frame's own texture, within `grid_.clip` when it is set, and
+  /// copies it to the output; false when there is no such texture.
+  bool PaintKept();
 
   SDL_Renderer* renderer_;
   PixelGrid grid_;
   bool worldShown_ = false;
+  bool paintedWorldShown_ = false;
+  RedrawRegion region_;
+  bool partial_ = false;      ///< the frame found is repainted in `region_` alone
+  bool lastPartial_ = false;  ///< the frames painted last were, or the same frame again
+  bool changed_ = true;       ///< the frame found differs from the one painted
+  /// The frame last painted, at output size, when it was painted there.
+  SDL_Texture* kept_ = nullptr;
+  bool keptCurrent_ = false;
+  SDL_Rect repainted_{0, 0, 0, 0};
+  bool outputKeeps_ = false;  ///< the output keeps its pixels from one frame to the next
+  std::optional<SDL_Rect> outputPart_;
   std::optional<Look> painted_;
   std::vector<UiPass::Command> paintedUi_;
   ImageCache images_;

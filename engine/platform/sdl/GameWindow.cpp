@@ -90,9 +90,12 @@ void GameWindow::SetIcon(const std::filesystem::path& icon) const {
   SDL_FreeSurface(image);
 }
 
-void GameWindow::BeginFrame() const {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+void GameWindow::Present(const std::optional<SDL_Rect>& part) const {
+  if (part) {
+    SDL_RenderFlush(renderer_);
+    if (SDL_UpdateWindowSurfaceRects(window_, &*part, 1) == 0) return;
+  }
+  SDL_RenderPresent(renderer_);
 }
 
 std::optional<std::string> GameWindow::SaveScreenshot(const std::filesystem::path& file) const {

@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include "engine/platform/sdl/Screen.h"
+
 namespace wp::sdl {
 
 /// The game cannot open its window: no display, or SDL refused.
@@ -18,7 +20,7 @@ class NoDisplayError : public std::runtime_error {
 /// The game's window: portrait, the logical 1080 × 1920 screen scaled to fit and letterboxed,
 /// resizable, titled "Wanderpet" with the mascot as its icon, sized to fit the desktop. It
 /// draws with an accelerated renderer when there is one, the software renderer otherwise.
-class GameWindow {
+class GameWindow final : public Screen {
  public:
   static constexpr int kLogicalWidth = 1080;
   static constexpr int kLogicalHeight = 1920;
@@ -28,20 +30,22 @@ class GameWindow {
   GameWindow(const std::filesystem::path& icon);
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
-  ~GameWindow();
+  ~GameWindow() override;
 
   [[nodiscard]] SDL_Window* window() const { return window_; }
-  [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
+  [[nodiscard]] SDL_Renderer* renderer() const override { return renderer_; }
   [[nodiscard]] Uint32 windowId() const { return SDL_GetWindowID(window_); }
   /// What the renderer is called ("opengl", "software", ...).
   [[nodiscard]] std::string rendererName() const;
 
-  /// Clears the whole window, the letterbox bars included, before the frame is drawn.
-  void BeginFrame() const;
-  void Present() const { SDL_RenderPresent(renderer_); }
+  /// Shows what was drawn. `part`: only those window pixels changed, and the renderer keeps
+  /// the others on the window (SDL's software renderer does, FrameDrawer::outputPart), so they
+  /// alone are sent.
+  void Present(const std::optional<SDL_Rect>& part) const override;
   /// Writes the window as it is drawn now, letterbox bars included, as PNG; the error when it
   /// could not.
-  [[nodiscard]] std::optional<std::string> SaveScreenshot(const std::filesystem::path& file) const;
+  [[nodiscard]] std::optional<std::string> SaveScreenshot(
+      const std::filesystem::path& file) const override;
 
  private:
   void SetIcon(const std::filesystem::path& icon) const;

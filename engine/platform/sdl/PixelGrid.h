@@ -12,6 +12,8 @@ namespace wp::sdl {
 struct PixelGrid {
   float scale = 1;
   SDL_Rect screen{0, 0, 0, 0};  ///< the logical screen's pixels
+  /// The pixels being repainted, when only part of the frame is: drawing outside is cut off.
+  SDL_Rect clip{0, 0, 0, 0};
 
   [[nodiscard]] SDL_Rect Snap(float x, float y, float w, float h) const {
     const int left = static_cast<int>(std::lround(x * scale));
@@ -19,6 +21,18 @@ struct PixelGrid {
     const int right = static_cast<int>(std::lround((x + w) * scale));
     const int bottom = static_cast<int>(std::lround((y + h) * scale));
     return SDL_Rect{left, top, right - left, bottom - top};
+  }
+  /// Whether `pixels` lie wholly outside the clip, when there is one: nothing of them to draw.
+  [[nodiscard]] bool Outside(const SDL_Rect& pixels) const {
+    return clip.w > 0 && clip.h > 0 && SDL_HasIntersection(&pixels, &clip) == SDL_FALSE;
+  }
+  /// Sets the renderer's current target (a texture at output size) to draw in logical units
+  /// on these pixels, within `clip` when there is one.
+  void ApplyTo(SDL_Renderer* renderer) const {
+    // SDL scales a clip rectangle by the scale set at the time: set in pixels, at scale 1.
+    SDL_RenderSetScale(renderer, 1, 1);
+    SDL_RenderSetClipRect(renderer, clip.w > 0 && clip.h > 0 ? &clip : nullptr);
+    SDL_RenderSetScale(renderer, scale, scale);
   }
   [[nodiscard]] SDL_FRect Logical(const SDL_Rect& r) const {
     constexpr float kInside = 0.01F;  // within the pixel, clear of rounding

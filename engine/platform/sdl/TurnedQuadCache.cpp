@@ -82,8 +82,8 @@ void TurnedQuadCache::Draw(const void* key, const WorldView& view, const glm::ma
     painter_->Draw(view, toWorld, size, corners, texture, solid, false, grid.scale,
                    Vec2(static_cast<float>(seen.x), static_cast<float>(seen.y)));
     SDL_SetRenderTarget(renderer_, previous);
-    // Back on a texture (the world's), whose drawing is scaled to output pixels as well.
-    if (previous != nullptr) SDL_RenderSetScale(renderer_, grid.scale, grid.scale);
+    // Back on a texture (the world's, the frame's), drawn on in output pixels as well.
+    if (previous != nullptr) grid.ApplyTo(renderer_);
     e.box = seen;
     e.source = texture;
     e.colour = solid;

@@ -103,6 +103,7 @@ void UiPass::Text(const std::string& text, const TextStyle& style, const ScreenR
 
 void UiPass::Draw(const PixelGrid& grid) {
   for (const Command& c : commands_) {
+    if (grid.Outside(c.pixels)) continue;
     switch (c.kind) {
       case Command::Kind::kFill:
         painter_.Fill(grid, c.pixels, c.colour, c.owner);

@@ -15,6 +15,19 @@ SDL_Rect SnapQuad(const PixelGrid& grid, const QuadPainter::Corners& c) {
   return grid.Snap(c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y);
 }
 
+/// The output pixels a quad's corners may touch: a pixel more each way for the edge a turned
+/// quad blends, and for rounding.
+SDL_Rect Around(const PixelGrid& grid, const QuadPainter::Corners& corners) {
+  Vec2 lo(corners[0]);
+  Vec2 hi(corners[0]);
+  for (const Vec3& c : corners) {
+    lo = glm::min(lo, Vec2(c));
+    hi = glm::max(hi, Vec2(c));
+  }
+  const SDL_Rect r = grid.Snap(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+  return SDL_Rect{r.x - 1, r.y - 1, r.w + 2, r.h + 2};
+}
+
 }  // namespace
 
 WorldPass::~WorldPass() {
@@ -128,7 +141,9 @@ void WorldPass::FoldVeil() {
   items_[last].widget = nullptr;
   // A quad between takes the veil as a tint: white becomes what white shows through it.
   const auto through = [&](Uint8 colour) {
-    return Channel((255.0F - static_cast<float>(veil->a) * (255.0F - colour) / 255.0F) / 255.0F);
+    return Channel(
+        (255.0F - static_cast<float>(veil->a) * (255.0F - static_cast<float>(colour)) / 255.0F) /
+        255.0F);
   };
   const SDL_Color tint{through(veil->r), through(veil->g), through(veil->b), 255};
   for (std::size_t i = first_ + 1; i < last; ++i) {
@@ -238,6 +253,21 @@ void WorldPass::Draw(const PixelGrid& grid) {
   SDL_RenderCopyF(renderer_, target_, nullptr, &rect);
 }
 
+void WorldPass::DrawInPlace(const PixelGrid& grid) {
+  if (camera_ == nullptr) return;
+  DrawItems(WorldView(*camera_, screen_), grid, first_, fill_);
+}
+
+void WorldPass::AddChanges(RedrawRegion& region, const PixelGrid& grid) const {
+  const float halfPixel = 0.5F / grid.scale;
+  region.AddChanges(
+      keys_, presentedKeys_, [&](const Key& a, const Key& b) { return a.Near(b, halfPixel); },
+      [&](const Key& k) {
+        // The background has no corners: it is everywhere.
+        return k.corners == QuadPainter::Corners{} ? grid.screen : Around(grid, k.corners);
+      });
+}
+
 bool WorldPass::MakeTarget(const PixelGrid& grid) {
   if (target_ != nullptr && targetSize_.w == grid.screen.w && targetSize_.h == grid.screen.h) {
     return true;
@@ -254,7 +284,10 @@ void WorldPass::DrawItems(const WorldView& view, const PixelGrid& grid, std::siz
                           SDL_Color background) {
   if (background.a != 0) pictures_.Fill(grid, grid.screen, background);
   for (std::size_t i = first; i < items_.size(); ++i) {
-    if (items_[i].widget != nullptr) DrawItem(view, items_[i], grid);
+    const Item& item = items_[i];
+    if (item.widget != nullptr && !grid.Outside(Around(grid, item.corners))) {
+      DrawItem(view, item, grid);
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/platform/sdl/PicturePainter.h"
 #include "engine/platform/sdl/PixelGrid.h"
 #include "engine/platform/sdl/QuadPainter.h"
+#include "engine/platform/sdl/RedrawRegion.h"
 #include "engine/platform/sdl/TurnedQuadCache.h"
 #include "engine/platform/sdl/WorldView.h"
 #include "engine/widgets/Camera.h"
@@ -39,6 +40,13 @@ class WorldPass {
   void Skip();
   /// Draws what Prepare found.
   void Draw(const PixelGrid& grid);
+  /// Draws what Prepare found on the current target, within the grid's clip, with no copy of
+  /// a world kept from before: a frame repainted in part.
+  void DrawInPlace(const PixelGrid& grid);
+  /// Adds to `region` where what Prepare found differs from the frame last presented.
+  void AddChanges(RedrawRegion& region, const PixelGrid& grid) const;
+  /// A feed shows: the world changes with each of its images.
+  [[nodiscard]] bool live() const { return live_; }
   /// Whether what Prepare found looks as the frame last presented did: the same pictures and
   /// colours, no corner moved by more than half an output pixel, no new image in a feed.
   [[nodiscard]] bool LooksAsPresented(const PixelGrid& grid) const;

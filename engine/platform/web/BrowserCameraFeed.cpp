@@ -12,6 +12,7 @@ int wp_camera_state();
 // The size of a frame that came since the last call (0 when none has).
 int wp_camera_new_frame(int* size);
 void wp_camera_write_into_bound_texture();
+void wp_camera_forget_failure();
 }
 
 namespace wp {
@@ -46,6 +47,21 @@ void BrowserCameraFeed::Pull() {
   image.height = size[1];
   image.source = &video_;
   ++image.serial;
+}
+
+void BrowserCameraFeed::Stop() {
+  playing_ = false;
+  wp_camera_stop();
+}
+
+CameraPicture BrowserCameraFeed::picture() const {
+  return reportedFailure_ ? CameraPicture::kStandIn : CameraPicture::kCamera;
+}
+
+void BrowserCameraFeed::TryAgain() {
+  if (!reportedFailure_) return;
+  reportedFailure_ = false;
+  wp_camera_forget_failure();
 }
 
 void BrowserCameraFeed::PullTestPattern() {

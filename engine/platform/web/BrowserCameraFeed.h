@@ -23,7 +23,13 @@ class BrowserCameraFeed final : public CameraFeed {
 
   /// Sets the feed running; the camera itself waits until its image is shown.
   void Play() override { playing_ = true; }
+  /// Stops every track at once, whatever the next drawn frame shows.
+  void Stop() override;
   [[nodiscard]] bool isPlaying() const override { return playing_; }
+  /// The test pattern stands in once the camera is missing or refused.
+  [[nodiscard]] CameraPicture picture() const override;
+  /// Forgets the refusal, so that the next frame that shows the image asks the browser again.
+  void TryAgain() override;
   /// Opens or stops the camera as the last drawn frame says, and takes a new frame if one came.
   void Pull() override;
 

@@ -32,7 +32,11 @@ mergeInto(LibraryManager.library, {
     }
     cam.state = 'asking';
     navigator.mediaDevices
-      .getUserMedia({ video: { facingMode: 'environment' }, audio: false })
+      // A phone's 1280 x 720, or the nearest the camera has: the picture fills a tall screen.
+      .getUserMedia({
+        video: { facingMode: 'environment', width: { ideal: 1280 }, height: { ideal: 720 } },
+        audio: false,
+      })
       .then(function (stream) {
         if (cam.state !== 'asking') {
           // no longer wanted while the browser asked
@@ -57,6 +61,12 @@ mergeInto(LibraryManager.library, {
         cam.state = 'failed';
         console.log('camera: ' + (error && error.name ? error.name : error));
       });
+  },
+
+  // After a refusal: the next open asks the browser again.
+  wp_camera_forget_failure: function () {
+    var cam = Module.wpCamera;
+    if (cam && cam.state === 'failed') cam.state = 'closed';
   },
 
   wp_camera_stop: function () {

@@ -166,7 +166,7 @@ TEST(MainSceneAr, TheSpawnBoxShowsClearOfTheCardTheButtonsAndThePet) {
     EXPECT_TRUE(clear(rect(path))) << path;
   }
   // The pet, as drawn: its quad's box on the screen.
-  const wp::GameObject& pet = *s.rt().scene().FindObject("Stage/Mascot");
+  const wp::GameObject& pet = *s.rt().scene().FindObject("Stage/Mascot/Body");
   const std::array<wp::Vec2, 4> body = Outline(picker, pet);
   wp::Vec2 petLow(1e9F);
   wp::Vec2 petHigh(-1e9F);
@@ -177,6 +177,46 @@ TEST(MainSceneAr, TheSpawnBoxShowsClearOfTheCardTheButtonsAndThePet) {
   EXPECT_TRUE(clear(wp::ScreenRect{(petLow + petHigh) * 0.5F, petHigh - petLow}))
       << "pet " << petLow.x << "," << petLow.y << " to " << petHigh.x << "," << petHigh.y
       << "; box " << low.x << "," << low.y << " to " << high.x << "," << high.y;
+}
+
+/// The browser's device orientation (alpha about the room's up, then beta, then gamma) as the
+/// turn from the room's axes to the device's.
+wp::Quat DeviceTurn(float alpha, float beta, float gamma) {
+  const auto about = [](float degrees, wp::Vec3 axis) {
+    return glm::angleAxis(glm::radians(degrees), axis);
+  };
+  return about(alpha, {0, 0, 1}) * about(beta, {1, 0, 0}) * about(gamma, {0, 1, 0});
+}
+
+TEST(MainSceneAr, TheViewTurnsWithThePhoneSoThatAPieceStaysWhereItSpawnedInTheRoom) {
+  MainScene s;
+  s.View().SetActive(true);
+  s.rt().SetDeviceTurn(DeviceTurn(10, 90, 0));  // held upright
+  s.rt().StartPhase();
+  for (int i = 0; i < 70; ++i) s.rt().Step(1.0F / 60.0F);
+  const wp::GameObject& eye = s.rt().FindComponent<wp::Camera>()->gameObject();
+  const wp::Quat rest = eye.rotation();
+  const wp::GameObject& piece =
+      s.rt().scene().LiveComponents(game::TrashPiece::StaticClass()).front()->gameObject();
+  const auto bearing = [&] {
+    const wp::Vec3 seen = glm::inverse(eye.rotation()) * (piece.position() - eye.position());
+    return glm::degrees(std::atan2(seen.x, -seen.z));
+  };
+  const wp::TapPicker picker(s.rt(), kScreen);
+  const float before = bearing();
+  const float x = picker.Project(piece.position())->x;
+
+  s.rt().SetDeviceTurn(DeviceTurn(40, 90, 0));  // turned 30 degrees to the left
+  s.rt().Step(1.0F / 60.0F);
+  EXPECT_NEAR(bearing() - before, 30, 0.01F);
+  EXPECT_GT(picker.Project(piece.position())->x, x + 200) << "it moves to the right";
+  // The camera image turned along and still fills the screen.
+  EXPECT_LT(glm::distance(*picker.Project(s.View().position()), kScreen * 0.5F), 0.5F);
+
+  // Without a turn to read, as in sim, the view stays as it stood.
+  s.rt().SetDeviceTurn(std::nullopt);
+  s.rt().Step(1.0F / 60.0F);
+  EXPECT_LT(glm::angle(glm::inverse(rest) * eye.rotation()), 1e-4F);
 }
 
 TEST(MainSceneAr, TheSpawnBoxIsInViewAndTheCameraImageFillsTheScreen) {

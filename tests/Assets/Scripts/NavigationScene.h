@@ -78,7 +78,7 @@ struct NavigationScene {
   bool Press(const std::string& operation) { return Press(*buttons, operation); }
   /// The first touch for one frame, then none.
   void Touch(wp::TouchPhase phase, float x, float y = 0) {
-    rt.input().SetTouches({wp::Touch{phase, {x, y}, 0}});
+    rt.input().SetTouch(wp::Touch{phase, {x, y}, 0});
     Frame();
     rt.input().SetTouches({});
   }

@@ -103,14 +103,15 @@ TEST(Touch_Navigatio, OnlyBeganAndEndedOfTheFirstTouchCount) {
   EXPECT_EQ(s.state(), kSteps);
 
   // A second finger does not count, whatever it does.
-  s.rt.input().SetTouches(
-      {wp::Touch{TouchPhase::kMoved, {900, 0}, 0}, wp::Touch{TouchPhase::kEnded, {900, 0}, 1}});
+  const wp::Touch second[] = {{TouchPhase::kMoved, {900, 0}, 0}, {TouchPhase::kEnded, {900, 0}, 1}};
+  s.rt.input().SetTouches(second);
   s.Frame();
   EXPECT_EQ(s.state(), kSteps);
 
   // An end without a new beginning is measured from the last recorded start.
-  s.rt.input().SetTouches(
-      {wp::Touch{TouchPhase::kEnded, {200, 70}, 0}, wp::Touch{TouchPhase::kBegan, {900, 0}, 1}});
+  const wp::Touch endFirst[] = {{TouchPhase::kEnded, {200, 70}, 0},
+                                {TouchPhase::kBegan, {900, 0}, 1}};
+  s.rt.input().SetTouches(endFirst);
   s.Frame();
   EXPECT_EQ(Position(swipes, "endTouchPosition"), wp::Vec2(200, 70));
   EXPECT_EQ(s.state(), kExplore);  // left from steps

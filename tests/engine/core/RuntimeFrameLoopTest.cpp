@@ -19,7 +19,7 @@ using test::AddProbe;
 using test::Probe;
 using Journal = std::vector<std::string>;
 
-class FrameLoopTest : public ::testing::Test {
+class RuntimeFrameLoopTest : public ::testing::Test {
  protected:
   Ref<Probe> Add(const std::string& name, ObjectRef parent = {}) {
     return AddProbe(rt.scene().CreateObject(name, parent), name, &journal);
@@ -29,7 +29,7 @@ class FrameLoopTest : public ::testing::Test {
   Journal journal;
 };
 
-TEST_F(FrameLoopTest, StartsOnceThenUpdatesInCreationOrder) {
+TEST_F(RuntimeFrameLoopTest, StartsOnceThenUpdatesInCreationOrder) {
   // Creation order of the components, not of the objects or the tree, sets the order.
   const ObjectRef first = rt.CreateObject("First");
   const ObjectRef second = rt.CreateObject("Second");
@@ -45,7 +45,7 @@ TEST_F(FrameLoopTest, StartsOnceThenUpdatesInCreationOrder) {
                               "b:update", "c:update", "a:update"}));
 }
 
-TEST_F(FrameLoopTest, UpdatesOnlyWhileLive) {
+TEST_F(RuntimeFrameLoopTest, UpdatesOnlyWhileLive) {
   const Ref<Probe> parent = Add("Parent");
   const Ref<Probe> child = Add("Child", parent.object());
   rt.StartPhase();
@@ -66,7 +66,7 @@ TEST_F(FrameLoopTest, UpdatesOnlyWhileLive) {
   EXPECT_EQ(child->starts, 1);
 }
 
-TEST_F(FrameLoopTest, AnObjectActivatedLaterStartsThenBeforeItsFirstUpdate) {
+TEST_F(RuntimeFrameLoopTest, AnObjectActivatedLaterStartsThenBeforeItsFirstUpdate) {
   // One switched on by a component that runs before it, one by a component that runs after.
   const Ref<Probe> early = Add("Early");
   const Ref<Probe> sleeperA = Add("SleeperA");
@@ -93,7 +93,7 @@ TEST_F(FrameLoopTest, AnObjectActivatedLaterStartsThenBeforeItsFirstUpdate) {
                               "SleeperB:update", "Late:update"}));
 }
 
-TEST_F(FrameLoopTest, AStartThatDeactivatesItsObjectKeepsItFromUpdating) {
+TEST_F(RuntimeFrameLoopTest, AStartThatDeactivatesItsObjectKeepsItFromUpdating) {
   const Ref<Probe> switcher = Add("Switcher");
   const Ref<Probe> sleeper = Add("Sleeper");
   sleeper.object()->SetActive(false);
@@ -107,7 +107,7 @@ TEST_F(FrameLoopTest, AStartThatDeactivatesItsObjectKeepsItFromUpdating) {
   EXPECT_EQ(sleeper->updates, 0);
 }
 
-TEST_F(FrameLoopTest, ComponentsCreatedDuringAFrameStartNextFrame) {
+TEST_F(RuntimeFrameLoopTest, ComponentsCreatedDuringAFrameStartNextFrame) {
   const Ref<Probe> maker = Add("Maker");
   maker->onUpdate = [&](Probe&) {
     if (rt.frameCount() == 1) Add("Made");
@@ -122,7 +122,7 @@ TEST_F(FrameLoopTest, ComponentsCreatedDuringAFrameStartNextFrame) {
       << "the starts of a frame run before its updates";
 }
 
-TEST_F(FrameLoopTest, StartPhaseAlsoStartsWhatStartsCreate) {
+TEST_F(RuntimeFrameLoopTest, StartPhaseAlsoStartsWhatStartsCreate) {
   const Ref<Probe> maker = Add("Maker");
   maker->onStart = [&](Probe&) {
     const Ref<Probe> made = Add("Made");
@@ -134,7 +134,7 @@ TEST_F(FrameLoopTest, StartPhaseAlsoStartsWhatStartsCreate) {
   EXPECT_EQ(journal, (Journal{"Maker:start", "Made:start", "MadeByMade:start"}));
 }
 
-TEST_F(FrameLoopTest, StartPhaseAlsoStartsWhatStartsSwitchOn) {
+TEST_F(RuntimeFrameLoopTest, StartPhaseAlsoStartsWhatStartsSwitchOn) {
   // The sleeper comes first, so the pass has gone by it when the waker switches it on.
   const Ref<Probe> sleeper = Add("Sleeper");
   sleeper.object()->SetActive(false);
@@ -146,7 +146,7 @@ TEST_F(FrameLoopTest, StartPhaseAlsoStartsWhatStartsSwitchOn) {
   EXPECT_EQ(journal, (Journal{"Waker:start", "Sleeper:start"}));
 }
 
-TEST_F(FrameLoopTest, AComponentMovedUnderAnInactiveObjectStopsAtOnce) {
+TEST_F(RuntimeFrameLoopTest, AComponentMovedUnderAnInactiveObjectStopsAtOnce) {
   const Ref<Probe> mover = Add("Mover");
   const Ref<Probe> moved = Add("Moved");
   const ObjectRef asleep = rt.CreateObject("Asleep");
@@ -165,7 +165,7 @@ TEST_F(FrameLoopTest, AComponentMovedUnderAnInactiveObjectStopsAtOnce) {
   EXPECT_EQ(journal, (Journal{"Mover:update", "Mover:update", "Moved:update"}));
 }
 
-TEST_F(FrameLoopTest, ComponentsWithNoFrameStepOfTheirOwnLeaveTheOthersInOrder) {
+TEST_F(RuntimeFrameLoopTest, ComponentsWithNoFrameStepOfTheirOwnLeaveTheOthersInOrder) {
   // Markers have the default frame step; once the loop has seen that, it passes them by.
   const ObjectRef idle = rt.CreateObject("Idle");
   idle->AddComponent<test::Marker>();
@@ -213,14 +213,14 @@ const ClassInfo& InheritsAStep::StaticClass() {
   return info;
 }
 
-TEST_F(FrameLoopTest, AClassHasAFrameStepWhenItOrAClassAboveItOverridesUpdate) {
+TEST_F(RuntimeFrameLoopTest, AClassHasAFrameStepWhenItOrAClassAboveItOverridesUpdate) {
   EXPECT_FALSE(test::Marker::StaticClass().frameStep);
   EXPECT_TRUE(Probe::StaticClass().frameStep);
   EXPECT_TRUE(CallsTheBase::StaticClass().frameStep);
   EXPECT_TRUE(InheritsAStep::StaticClass().frameStep);
 }
 
-TEST_F(FrameLoopTest, AFrameStepThatCallsTheDefaultOneRunsEveryFrame) {
+TEST_F(RuntimeFrameLoopTest, AFrameStepThatCallsTheDefaultOneRunsEveryFrame) {
   const Ref<CallsTheBase> own = rt.CreateObjectWith<CallsTheBase>("Own");
   const Ref<InheritsAStep> inherited = rt.CreateObjectWith<InheritsAStep>("Inherited");
   rt.StartPhase();
