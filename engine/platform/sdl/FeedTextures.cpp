@@ -109,9 +109,14 @@ void FeedTextures::BeginFrame() {
 }
 
 void FeedTextures::MarkUnshown() {
-  for (const Entry& e : entries_) {
+  for (Entry& e : entries_) {
     if (e.shown) continue;
     if (const std::shared_ptr<Texture> image = e.image.lock()) image->onScreen = false;
+    // Off the screen its texture is let go, and made again when the image is shown again.
+    if (e.texture != nullptr) {
+      SDL_DestroyTexture(e.texture);
+      e.texture = nullptr;
+    }
   }
 }
 

@@ -32,7 +32,7 @@ class FeedTextures {
   /// whether the veil is in them (never for pixels the platform writes itself).
   bool Upload(const std::shared_ptr<Texture>& image, const SDL_Color* veil);
   /// Once the frame is worked out (drawn or, when it looks as the last, not): the images it does
-  /// not show are off screen.
+  /// not show are off screen, and their textures let go.
   void MarkUnshown();
   /// Releases the textures of images that no longer exist.
   void EndFrame();

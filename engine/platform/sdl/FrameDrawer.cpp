@@ -42,6 +42,10 @@ bool FrameDrawer::Prepare(Runtime& runtime) {
   SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
   grid_ = PixelGrid{std::min(scaleX, scaleY)};
   grid_.screen = grid_.Snap(0, 0, UiLayout::kScreenSize.x, UiLayout::kScreenSize.y);
+  // The frame before is over, painted or not: what the screen no longer draws may go. The frame
+  // on the screen used all it shows, so none of that goes.
+  images_.EndFrame();
+  texts_.EndFrame();
   // A splash over everything leaves no world to draw.
   worldShown_ = !ui_.Prepare(runtime.scene(), grid_);
   feeds_.BeginFrame();
@@ -64,9 +68,8 @@ bool FrameDrawer::Prepare(Runtime& runtime) {
   const bool nothingMade = now.pictures == then.pictures && now.texts == then.texts;
   const bool changed = !(sameOutput && nothingMade && ui_.commands() == paintedUi_ &&
                          world_.LooksAsPresented(grid_));
-  // A picture made may take the place of one released, under the same address: only a frame
-  // with nothing new in it can tell what changed.
-  if (changed && sameOutput && nothingMade) partial_ = FindRegion();
+  // A text made for a count that moved is repainted where it is, as any other change.
+  if (changed && sameOutput) partial_ = FindRegion();
   changed_ = changed;
   return changed;
 }
@@ -115,9 +118,13 @@ void FrameDrawer::Paint() {
   world_.Presented();
 
   world_.EndFrame();
-  images_.EndFrame();
-  texts_.EndFrame();
   feeds_.EndFrame();
+  // A frame painted whole, not on the kept one: that texture waits for the next run in part.
+  if (!kept && kept_ != nullptr) {
+    SDL_DestroyTexture(kept_);
+    kept_ = nullptr;
+    keptCurrent_ = false;
+  }
 }
 
 bool FrameDrawer::PaintKept() {

@@ -19,10 +19,12 @@ namespace wp::sdl {
 namespace {
 
 constexpr int kMaxSide = PictureBudget::kMaxSide;
-constexpr std::uint64_t kKeepFrames = 120;
-constexpr std::size_t kKeepAlways = 64;
-/// Pixels kept beyond the current frame's (a glide in depth rasterises a size a frame).
-constexpr std::size_t kByteBudget = std::size_t{96} << 20U;
+/// Longer than the gaps between a pet's blinks, so that a screen's occasional pictures stay
+/// while it shows; ten seconds after a screen is left, its pictures are gone.
+constexpr std::uint64_t kKeepFrames = 600;
+/// Pixels kept beyond the current frame's when it draws less (a glide in depth rasterises a
+/// size a frame, and each goes the frame after).
+constexpr std::size_t kSpareFloor = std::size_t{4} << 20U;
 /// Rows of a picture looked at together when cutting it into pieces, and the shortest opaque
 /// run worth a piece of its own.
 constexpr int kBand = 16;
@@ -113,7 +115,10 @@ std::vector<ImageCache::Piece> Pieces(const SDL_Surface& s) {
 ImageCache::ImageCache(SDL_Renderer* renderer, std::filesystem::path assets)
     : renderer_(renderer),
       assets_(std::move(assets)),
-      pictures_({.keepFrames = kKeepFrames, .keepAlways = kKeepAlways, .costBudget = kByteBudget}) {
+      pictures_({.keepFrames = kKeepFrames, .spareFloor = kSpareFloor}) {
+  SDL_RendererInfo info{};
+  cut_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
+         std::string_view(info.name) == "software";
 }
 
 void ImageCache::PictureTraits::Release(Picture& picture) {
@@ -224,7 +229,12 @@ ImageCache::Picture ImageCache::Make(const std::string& path, int width, int hei
     SDL_GetRGBA(first, surface->format, &picture.solidColor.r, &picture.solidColor.g,
                 &picture.solidColor.b, &picture.solidColor.a);
   }
-  if (!picture.solid) picture.pieces = Pieces(*surface);
+  // A GPU draws a whole picture as one quad for what a piece costs; on the CPU the pieces skip
+  // what is transparent and blend only the edges.
+  if (!picture.solid && cut_) picture.pieces = Pieces(*surface);
+  if (!picture.solid && !cut_) {
+    picture.pieces.push_back(Piece{SDL_Rect{0, 0, surface->w, surface->h}, opaque});
+  }
   picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   const bool mixed = !opaque && std::any_of(picture.pieces.begin(), picture.pieces.end(),
                                             [](const Piece& p) { return p.opaque; });
@@ -288,8 +298,10 @@ ImageCache::Picture* ImageCache::Find(const std::string_view path, int width, in
   const Size size{sized ? std::clamp(width, 1, kMaxSide) : 0,
                   sized ? std::clamp(height, 1, kMaxSide) : 0};
   Picture& picture = pictures_.Get(path, size, [&] {
-    return layer ? MakeLayer(size.width, size.height)
-                 : Make(std::string(path), size.width, size.height);
+    Picture made = layer ? MakeLayer(size.width, size.height)
+                         : Make(std::string(path), size.width, size.height);
+    made.serial = ++serial_;
+    return made;
   });
   return picture.texture != nullptr ? &picture : nullptr;
 }

@@ -6,8 +6,9 @@
 namespace wp::sdl {
 namespace {
 
-constexpr std::uint64_t kKeepFrames = 120;
-constexpr std::size_t kKeepAlways = 96;
+/// Ten seconds: a count that moves leaves each of its old values behind.
+constexpr std::uint64_t kKeepFrames = 600;
+constexpr std::size_t kSpareFloor = std::size_t{1} << 20U;
 constexpr int kMaxPixels = 400;
 
 }  // namespace
@@ -15,7 +16,7 @@ constexpr int kMaxPixels = 400;
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile)
     : renderer_(renderer),
       fontFile_(std::move(fontFile)),
-      texts_({.keepFrames = kKeepFrames, .keepAlways = kKeepAlways}) {
+      texts_({.keepFrames = kKeepFrames, .spareFloor = kSpareFloor}) {
   if (TTF_WasInit() == 0) TTF_Init();
 }
 
@@ -59,8 +60,11 @@ const TextCache::Text* TextCache::Get(const std::string& text, int pixels, int w
                                       Align align) {
   if (text.empty() || pixels <= 0) return nullptr;
   const Size size{std::min(pixels, kMaxPixels), wrapWidth, align};
-  const Text& made =
-      texts_.Get(text, size, [&] { return Make(text, size.pixels, wrapWidth, align); });
+  const Text& made = texts_.Get(text, size, [&] {
+    Text fresh = Make(text, size.pixels, wrapWidth, align);
+    fresh.serial = ++serial_;
+    return fresh;
+  });
   return made.texture != nullptr ? &made : nullptr;
 }
 

@@ -12,7 +12,7 @@
 namespace wp::sdl {
 
 /// Texts as white textures (tinted when drawn), each made once per string, pixel size, wrap
-/// width and alignment, and released when unused for a while.
+/// width and alignment, and released when unused for a while (KeyedCache).
 class TextCache {
  public:
   enum class Align { kLeft, kCenter, kRight };
@@ -20,6 +20,8 @@ class TextCache {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    /// Tells this text from any made before at the same address.
+    std::uint64_t serial = 0;
   };
 
   TextCache(SDL_Renderer* renderer, std::string fontFile);
@@ -49,8 +51,9 @@ class TextCache {
   };
   struct TextTraits {
     static void Release(Text& text);
-    /// Texts are few and small: none is released for its size.
-    static std::size_t Cost(const Text& /*text*/) { return 0; }
+    static std::size_t Cost(const Text& text) {
+      return static_cast<std::size_t>(text.width) * static_cast<std::size_t>(text.height) * 4;
+    }
   };
 
   TTF_Font* Font(int pixels);
@@ -60,6 +63,7 @@ class TextCache {
   std::string fontFile_;
   std::unordered_map<int, TTF_Font*> fonts_;
   KeyedCache<Size, Text, TextTraits> texts_;
+  std::uint64_t serial_ = 0;
 };
 
 }  // namespace wp::sdl

@@ -42,7 +42,7 @@ bool WorldPass::Key::operator==(const Key& o) const {
     if (corners[i] != o.corners[i]) return false;
   }
   return picture == o.picture && texture == o.texture && same(colour, o.colour) &&
-         serial == o.serial;
+         serial == o.serial && made == o.made;
 }
 
 bool WorldPass::Key::Near(const Key& o, float tolerance) const {
@@ -226,7 +226,8 @@ void WorldPass::Prepare(Scene& scene, Vec2 screen, const PixelGrid& grid) {
     live_ = live_ || item.feed != nullptr;
     const void* texture = item.picture != nullptr ? item.picture->texture : item.feed;
     const std::uint64_t serial = item.feed != nullptr ? (*item.quad.feed)->serial : 0;
-    keys_.push_back(Key{item.picture, texture, item.corners, item.colour, serial});
+    const std::uint64_t made = item.picture != nullptr ? item.picture->serial : 0;
+    keys_.push_back(Key{item.picture, texture, item.corners, item.colour, serial, made});
   }
   if (veil_) keys_.push_back(Key{nullptr, nullptr, {}, *veil_});  // no longer an item of its own
 }
@@ -245,7 +246,11 @@ void WorldPass::Draw(const PixelGrid& grid) {
     lastKeys_ = keys_;
     madeBefore_ = images_->made();
   } else if (!same) {
-    lastKeys_.clear();  // nothing kept
+    lastKeys_.clear();                  // nothing kept
+    if (live_ && target_ != nullptr) {  // nor kept while a feed shows
+      SDL_DestroyTexture(target_);
+      target_ = nullptr;
+    }
     DrawItems(view, grid, first_, fill_);
     return;
   }

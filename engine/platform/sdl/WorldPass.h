@@ -75,6 +75,7 @@ class WorldPass {
     QuadPainter::Corners corners{};
     SDL_Color colour{};
     std::uint64_t serial = 0;  ///< a feed's image
+    std::uint64_t made = 0;    ///< the picture's serial: the same address may be made anew
     bool operator==(const Key& other) const;
     /// The same but for corners within `tolerance` logical pixels.
     [[nodiscard]] bool Near(const Key& other, float tolerance) const;
