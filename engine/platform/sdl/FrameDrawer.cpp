@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/platform/sdl/RendererKind.h"
 #include "engine/widgets/UiLayout.h"
 
 namespace wp::sdl {
@@ -18,9 +19,7 @@ FrameDrawer::FrameDrawer(SDL_Renderer* renderer, std::filesystem::path assets, s
   SDL_RenderSetLogicalSize(renderer_, static_cast<int>(UiLayout::kScreenSize.x),
                            static_cast<int>(UiLayout::kScreenSize.y));
   paintedUi_.reserve(1024);
-  SDL_RendererInfo info{};
-  outputKeeps_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
-                 std::string_view(info.name) == "software";
+  outputKeeps_ = DrawsOnCpu(renderer_);
 }
 
 FrameDrawer::~FrameDrawer() {

@@ -12,6 +12,7 @@
 #include "engine/core/FileBytes.h"
 #include "engine/platform/sdl/PictureBudget.h"
 #include "engine/platform/sdl/PngChunks.h"
+#include "engine/platform/sdl/RendererKind.h"
 #include "engine/platform/sdl/StderrCapture.h"
 #include "engine/platform/sdl/SvgRoot.h"
 
@@ -116,9 +117,7 @@ ImageCache::ImageCache(SDL_Renderer* renderer, std::filesystem::path assets)
     : renderer_(renderer),
       assets_(std::move(assets)),
       pictures_({.keepFrames = kKeepFrames, .spareFloor = kSpareFloor}) {
-  SDL_RendererInfo info{};
-  cut_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
-         std::string_view(info.name) == "software";
+  cut_ = DrawsOnCpu(renderer_);
 }
 
 void ImageCache::PictureTraits::Release(Picture& picture) {

@@ -61,7 +61,8 @@ WorldPass::WorldPass(SDL_Renderer* renderer, ImageCache& images, FeedTextures& f
       feeds_(&feeds),
       quads_(renderer),
       pictures_(renderer, images),
-      turned_(renderer, quads_) {
+      turned_(renderer, quads_),
+      keepsWorld_(DrawsOnCpu(renderer)) {
   items_.reserve(256);
   keys_.reserve(256);
   lastKeys_.reserve(256);
@@ -238,7 +239,7 @@ void WorldPass::Draw(const PixelGrid& grid) {
   // A world that looks as it did last frame is copied from then: one plain copy in place of
   // a blend a layer. A camera image changes every frame, so a world with one is drawn anew.
   const bool same = target_ != nullptr && images_->made() == madeBefore_ && keys_ == lastKeys_;
-  if (!same && !live_ && MakeTarget(grid)) {
+  if (!same && !live_ && keepsWorld_ && MakeTarget(grid)) {
     SDL_SetRenderTarget(renderer_, target_);
     SDL_RenderSetScale(renderer_, grid.scale, grid.scale);
     DrawItems(view, grid, first_, fill_);

@@ -114,6 +114,9 @@ class WorldPass {
   std::vector<Key> keys_;
   std::vector<Key> lastKeys_;  ///< of the world kept in target_
   std::vector<Key> presentedKeys_;
+  /// A still world is kept in `target_` (DrawsOnCpu): a GPU draws it again for less than the
+  /// switch of targets costs.
+  bool keepsWorld_;
   SDL_Texture* target_ = nullptr;  ///< last frame's world, at output size
   SDL_Rect targetSize_{};
   std::uint64_t madeBefore_ = 0;
