@@ -126,6 +126,12 @@ void FrameDrawer::Paint() {
   }
 }
 
+void FrameDrawer::Forget() {
+  painted_.reset();
+  lastPartial_ = false;
+  keptCurrent_ = false;
+}
+
 bool FrameDrawer::PaintKept() {
   const SDL_Rect& size = grid_.screen;
   int w = 0;
@@ -140,14 +146,17 @@ bool FrameDrawer::PaintKept() {
     SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
   }
   if (!keptCurrent_) grid_.clip = SDL_Rect{0, 0, 0, 0};
-  SDL_SetRenderTarget(renderer_, kept_);
-  grid_.ApplyTo(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderFillRect(renderer_, nullptr);  // within the clip
-  if (worldShown_) world_.DrawInPlace(grid_);
-  ui_.Draw(grid_);
-  SDL_SetRenderTarget(renderer_, nullptr);
+  // The same frame painted again (a window uncovered, a screenshot) is the one kept: copied.
+  if (changed_ || !keptCurrent_) {
+    SDL_SetRenderTarget(renderer_, kept_);
+    grid_.ApplyTo(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, nullptr);  // within the clip
+    if (worldShown_) world_.DrawInPlace(grid_);
+    ui_.Draw(grid_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+  }
 
   keptCurrent_ = true;
   if (outputKeeps_ && grid_.clip.w > 0) {
