@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/platform/sdl/KeyedCache.h"
+#include "engine/platform/sdl/PictureCuts.h"
 
 namespace wp::sdl {
 
@@ -20,10 +21,7 @@ namespace wp::sdl {
 class ImageCache {
  public:
   /// A part of a picture: copied without blending when every pixel in it is opaque.
-  struct Piece {
-    SDL_Rect source{};
-    bool opaque = false;
-  };
+  using Piece = PictureCuts::Piece;
   struct Picture {
     SDL_Texture* texture = nullptr;
     /// The same pixels, set to copy without blending, for the opaque pieces of a picture

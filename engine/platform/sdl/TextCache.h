@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/platform/sdl/KeyedCache.h"
+#include "engine/platform/sdl/PictureCuts.h"
 
 namespace wp::sdl {
 
@@ -22,6 +24,9 @@ class TextCache {
     int height = 0;
     /// Tells this text from any made before at the same address.
     std::uint64_t serial = 0;
+    /// What a copy draws, every piece blended: on the CPU the lines' inked spans, the space
+    /// between them left out; on a GPU the whole, one quad.
+    std::vector<PictureCuts::Piece> pieces;
   };
 
   TextCache(SDL_Renderer* renderer, std::string fontFile);
@@ -60,6 +65,7 @@ class TextCache {
   Text Make(const std::string& text, int pixels, int wrapWidth, Align align);
 
   SDL_Renderer* renderer_;
+  bool cut_;  ///< texts are cut into pieces (DrawsOnCpu)
   std::string fontFile_;
   std::unordered_map<int, TTF_Font*> fonts_;
   KeyedCache<Size, Text, TextTraits> texts_;

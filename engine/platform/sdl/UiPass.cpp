@@ -115,10 +115,14 @@ void UiPass::Draw(const PixelGrid& grid) {
         break;
       case Command::Kind::kText: {
         const auto* text = static_cast<const TextCache::Text*>(c.what);
-        const SDL_FRect rect = grid.Logical(c.pixels);
         SDL_SetTextureColorMod(text->texture, c.colour.r, c.colour.g, c.colour.b);
         SDL_SetTextureAlphaMod(text->texture, c.colour.a);
-        SDL_RenderCopyF(renderer_, text->texture, nullptr, &rect);
+        for (const PictureCuts::Piece& piece : text->pieces) {
+          const SDL_Rect& from = piece.source;
+          const SDL_FRect rect =
+              grid.Logical(SDL_Rect{c.pixels.x + from.x, c.pixels.y + from.y, from.w, from.h});
+          SDL_RenderCopyF(renderer_, text->texture, &from, &rect);
+        }
         break;
       }
     }
