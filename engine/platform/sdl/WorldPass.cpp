@@ -309,7 +309,7 @@ void WorldPass::DrawItem(const WorldView& view, const Item& item, const PixelGri
     int height = 0;
     SDL_QueryTexture(item.feed, nullptr, nullptr, &width, &height);
     const SDL_FRect part = CoverCrop(width, height, size);
-    const bool veiled = feeds_->Upload(*item.quad.feed, veil_ ? &*veil_ : nullptr);
+    const bool veiled = feeds_->Upload(*item.quad.feed, veil_ ? &*veil_ : nullptr, part);
     if (square && veil_ && !veiled) {
       DrawFeedThroughVeil(item, part, grid);
     } else if (square) {
