@@ -1,5 +1,7 @@
 #include "app/FreedMemory.h"
 
+#include <cstdlib>  // defines __GLIBC__ where the C library is glibc's
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
