@@ -15,7 +15,7 @@ rounds=${2:-1}
 settle=${3:-3}
 probe="$(dirname "$wanderpet")/wanderpet_window_probe"
 
-harness_name=screen-memory
+harness_name="screen-memory"
 # shellcheck source=tests/window/xvfb-harness.sh
 . tests/window/xvfb-harness.sh
 harness_start
