@@ -83,7 +83,8 @@ class WorldPass {
 
   void Collect(Scene& scene, const GameObject& object);
   bool MakeTarget(const PixelGrid& grid);
-  void DrawItems(const WorldView& view, const PixelGrid& grid, std::size_t first,
+  /// The items from `first` to before `end`, over `background` when it is not transparent.
+  void DrawItems(const WorldView& view, const PixelGrid& grid, std::size_t first, std::size_t end,
                  SDL_Color background);
   /// Projects the item and finds what it shows; false when there is nothing to draw.
   bool Resolve(const WorldView& view, Item& item, Vec2 screen, const PixelGrid& grid);
@@ -112,6 +113,9 @@ class WorldPass {
   SDL_Color fill_{};               ///< the background, when nothing hides it
   bool live_ = false;              ///< a feed shows: drawn anew every time
   std::vector<Key> keys_;
+  /// The items behind the first feed (all when none shows), and their keys: what target_ keeps.
+  std::size_t behind_ = 0;
+  std::vector<Key> behindKeys_;
   std::vector<Key> lastKeys_;  ///< of the world kept in target_
   std::vector<Key> presentedKeys_;
   /// A still world is kept in `target_` (DrawsOnCpu): a GPU draws it again for less than the
