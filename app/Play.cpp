@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "Assets/Scripts/WalkKeyHint.h"
+#include "app/FreedMemory.h"
 #include "app/Paths.h"
 #include "app/QuitSignals.h"
 #include "app/RepeatedFaultFilter.h"
@@ -25,6 +26,8 @@ namespace {
 /// Without vsync (the software renderer) the loop would spin: it waits out the rest of a frame,
 /// and on a still screen, where nothing is presented, until the next event at the latest.
 constexpr double kFrameSeconds = 1.0 / 60.0;
+/// How often what was freed goes back to the system: two seconds of frames.
+constexpr int kReturnFrames = 120;
 constexpr Vec3 kResting{0, 0, -1};
 
 /// The desktop window: SDL's events, the accelerometer (a sensor, else W held to walk; a trace
@@ -37,10 +40,12 @@ class WindowHost final : public LoopHost {
   static void Run(RunningGame& game) {
     const QuitSignals signals;
     const sdl::LifecycleWatch watch([&game](const HostEvent& event) { game.Handle(event); });
+    int frames = 0;
     while (!QuitSignals::Caught()) {
       if (game.runtime().paused()) SDL_WaitEventTimeout(nullptr, 100);
       const FrameLoop::Outcome outcome = game.Frame();
       if (outcome == FrameLoop::Outcome::kQuit) break;
+      if (++frames % kReturnFrames == 0) ReturnFreedMemory();
       if (game.runtime().paused()) continue;
       const double rest = kFrameSeconds - game.loop().SecondsIntoFrame();
       if (rest <= 0.001) continue;

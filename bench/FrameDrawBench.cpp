@@ -11,6 +11,8 @@ namespace {
 // One drawn 1080 × 1920 frame of a screen through SDL's software renderer, after a frame has
 // been drawn once so that every picture and text is made. The game's own frame step runs
 // between draws, untimed, so the AR screen's camera brings a new image to upload each time.
+// Each frame is painted whole, as when all of the screen changes: one that looks as the last
+// would only be copied from it.
 void BM_DrawFrame(benchmark::State& state, const std::string& screen) {
   const auto session = wp::app::ScreenTour::Visit(wp::app::ScreenTour::Find(screen));
   wp::Runtime& rt = session->runtime();
@@ -22,6 +24,7 @@ void BM_DrawFrame(benchmark::State& state, const std::string& screen) {
     state.PauseTiming();
     rt.Step(1.0 / 60.0);
     session->log().Take();
+    frame.drawer().Forget();
     state.ResumeTiming();
     frame.Draw(rt);
   }

@@ -61,6 +61,21 @@ class StillScreenTest : public ::testing::Test {
                     static_cast<int>((hi.y - lo.y) * scale)};
   }
 
+  /// The pixels of the frame on the screen that differ from the same frame painted whole.
+  int DifferFromWhole() {
+    sdl::OffscreenFrame whole{270, 480, AssetsRoot()};
+    whole.Draw(rt());
+    int differ = 0;
+    for (int y = 0; y < 480; ++y) {
+      for (int x = 0; x < 270; ++x) {
+        const SDL_Color a = frame_.PixelAt(x, y);
+        const SDL_Color b = whole.PixelAt(x, y);
+        if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6) ++differ;
+      }
+    }
+    return differ;
+  }
+
   std::unique_ptr<GameSession> session_;
   sdl::OffscreenFrame frame_{270, 480, AssetsRoot()};
 };
@@ -122,17 +137,33 @@ TEST_F(StillScreenTest, AFrameRepaintedInPartIsTheFramePaintedWhole) {
   Visit("home", true);
   hub()->orange = 50;  // a number and a rise come and go among the mascot's frames
   (void)PaintedOf(200);
-  sdl::OffscreenFrame whole{270, 480, AssetsRoot()};
-  whole.Draw(rt());
-  int differ = 0;
-  for (int y = 0; y < 480; ++y) {
-    for (int x = 0; x < 270; ++x) {
-      const SDL_Color a = frame_.PixelAt(x, y);
-      const SDL_Color b = whole.PixelAt(x, y);
-      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6) ++differ;
-    }
+  EXPECT_EQ(DifferFromWhole(), 0);
+}
+
+// A number that moves (a bar's, a count's) is a text made anew: only its own place, and the
+// bar's, is painted again, not the card around it.
+TEST_F(StillScreenTest, ANumberThatMovesRepaintsItsOwnPlaceAlone) {
+  Visit("home");
+  (void)PaintedOf(1);
+  // The first change is painted whole, on the frame's own texture, which the next ones draw on.
+  hub()->orange -= 7;
+  (void)PaintedOf(60);
+  const sdl::FrameDrawer& drawer = frame_.drawer();
+  const auto texts = drawer.madeTexts();
+  hub()->orange -= 7;
+  int painted = 0;
+  for (int i = 0; i < 30; ++i) {
+    rt().Step(1.0 / 60.0);
+    if (!frame_.drawer().Prepare(rt())) continue;
+    frame_.drawer().Paint();
+    ++painted;
+    const SDL_Rect part = drawer.repainted();
+    EXPECT_LT(part.w * part.h * 20, 270 * 480) << "frame " << i << " repaints " << part.x << ","
+                                               << part.y << " " << part.w << "x" << part.h;
   }
-  EXPECT_EQ(differ, 0);
+  EXPECT_GE(painted, 1);
+  EXPECT_GT(drawer.madeTexts(), texts) << "the number was made anew";
+  EXPECT_EQ(DifferFromWhole(), 0);
 }
 
 TEST_F(StillScreenTest, AGlideToAnotherScreenIsDrawnUntilItComesToRest) {

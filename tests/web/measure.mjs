@@ -19,6 +19,7 @@ import {spawnSync} from 'node:child_process';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 import {serve} from '../../scripts/serve-web.mjs';
+import {countDrawCalls} from './helpers.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = path.resolve(process.argv[2] ?? path.join(here, '../../build-web'));
@@ -63,6 +64,7 @@ try {
   page.on('console', (m) => lines.push(m.text()));
   let wire = 0;
   cdp.on('Network.loadingFinished', (e) => (wire += e.encodedDataLength));
+  await page.evaluateOnNewDocument(countDrawCalls);
   await page.evaluateOnNewDocument(() => {
     window.wpFrames = 0;
     const count = () => {
@@ -88,11 +90,14 @@ try {
   const measureScreen = async (name) => {
     const metric = async () => Object.fromEntries(
         (await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
-    const frames0 = await page.evaluate(() => window.wpFrames);
+    const counts = () => page.evaluate(() => [window.wpFrames, window.wanderpetDrawCalls]);
+    const [frames0, calls0] = await counts();
     const a = await metric();
     await sleep(seconds * 1000);
     const b = await metric();
-    const frames = (await page.evaluate(() => window.wpFrames)) - frames0;
+    const [frames1, calls1] = await counts();
+    const frames = frames1 - frames0;
+    const calls = calls1 - calls0;
     await cdp.send('HeapProfiler.enable');
     await cdp.send('HeapProfiler.collectGarbage');
     await cdp.send('HeapProfiler.startSampling', {samplingInterval: 4096,
@@ -116,7 +121,8 @@ try {
     const script = (b.ScriptDuration - a.ScriptDuration) * 1000;
     console.log(`${name.padEnd(22)} ${(frames / seconds).toFixed(1).padStart(5)} frames/s  ` +
                 `${(task / frames).toFixed(2).padStart(6)} ms a frame (${(script / frames).toFixed(2)} ms script)  ` +
-                `${(task / seconds).toFixed(0).padStart(4)} ms/s busy  heap churn ${((churn + buffers) / 1048576).toFixed(2)} MB/s ` +
+                `${(task / seconds).toFixed(0).padStart(4)} ms/s busy  ` +
+                `${(calls / frames).toFixed(1).padStart(5)} draw calls a frame  heap churn ${((churn + buffers) / 1048576).toFixed(2)} MB/s ` +
                 `(${(churn / 1048576).toFixed(2)} objects, ${(buffers / 1048576).toFixed(2)} array buffers)`);
   };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/platform/sdl/ImageCache.h"
 
@@ -38,16 +39,27 @@ SDL_Texture* FeedTextures::Get(const std::shared_ptr<Texture>& image) {
   return e.texture;
 }
 
-bool FeedTextures::Upload(const std::shared_ptr<Texture>& image, const SDL_Color* veil) {
+bool FeedTextures::Upload(const std::shared_ptr<Texture>& image, const SDL_Color* veil,
+                          const SDL_FRect& shown) {
   Entry* e = Find(image);
   if (e == nullptr || e->texture == nullptr) return false;
   const SDL_Color wanted = veil != nullptr && !e->fromSource ? *veil : SDL_Color{0, 0, 0, 0};
   const auto same = [](SDL_Color a, SDL_Color b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
   };
-  if (e->serial != image->serial || !same(e->veil, wanted)) {
+  // A texel more each way for the renderer's filtering at the edges of what it shows.
+  const int left = std::max(0, static_cast<int>(std::floor(shown.x)) - 1);
+  const int top = std::max(0, static_cast<int>(std::floor(shown.y)) - 1);
+  const SDL_Rect part{
+      left, top, std::min(e->width, static_cast<int>(std::ceil(shown.x + shown.w)) + 1) - left,
+      std::min(e->height, static_cast<int>(std::ceil(shown.y + shown.h)) + 1) - top};
+  SDL_Rect within{};
+  SDL_UnionRect(&part, &e->copied, &within);
+  const bool covered = SDL_RectEquals(&within, &e->copied) == SDL_TRUE;
+  if (e->serial != image->serial || !same(e->veil, wanted) || !covered) {
     if (!e->fromSource) {
-      CopyPixels(e->texture, *image, wanted);
+      if (part.w > 0 && part.h > 0) CopyPixels(e->texture, *image, wanted, part);
+      e->copied = part;
     } else if (SDL_GL_BindTexture(e->texture, nullptr, nullptr) == 0) {
       image->source->WriteIntoBoundTexture();
       SDL_GL_UnbindTexture(e->texture);
@@ -75,10 +87,12 @@ void FeedTextures::Fit(Entry& e, const Texture& image, bool fromSource) {
   e.height = image.height;
   e.fromSource = fromSource;
   e.serial = image.serial - 1;  // forces the first upload
+  e.copied = SDL_Rect{0, 0, 0, 0};
   if (e.texture != nullptr) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
 }
 
-void FeedTextures::CopyPixels(SDL_Texture* texture, const Texture& image, SDL_Color veil) {
+void FeedTextures::CopyPixels(SDL_Texture* texture, const Texture& image, SDL_Color veil,
+                              const SDL_Rect& part) {
   // By hand: SDL's converter takes heap memory each time. Each channel goes through a table
   // of what it shows through the veil (itself when there is none).
   std::array<std::array<Uint8, 256>, 3> through{};
@@ -91,12 +105,13 @@ void FeedTextures::CopyPixels(SDL_Texture* texture, const Texture& image, SDL_Co
   }
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
-  const Uint8* from = image.rgba.data();
-  for (int y = 0; y < image.height; ++y) {
+  if (SDL_LockTexture(texture, &part, &pixels, &pitch) != 0) return;
+  for (int y = 0; y < part.h; ++y) {
+    const Uint8* from =
+        image.rgba.data() + (static_cast<std::ptrdiff_t>(part.y + y) * image.width + part.x) * 4;
     auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) +
                                          static_cast<std::ptrdiff_t>(y) * pitch);
-    for (int x = 0; x < image.width; ++x, from += 4) {
+    for (int x = 0; x < part.w; ++x, from += 4) {
       to[x] = (Uint32{from[3]} << 24U) | (Uint32{through[0][from[0]]} << 16U) |
               (Uint32{through[1][from[1]]} << 8U) | Uint32{through[2][from[2]]};
     }
@@ -109,9 +124,14 @@ void FeedTextures::BeginFrame() {
 }
 
 void FeedTextures::MarkUnshown() {
-  for (const Entry& e : entries_) {
+  for (Entry& e : entries_) {
     if (e.shown) continue;
     if (const std::shared_ptr<Texture> image = e.image.lock()) image->onScreen = false;
+    // Off the screen its texture is let go, and made again when the image is shown again.
+    if (e.texture != nullptr) {
+      SDL_DestroyTexture(e.texture);
+      e.texture = nullptr;
+    }
   }
 }
 

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/platform/sdl/RendererKind.h"
+
 namespace wp::sdl {
 
 FrameDrawer::FrameDrawer(SDL_Renderer* renderer, std::filesystem::path assets, std::string fontFile)
@@ -14,9 +16,7 @@ FrameDrawer::FrameDrawer(SDL_Renderer* renderer, std::filesystem::path assets, s
       world_(renderer, images_, feeds_),
       ui_(renderer, images_, texts_) {
   paintedUi_.reserve(1024);
-  SDL_RendererInfo info{};
-  outputKeeps_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
-                 std::string_view(info.name) == "software";
+  outputKeeps_ = DrawsOnCpu(renderer_);
 }
 
 FrameDrawer::~FrameDrawer() {
@@ -45,6 +45,10 @@ bool FrameDrawer::Prepare(Runtime& runtime) {
   SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
   grid_ = PixelGrid{std::min(scaleX, scaleY)};
   grid_.screen = grid_.Snap(0, 0, screen.x, screen.y);
+  // The frame before is over, painted or not: what the screen no longer draws may go. The frame
+  // on the screen used all it shows, so none of that goes.
+  images_.EndFrame();
+  texts_.EndFrame();
   // A splash over everything leaves no world to draw.
   worldShown_ = !ui_.Prepare(runtime.scene(), grid_);
   feeds_.BeginFrame();
@@ -67,9 +71,8 @@ bool FrameDrawer::Prepare(Runtime& runtime) {
   const bool nothingMade = now.pictures == then.pictures && now.texts == then.texts;
   const bool changed = !(sameOutput && nothingMade && ui_.commands() == paintedUi_ &&
                          world_.LooksAsPresented(grid_));
-  // A picture made may take the place of one released, under the same address: only a frame
-  // with nothing new in it can tell what changed.
-  if (changed && sameOutput && nothingMade) partial_ = FindRegion();
+  // A text made for a count that moved is repainted where it is, as any other change.
+  if (changed && sameOutput) partial_ = FindRegion();
   changed_ = changed;
   return changed;
 }
@@ -118,9 +121,19 @@ void FrameDrawer::Paint() {
   world_.Presented();
 
   world_.EndFrame();
-  images_.EndFrame();
-  texts_.EndFrame();
   feeds_.EndFrame();
+  // A frame painted whole, not on the kept one: that texture waits for the next run in part.
+  if (!kept && kept_ != nullptr) {
+    SDL_DestroyTexture(kept_);
+    kept_ = nullptr;
+    keptCurrent_ = false;
+  }
+}
+
+void FrameDrawer::Forget() {
+  painted_.reset();
+  lastPartial_ = false;
+  keptCurrent_ = false;
 }
 
 bool FrameDrawer::PaintKept() {
@@ -137,14 +150,17 @@ bool FrameDrawer::PaintKept() {
     SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
   }
   if (!keptCurrent_) grid_.clip = SDL_Rect{0, 0, 0, 0};
-  SDL_SetRenderTarget(renderer_, kept_);
-  grid_.ApplyTo(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderFillRect(renderer_, nullptr);  // within the clip
-  if (worldShown_) world_.DrawInPlace(grid_);
-  ui_.Draw(grid_);
-  SDL_SetRenderTarget(renderer_, nullptr);
+  // The same frame painted again (a window uncovered, a screenshot) is the one kept: copied.
+  if (changed_ || !keptCurrent_) {
+    SDL_SetRenderTarget(renderer_, kept_);
+    grid_.ApplyTo(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, nullptr);  // within the clip
+    if (worldShown_) world_.DrawInPlace(grid_);
+    ui_.Draw(grid_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+  }
 
   keptCurrent_ = true;
   if (outputKeeps_ && grid_.clip.w > 0) {

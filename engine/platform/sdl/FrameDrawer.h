@@ -61,6 +61,9 @@ class FrameDrawer {
   bool Prepare(Runtime& runtime);
   /// Paints what Prepare found.
   void Paint();
+  /// Forgets the frame on the screen, so that the next is painted whole, straight on the output
+  /// (a benchmark's frame: what a screen costs when all of it changes).
+  void Forget();
 
   /// What the frame last painted repainted: the output pixels of the logical screen that
   /// changed, or all of it.

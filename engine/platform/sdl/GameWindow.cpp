@@ -56,8 +56,16 @@ GameWindow::GameWindow(const std::filesystem::path& icon) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw NoDisplayError("cannot open a window: " + error);
   }
+  // A frame's copies go to the GPU together, also when SDL_RENDER_DRIVER names the renderer
+  // (SDL then leaves batching off unless asked).
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  const char* const named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (named != nullptr && std::string_view(named) == "software") SoftwareFramebuffer();
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ == nullptr) {
+    SoftwareFramebuffer();
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (renderer_ == nullptr) {
     const std::string error = SDL_GetError();
     SDL_DestroyWindow(window_);
@@ -96,6 +104,13 @@ void GameWindow::Present(const std::optional<SDL_Rect>& part) const {
     if (SDL_UpdateWindowSurfaceRects(window_, &*part, 1) == 0) return;
   }
   SDL_RenderPresent(renderer_);
+}
+
+void GameWindow::SoftwareFramebuffer() {
+  // Else SDL shows the software renderer's frames through an OpenGL texture of its own on X11,
+  // which maps a whole GL driver (Mesa's llvmpipe under Xvfb: about 90 MB resident) to copy
+  // one picture a frame.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 std::optional<std::string> GameWindow::SaveScreenshot(const std::filesystem::path& file) const {

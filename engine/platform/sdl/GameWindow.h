@@ -51,6 +51,7 @@ class GameWindow final : public Screen {
 
  private:
   void SetIcon(const std::filesystem::path& icon) const;
+  static void SoftwareFramebuffer();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

@@ -11,7 +11,9 @@
 
 #include "engine/core/FileBytes.h"
 #include "engine/platform/sdl/PictureBudget.h"
+#include "engine/platform/sdl/PictureCuts.h"
 #include "engine/platform/sdl/PngChunks.h"
+#include "engine/platform/sdl/RendererKind.h"
 #include "engine/platform/sdl/StderrCapture.h"
 #include "engine/platform/sdl/SvgRoot.h"
 
@@ -19,101 +21,23 @@ namespace wp::sdl {
 namespace {
 
 constexpr int kMaxSide = PictureBudget::kMaxSide;
-constexpr std::uint64_t kKeepFrames = 120;
-constexpr std::size_t kKeepAlways = 64;
-/// Pixels kept beyond the current frame's (a glide in depth rasterises a size a frame).
-constexpr std::size_t kByteBudget = std::size_t{96} << 20U;
-/// Rows of a picture looked at together when cutting it into pieces, and the shortest opaque
-/// run worth a piece of its own.
-constexpr int kBand = 16;
-constexpr int kShortestRun = 32;
+/// Longer than the gaps between a pet's blinks, so that a screen's occasional pictures stay
+/// while it shows; ten seconds after a screen is left, its pictures are gone.
+constexpr std::uint64_t kKeepFrames = 600;
+/// Pixels kept beyond the current frame's when it draws less (a glide in depth rasterises a
+/// size a frame, and each goes the frame after).
+constexpr std::size_t kSpareFloor = std::size_t{4} << 20U;
 
 bool IsSvg(std::string_view path) {
   return path.size() >= 4 && path.substr(path.size() - 4) == ".svg";
 }
-
-Uint32 Alpha(const SDL_Surface& s, int x, int y) {
-  const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) +
-                                                    static_cast<std::ptrdiff_t>(y) * s.pitch);
-  return row[x] >> 24U;
-}
-bool Opaque(const SDL_Surface& s, int x, int y) {
-  return Alpha(s, x, y) == 255;
-}
-bool Covered(const SDL_Surface& s, int x, int y) {
-  return Alpha(s, x, y) != 0;
-}
-
-/// One band of rows as pieces: the covered span, with its longest fully opaque run of columns
-/// apart when that is long enough to be worth a plain copy.
-std::vector<ImageCache::Piece> BandPieces(const SDL_Surface& s, int top, int rows) {
-  int lo = s.w;
-  int hi = -1;
-  int runStart = 0;
-  int bestStart = 0;
-  int bestLength = 0;
-  for (int x = 0; x < s.w; ++x) {
-    bool covered = false;
-    bool opaque = true;
-    for (int y = top; y < top + rows; ++y) {
-      covered = covered || Covered(s, x, y);
-      opaque = opaque && Opaque(s, x, y);
-    }
-    if (covered) {
-      lo = std::min(lo, x);
-      hi = x;
-    }
-    if (!opaque) {
-      runStart = x + 1;
-    } else if (x + 1 - runStart > bestLength) {
-      bestStart = runStart;
-      bestLength = x + 1 - runStart;
-    }
-  }
-  std::vector<ImageCache::Piece> pieces;
-  if (hi < lo) return pieces;
-  const auto add = [&](int from, int to, bool opaque) {
-    if (to > from) pieces.push_back({SDL_Rect{from, top, to - from, rows}, opaque});
-  };
-  if (bestLength < kShortestRun) {
-    add(lo, hi + 1, false);
-  } else {
-    add(lo, bestStart, false);
-    add(bestStart, bestStart + bestLength, true);
-    add(bestStart + bestLength, hi + 1, false);
-  }
-  return pieces;
-}
-
-/// The picture cut into bands, neighbouring bands that cut alike joined into one.
-std::vector<ImageCache::Piece> Pieces(const SDL_Surface& s) {
-  std::vector<ImageCache::Piece> pieces;
-  std::vector<ImageCache::Piece> previous;
-  for (int top = 0; top < s.h; top += kBand) {
-    std::vector<ImageCache::Piece> band = BandPieces(s, top, std::min(kBand, s.h - top));
-    const bool same =
-        !previous.empty() && band.size() == previous.size() &&
-        std::equal(band.begin(), band.end(), previous.begin(), [](const auto& a, const auto& b) {
-          return a.source.x == b.source.x && a.source.w == b.source.w && a.opaque == b.opaque;
-        });
-    if (same) {
-      for (std::size_t i = 0; i < band.size(); ++i) {
-        pieces[pieces.size() - band.size() + i].source.h += band[i].source.h;
-      }
-    } else {
-      pieces.insert(pieces.end(), band.begin(), band.end());
-    }
-    previous = std::move(band);
-  }
-  return pieces;
-}
-
 }  // namespace
 
 ImageCache::ImageCache(SDL_Renderer* renderer, std::filesystem::path assets)
     : renderer_(renderer),
       assets_(std::move(assets)),
-      pictures_({.keepFrames = kKeepFrames, .keepAlways = kKeepAlways, .costBudget = kByteBudget}) {
+      pictures_({.keepFrames = kKeepFrames, .spareFloor = kSpareFloor}) {
+  cut_ = DrawsOnCpu(renderer_);
 }
 
 void ImageCache::PictureTraits::Release(Picture& picture) {
@@ -224,7 +148,12 @@ ImageCache::Picture ImageCache::Make(const std::string& path, int width, int hei
     SDL_GetRGBA(first, surface->format, &picture.solidColor.r, &picture.solidColor.g,
                 &picture.solidColor.b, &picture.solidColor.a);
   }
-  if (!picture.solid) picture.pieces = Pieces(*surface);
+  // A GPU draws a whole picture as one quad for what a piece costs; on the CPU the pieces skip
+  // what is transparent and blend only the edges.
+  if (!picture.solid && cut_) picture.pieces = PictureCuts::Of(*surface);
+  if (!picture.solid && !cut_) {
+    picture.pieces.push_back(Piece{SDL_Rect{0, 0, surface->w, surface->h}, opaque});
+  }
   picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   const bool mixed = !opaque && std::any_of(picture.pieces.begin(), picture.pieces.end(),
                                             [](const Piece& p) { return p.opaque; });
@@ -288,8 +217,10 @@ ImageCache::Picture* ImageCache::Find(const std::string_view path, int width, in
   const Size size{sized ? std::clamp(width, 1, kMaxSide) : 0,
                   sized ? std::clamp(height, 1, kMaxSide) : 0};
   Picture& picture = pictures_.Get(path, size, [&] {
-    return layer ? MakeLayer(size.width, size.height)
-                 : Make(std::string(path), size.width, size.height);
+    Picture made = layer ? MakeLayer(size.width, size.height)
+                         : Make(std::string(path), size.width, size.height);
+    made.serial = ++serial_;
+    return made;
   });
   return picture.texture != nullptr ? &picture : nullptr;
 }

@@ -9,20 +9,19 @@
 #include <vector>
 
 #include "engine/platform/sdl/KeyedCache.h"
+#include "engine/platform/sdl/PictureCuts.h"
 
 namespace wp::sdl {
 
 /// Pictures under the assets folder as textures. An SVG is rasterised at exactly the size it is
 /// drawn, stretched to it, so it is copied pixel for pixel (a scaled blend costs several times a
-/// plain copy on the software renderer); other formats load once at their own size. Pictures
-/// unused for a while, or beyond a memory budget, are released.
+/// plain copy on the software renderer); other formats load once at their own size. What is
+/// kept is sized to what the screen draws (KeyedCache): a screen's pictures go a while after
+/// it is left.
 class ImageCache {
  public:
   /// A part of a picture: copied without blending when every pixel in it is opaque.
-  struct Piece {
-    SDL_Rect source{};
-    bool opaque = false;
-  };
+  using Piece = PictureCuts::Piece;
   struct Picture {
     SDL_Texture* texture = nullptr;
     /// The same pixels, set to copy without blending, for the opaque pieces of a picture
@@ -37,6 +36,8 @@ class ImageCache {
     /// What a pixel-for-pixel copy draws: the covered pixels only, opaque runs apart from
     /// the edges that need blending; fully transparent parts are left out.
     std::vector<Piece> pieces;
+    /// Tells this picture from any made before at the same address.
+    std::uint64_t serial = 0;
   };
 
   /// The pixel layout of every picture and frame: the one the software renderer blends fastest.
@@ -60,6 +61,8 @@ class ImageCache {
   void EndFrame();
   /// How many pictures have been rasterised or loaded so far: steady frames add none.
   [[nodiscard]] std::uint64_t made() const { return pictures_.made(); }
+  /// The bytes of the pictures kept now.
+  [[nodiscard]] std::size_t keptBytes() const { return pictures_.cost(); }
 
   /// Why a picture file gives no pixels.
   struct LoadFault {
@@ -96,8 +99,11 @@ class ImageCache {
   Picture* Find(std::string_view path, int width, int height, bool layer);
 
   SDL_Renderer* renderer_;
+  /// Pictures are cut into pieces (the software renderer); a GPU's draw each as one quad.
+  bool cut_ = false;
   std::filesystem::path assets_;
   KeyedCache<Size, Picture, PictureTraits> pictures_;
+  std::uint64_t serial_ = 0;
 };
 
 }  // namespace wp::sdl

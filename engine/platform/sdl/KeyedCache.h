@@ -1,9 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <limits>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,19 +14,18 @@ namespace wp::sdl {
 
 /// What is made once for a name at a size (a picture rasterised for a path at a width and
 /// height, a text drawn at a pixel height and wrap width) and kept while it is drawn: made on
-/// the first Get, released a while after its last. `Size` has `operator==` and `Hash()`;
-/// `Traits` has `static void Release(Value&)`, which frees what a value holds, and
-/// `static std::size_t Cost(const Value&)`, what it weighs against the budget.
+/// the first Get, released a while after its last. What is kept is sized to what the screen
+/// draws: a value unused for `keepFrames` frames goes (the screen it belonged to was left), and
+/// the values the frame did not use may together cost at most what the frame's own did (or
+/// `spareFloor`, when that is more), the longest unused going first. `Size` has `operator==` and
+/// `Hash()`; `Traits` has `static void Release(Value&)`, which frees what a value holds, and
+/// `static std::size_t Cost(const Value&)`, what it weighs.
 template <typename Size, typename Value, typename Traits>
 class KeyedCache {
  public:
   struct Rules {
-    /// A value unused for more frames than this is released, once more than `keepAlways`
-    /// values are kept...
     std::uint64_t keepFrames = 120;
-    std::size_t keepAlways = 64;
-    /// ...and beyond this total cost, every value not used in the frame ending.
-    std::size_t costBudget = std::numeric_limits<std::size_t>::max();
+    std::size_t spareFloor = 0;
   };
 
   explicit KeyedCache(Rules rules) : rules_(rules) {}
@@ -44,29 +44,41 @@ class KeyedCache {
       if (found != entries_.end()) Drop(found);  // a hash clash: the newer takes the slot
       Value value = std::forward<Make>(make)();
       const std::size_t cost = Traits::Cost(value);
-      found = entries_.emplace(key, Entry{std::string(name), std::move(value), cost, 0}).first;
+      found =
+          entries_.emplace(key, Entry{std::string(name), std::move(value), cost, frame_ - 1}).first;
       cost_ += cost;
       ++made_;
     }
-    found->second.lastUsed = frame_;
-    return found->second.value;
+    Entry& entry = found->second;
+    if (entry.lastUsed != frame_) usedCost_ += entry.cost;
+    entry.lastUsed = frame_;
+    return entry.value;
   }
 
-  /// Call once a frame, after drawing: releases what has not been drawn for a while.
+  /// Call once a frame, after its values were asked for: releases what it leaves spare.
   void EndFrame() {
-    if (entries_.size() > rules_.keepAlways || cost_ > rules_.costBudget) {
-      for (auto it = entries_.begin(); it != entries_.end();) {
-        const std::uint64_t unused = frame_ - it->second.lastUsed;
-        if (unused > rules_.keepFrames || (unused > 0 && cost_ > rules_.costBudget)) {
-          it = Drop(it);
-        } else {
-          ++it;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+      it = frame_ - it->second.lastUsed > rules_.keepFrames ? Drop(it) : std::next(it);
+    }
+    const std::size_t spare = std::max(rules_.spareFloor, usedCost_);
+    while (cost_ - usedCost_ > spare) {
+      auto oldest = entries_.end();
+      for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        const std::uint64_t used = it->second.lastUsed;
+        if (used != frame_ && (oldest == entries_.end() || used < oldest->second.lastUsed)) {
+          oldest = it;
         }
       }
+      if (oldest == entries_.end()) break;
+      Drop(oldest);
     }
+    usedCost_ = 0;
     ++frame_;
   }
 
+  /// What the values kept cost together.
+  [[nodiscard]] std::size_t cost() const { return cost_; }
+  [[nodiscard]] std::size_t size() const { return entries_.size(); }
   /// How many values have been made so far: steady frames add none.
   [[nodiscard]] std::uint64_t made() const { return made_; }
 
@@ -92,14 +104,16 @@ class KeyedCache {
   typename Entries::iterator Drop(typename Entries::iterator it) {
     Traits::Release(it->second.value);
     cost_ -= it->second.cost;
+    if (it->second.lastUsed == frame_) usedCost_ -= it->second.cost;
     return entries_.erase(it);
   }
 
   Rules rules_;
   Entries entries_;
-  std::uint64_t frame_ = 0;
+  std::uint64_t frame_ = 1;  ///< from 1, so that a value made now was unused before
   std::uint64_t made_ = 0;
   std::size_t cost_ = 0;
+  std::size_t usedCost_ = 0;  ///< of the values asked for in this frame
 };
 
 }  // namespace wp::sdl

@@ -12,7 +12,7 @@ void PicturePainter::Fill(const PixelGrid& grid, const SDL_Rect& pixels, SDL_Col
   if (colour.a == 0 || pixels.w <= 0 || pixels.h <= 0) return;
   constexpr int kLayerPixels = 256 * 256;
   SDL_Rect seen;
-  if (colour.a < 255 && SDL_IntersectRect(&pixels, &grid.screen, &seen) == SDL_TRUE &&
+  if (layers_ && colour.a < 255 && SDL_IntersectRect(&pixels, &grid.screen, &seen) == SDL_TRUE &&
       seen.w * seen.h >= kLayerPixels) {
     if (const ImageCache::Picture* layer = images_->Layer(owner, colour, seen.w, seen.h)) {
       SDL_SetTextureBlendMode(layer->texture, SDL_BLENDMODE_BLEND);

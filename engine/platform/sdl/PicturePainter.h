@@ -4,6 +4,7 @@
 
 #include "engine/platform/sdl/ImageCache.h"
 #include "engine/platform/sdl/PixelGrid.h"
+#include "engine/platform/sdl/RendererKind.h"
 
 namespace wp::sdl {
 
@@ -13,7 +14,7 @@ namespace wp::sdl {
 class PicturePainter {
  public:
   PicturePainter(SDL_Renderer* renderer, ImageCache& images)
-      : renderer_(renderer), images_(&images) {}
+      : renderer_(renderer), images_(&images), layers_(DrawsOnCpu(renderer)) {}
 
   void Draw(const ImageCache::Picture& picture, const PixelGrid& grid, const SDL_Rect& pixels,
             SDL_Color tint, const void* owner = nullptr);
@@ -22,8 +23,8 @@ class PicturePainter {
   /// surface of its own every time.
   void Scale(SDL_Texture* texture, const SDL_FRect& part, const PixelGrid& grid,
              const SDL_Rect& pixels);
-  /// A rectangle filled with `colour`, blended when it is translucent: a large one as a layer
-  /// of that colour faded by its alpha, which SDL blends several times faster than a fill.
+  /// A rectangle filled with `colour`, blended when it is translucent: on the CPU a large one as
+  /// a layer of that colour faded by its alpha, which SDL blends several times faster than a fill.
   /// `owner` is the object the fill belongs to, which keeps its layer from frame to frame.
   void Fill(const PixelGrid& grid, const SDL_Rect& pixels, SDL_Color colour,
             const void* owner = nullptr);
@@ -31,6 +32,7 @@ class PicturePainter {
  private:
   SDL_Renderer* renderer_;
   ImageCache* images_;
+  bool layers_;  ///< large translucent fills are layers (DrawsOnCpu)
 };
 
 }  // namespace wp::sdl

@@ -3,19 +3,23 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/platform/sdl/RendererKind.h"
+
 namespace wp::sdl {
 namespace {
 
-constexpr std::uint64_t kKeepFrames = 120;
-constexpr std::size_t kKeepAlways = 96;
+/// Ten seconds: a count that moves leaves each of its old values behind.
+constexpr std::uint64_t kKeepFrames = 600;
+constexpr std::size_t kSpareFloor = std::size_t{1} << 20U;
 constexpr int kMaxPixels = 400;
 
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile)
     : renderer_(renderer),
+      cut_(DrawsOnCpu(renderer)),
       fontFile_(std::move(fontFile)),
-      texts_({.keepFrames = kKeepFrames, .keepAlways = kKeepAlways}) {
+      texts_({.keepFrames = kKeepFrames, .spareFloor = kSpareFloor}) {
   if (TTF_WasInit() == 0) TTF_Init();
 }
 
@@ -49,7 +53,15 @@ TextCache::Text TextCache::Make(const std::string& text, int pixels, int wrapWid
       TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
                                      static_cast<Uint32>(std::max(wrapWidth, 0)));
   if (surface == nullptr) return {};
-  Text made{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+  Text made;
+  made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  made.width = surface->w;
+  made.height = surface->h;
+  if (cut_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    made.pieces = PictureCuts::Of(*surface);
+  } else {
+    made.pieces.push_back(PictureCuts::Piece{SDL_Rect{0, 0, surface->w, surface->h}, false});
+  }
   SDL_FreeSurface(surface);
   if (made.texture != nullptr) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
   return made;
@@ -59,8 +71,11 @@ const TextCache::Text* TextCache::Get(const std::string& text, int pixels, int w
                                       Align align) {
   if (text.empty() || pixels <= 0) return nullptr;
   const Size size{std::min(pixels, kMaxPixels), wrapWidth, align};
-  const Text& made =
-      texts_.Get(text, size, [&] { return Make(text, size.pixels, wrapWidth, align); });
+  const Text& made = texts_.Get(text, size, [&] {
+    Text fresh = Make(text, size.pixels, wrapWidth, align);
+    fresh.serial = ++serial_;
+    return fresh;
+  });
   return made.texture != nullptr ? &made : nullptr;
 }
 

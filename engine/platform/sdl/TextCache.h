@@ -6,13 +6,15 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/platform/sdl/KeyedCache.h"
+#include "engine/platform/sdl/PictureCuts.h"
 
 namespace wp::sdl {
 
 /// Texts as white textures (tinted when drawn), each made once per string, pixel size, wrap
-/// width and alignment, and released when unused for a while.
+/// width and alignment, and released when unused for a while (KeyedCache).
 class TextCache {
  public:
   enum class Align { kLeft, kCenter, kRight };
@@ -20,6 +22,11 @@ class TextCache {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    /// Tells this text from any made before at the same address.
+    std::uint64_t serial = 0;
+    /// What a copy draws, every piece blended: on the CPU the lines' inked spans, the space
+    /// between them left out; on a GPU the whole, one quad.
+    std::vector<PictureCuts::Piece> pieces;
   };
 
   TextCache(SDL_Renderer* renderer, std::string fontFile);
@@ -49,17 +56,20 @@ class TextCache {
   };
   struct TextTraits {
     static void Release(Text& text);
-    /// Texts are few and small: none is released for its size.
-    static std::size_t Cost(const Text& /*text*/) { return 0; }
+    static std::size_t Cost(const Text& text) {
+      return static_cast<std::size_t>(text.width) * static_cast<std::size_t>(text.height) * 4;
+    }
   };
 
   TTF_Font* Font(int pixels);
   Text Make(const std::string& text, int pixels, int wrapWidth, Align align);
 
   SDL_Renderer* renderer_;
+  bool cut_;  ///< texts are cut into pieces (DrawsOnCpu)
   std::string fontFile_;
   std::unordered_map<int, TTF_Font*> fonts_;
   KeyedCache<Size, Text, TextTraits> texts_;
+  std::uint64_t serial_ = 0;
 };
 
 }  // namespace wp::sdl

@@ -44,7 +44,7 @@ void TurnedQuadCache::Draw(const void* key, const WorldView& view, const glm::ma
   box.h += 2;
   SDL_Rect seen;
   if (SDL_IntersectRect(&box, &grid.screen, &seen) == SDL_FALSE) return;
-  if (seen.w * seen.h > kMostPixels) {
+  if (!kept_ || seen.w * seen.h > kMostPixels) {
     painter_->Draw(view, toWorld, size, corners, texture, colour, true);
     return;
   }

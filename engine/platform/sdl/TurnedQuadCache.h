@@ -7,16 +7,18 @@
 
 #include "engine/platform/sdl/PixelGrid.h"
 #include "engine/platform/sdl/QuadPainter.h"
+#include "engine/platform/sdl/RendererKind.h"
 
 namespace wp::sdl {
 
 /// Turned quads drawn once into a texture of their own and copied from it while they stay as
 /// they are: SDL's software renderer fills a textured triangle several times slower than it
-/// copies the same pixels, and a turned mascot stands still most of the time.
+/// copies the same pixels, and a turned mascot stands still most of the time. A GPU's are drawn
+/// straight away.
 class TurnedQuadCache {
  public:
   TurnedQuadCache(SDL_Renderer* renderer, QuadPainter& painter)
-      : renderer_(renderer), painter_(&painter) {
+      : renderer_(renderer), painter_(&painter), kept_(DrawsOnCpu(renderer)) {
     entries_.reserve(32);
   }
   TurnedQuadCache(const TurnedQuadCache&) = delete;
@@ -43,6 +45,9 @@ class TurnedQuadCache {
 
   SDL_Renderer* renderer_;
   QuadPainter* painter_;
+  /// Quads are kept at all: on a GPU a turned quad is one draw, and a target of its own a
+  /// switch that costs more.
+  bool kept_;
   std::vector<Entry> entries_;
   std::uint64_t frame_ = 0;
 };

@@ -12,7 +12,7 @@ bool UiPass::Command::operator==(const Command& o) const {
   return kind == o.kind && pixels.x == o.pixels.x && pixels.y == o.pixels.y &&
          pixels.w == o.pixels.w && pixels.h == o.pixels.h && colour.r == o.colour.r &&
          colour.g == o.colour.g && colour.b == o.colour.b && colour.a == o.colour.a &&
-         what == o.what && owner == o.owner;
+         what == o.what && owner == o.owner && serial == o.serial;
 }
 
 bool UiPass::Prepare(Scene& scene, const PixelGrid& grid) {
@@ -60,7 +60,8 @@ void UiPass::Picture(const Sprite& picture, Vec2 at, Vec2 size, Color tint,
   if (colour.a == 0) return;
   const SDL_Rect pixels = grid_->Snap(at.x, at.y, size.x, size.y);
   if (const ImageCache::Picture* made = images_->Get(picture.path, pixels.w, pixels.h)) {
-    commands_.push_back(Command{Command::Kind::kPicture, pixels, colour, made, owner});
+    commands_.push_back(
+        Command{Command::Kind::kPicture, pixels, colour, made, owner, made->serial});
   }
 }
 
@@ -98,7 +99,7 @@ void UiPass::Text(const std::string& text, const TextStyle& style, const ScreenR
   SDL_Rect at = grid.Snap(x, y, w, h);
   at.w = made->width;
   at.h = made->height;
-  commands_.push_back(Command{Command::Kind::kText, at, tint, made, nullptr});
+  commands_.push_back(Command{Command::Kind::kText, at, tint, made, nullptr, made->serial});
 }
 
 void UiPass::Draw(const PixelGrid& grid) {
@@ -114,10 +115,14 @@ void UiPass::Draw(const PixelGrid& grid) {
         break;
       case Command::Kind::kText: {
         const auto* text = static_cast<const TextCache::Text*>(c.what);
-        const SDL_FRect rect = grid.Logical(c.pixels);
         SDL_SetTextureColorMod(text->texture, c.colour.r, c.colour.g, c.colour.b);
         SDL_SetTextureAlphaMod(text->texture, c.colour.a);
-        SDL_RenderCopyF(renderer_, text->texture, nullptr, &rect);
+        for (const PictureCuts::Piece& piece : text->pieces) {
+          const SDL_Rect& from = piece.source;
+          const SDL_FRect rect =
+              grid.Logical(SDL_Rect{c.pixels.x + from.x, c.pixels.y + from.y, from.w, from.h});
+          SDL_RenderCopyF(renderer_, text->texture, &from, &rect);
+        }
         break;
       }
     }

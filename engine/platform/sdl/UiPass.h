@@ -30,6 +30,7 @@ class UiPass final : private UiCanvas {
     SDL_Color colour{};
     const void* what = nullptr;   ///< the ImageCache::Picture or TextCache::Text painted
     const void* owner = nullptr;  ///< the object whose fill or picture it is
+    std::uint64_t serial = 0;     ///< of what is painted: the same address may be made anew
     bool operator==(const Command& other) const;
   };
 

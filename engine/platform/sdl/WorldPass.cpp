@@ -42,7 +42,7 @@ bool WorldPass::Key::operator==(const Key& o) const {
     if (corners[i] != o.corners[i]) return false;
   }
   return picture == o.picture && texture == o.texture && same(colour, o.colour) &&
-         serial == o.serial;
+         serial == o.serial && made == o.made;
 }
 
 bool WorldPass::Key::Near(const Key& o, float tolerance) const {
@@ -61,11 +61,13 @@ WorldPass::WorldPass(SDL_Renderer* renderer, ImageCache& images, FeedTextures& f
       feeds_(&feeds),
       quads_(renderer),
       pictures_(renderer, images),
-      turned_(renderer, quads_) {
+      turned_(renderer, quads_),
+      keepsWorld_(DrawsOnCpu(renderer)) {
   items_.reserve(256);
   keys_.reserve(256);
   lastKeys_.reserve(256);
   presentedKeys_.reserve(256);
+  behindKeys_.reserve(256);
 }
 
 void WorldPass::Collect(Scene& scene, const GameObject& object) {
@@ -223,13 +225,19 @@ void WorldPass::Prepare(Scene& scene, Vec2 screen, const PixelGrid& grid) {
       covered ? SDL_Color{0, 0, 0, 0} : SDL_Color{background.r, background.g, background.b, 255};
   keys_.push_back(Key{nullptr, nullptr, {}, fill_});
   live_ = false;
+  behind_ = items_.size();
   for (std::size_t i = first_; i < items_.size(); ++i) {
     const Item& item = items_[i];
     if (item.widget == nullptr) continue;
+    if (item.feed != nullptr && !live_) {
+      behind_ = i;
+      behindKeys_.assign(keys_.begin(), keys_.end());
+    }
     live_ = live_ || item.feed != nullptr;
     const void* texture = item.picture != nullptr ? item.picture->texture : item.feed;
     const std::uint64_t serial = item.feed != nullptr ? (*item.quad.feed)->serial : 0;
-    keys_.push_back(Key{item.picture, texture, item.corners, item.colour, serial});
+    const std::uint64_t made = item.picture != nullptr ? item.picture->serial : 0;
+    keys_.push_back(Key{item.picture, texture, item.corners, item.colour, serial, made});
   }
   if (veil_) keys_.push_back(Key{nullptr, nullptr, {}, *veil_});  // no longer an item of its own
 }
@@ -238,27 +246,35 @@ void WorldPass::Draw(const PixelGrid& grid) {
   if (camera_ == nullptr) return;  // no camera sees the world: the UI alone is drawn
   const WorldView view(*camera_, screen_);
   // A world that looks as it did last frame is copied from then: one plain copy in place of
-  // a blend a layer. A camera image changes every frame, so a world with one is drawn anew.
-  const bool same = target_ != nullptr && images_->made() == madeBefore_ && keys_ == lastKeys_;
-  if (!same && !live_ && MakeTarget(grid)) {
+  // a blend a layer. A camera image changes every frame, so with one only what lies behind it
+  // is kept, and the rest drawn anew over the copy.
+  const std::vector<Key>& keys = live_ ? behindKeys_ : keys_;
+  const bool worth = keepsWorld_ && behind_ > first_;
+  const bool same = target_ != nullptr && images_->made() == madeBefore_ && keys == lastKeys_;
+  if (!same && worth && MakeTarget(grid)) {
     SDL_SetRenderTarget(renderer_, target_);
     SDL_RenderSetScale(renderer_, grid.scale, grid.scale);
-    DrawItems(view, grid, first_, fill_);
+    DrawItems(view, grid, first_, behind_, fill_);
     SDL_SetRenderTarget(renderer_, nullptr);
-    lastKeys_ = keys_;
+    lastKeys_ = keys;
     madeBefore_ = images_->made();
   } else if (!same) {
     lastKeys_.clear();  // nothing kept
-    DrawItems(view, grid, first_, fill_);
+    if (!worth && target_ != nullptr) {
+      SDL_DestroyTexture(target_);
+      target_ = nullptr;
+    }
+    DrawItems(view, grid, first_, items_.size(), fill_);
     return;
   }
   const SDL_FRect rect = grid.Logical(grid.screen);
   SDL_RenderCopyF(renderer_, target_, nullptr, &rect);
+  DrawItems(view, grid, behind_, items_.size(), SDL_Color{0, 0, 0, 0});
 }
 
 void WorldPass::DrawInPlace(const PixelGrid& grid) {
   if (camera_ == nullptr) return;
-  DrawItems(WorldView(*camera_, screen_), grid, first_, fill_);
+  DrawItems(WorldView(*camera_, screen_), grid, first_, items_.size(), fill_);
 }
 
 void WorldPass::AddChanges(RedrawRegion& region, const PixelGrid& grid) const {
@@ -284,9 +300,9 @@ bool WorldPass::MakeTarget(const PixelGrid& grid) {
 }
 
 void WorldPass::DrawItems(const WorldView& view, const PixelGrid& grid, std::size_t first,
-                          SDL_Color background) {
+                          std::size_t end, SDL_Color background) {
   if (background.a != 0) pictures_.Fill(grid, grid.screen, background);
-  for (std::size_t i = first; i < items_.size(); ++i) {
+  for (std::size_t i = first; i < end; ++i) {
     const Item& item = items_[i];
     if (item.widget != nullptr && !grid.Outside(Around(grid, item.corners))) {
       DrawItem(view, item, grid);
@@ -309,7 +325,7 @@ void WorldPass::DrawItem(const WorldView& view, const Item& item, const PixelGri
     const Vec2 shown(size.x * glm::length(Vec3(toWorld[0])),
                      size.y * glm::length(Vec3(toWorld[1])));
     const SDL_FRect part = CoverCrop(width, height, shown);
-    const bool veiled = feeds_->Upload(*item.quad.feed, veil_ ? &*veil_ : nullptr);
+    const bool veiled = feeds_->Upload(*item.quad.feed, veil_ ? &*veil_ : nullptr, part);
     if (square && veil_ && !veiled) {
       DrawFeedThroughVeil(item, part, grid);
     } else if (square) {

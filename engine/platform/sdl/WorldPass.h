@@ -76,6 +76,7 @@ class WorldPass {
     QuadPainter::Corners corners{};
     SDL_Color colour{};
     std::uint64_t serial = 0;  ///< a feed's image
+    std::uint64_t made = 0;    ///< the picture's serial: the same address may be made anew
     bool operator==(const Key& other) const;
     /// The same but for corners within `tolerance` logical pixels.
     [[nodiscard]] bool Near(const Key& other, float tolerance) const;
@@ -83,7 +84,8 @@ class WorldPass {
 
   void Collect(Scene& scene, const GameObject& object);
   bool MakeTarget(const PixelGrid& grid);
-  void DrawItems(const WorldView& view, const PixelGrid& grid, std::size_t first,
+  /// The items from `first` to before `end`, over `background` when it is not transparent.
+  void DrawItems(const WorldView& view, const PixelGrid& grid, std::size_t first, std::size_t end,
                  SDL_Color background);
   /// Projects the item and finds what it shows; false when there is nothing to draw.
   bool Resolve(const WorldView& view, Item& item, Vec2 screen, const PixelGrid& grid);
@@ -112,8 +114,14 @@ class WorldPass {
   SDL_Color fill_{};               ///< the background, when nothing hides it
   bool live_ = false;              ///< a feed shows: drawn anew every time
   std::vector<Key> keys_;
+  /// The items behind the first feed (all when none shows), and their keys: what target_ keeps.
+  std::size_t behind_ = 0;
+  std::vector<Key> behindKeys_;
   std::vector<Key> lastKeys_;  ///< of the world kept in target_
   std::vector<Key> presentedKeys_;
+  /// A still world is kept in `target_` (DrawsOnCpu): a GPU draws it again for less than the
+  /// switch of targets costs.
+  bool keepsWorld_;
   SDL_Texture* target_ = nullptr;  ///< last frame's world, at output size
   SDL_Rect targetSize_{};
   std::uint64_t madeBefore_ = 0;

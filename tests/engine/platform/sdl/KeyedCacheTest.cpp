@@ -42,7 +42,7 @@ class KeyedCacheTest : public ::testing::Test {
 
 TEST_F(KeyedCacheTest, MakesEachNameAndSizeOnceAndReleasesAllAtTheEnd) {
   {
-    Cache cache({.keepFrames = 2, .keepAlways = 8});
+    Cache cache({.keepFrames = 20});
     EXPECT_EQ(Get(cache, "sun", 10).what, "sun@10");
     EXPECT_EQ(Get(cache, "sun", 20).what, "sun@20");
     EXPECT_EQ(Get(cache, "moon", 10).what, "moon@10");
@@ -51,13 +51,13 @@ TEST_F(KeyedCacheTest, MakesEachNameAndSizeOnceAndReleasesAllAtTheEnd) {
       cache.EndFrame();
     }
     EXPECT_EQ(cache.made(), 3U);
-    EXPECT_TRUE(Released().empty()) << "within keepAlways nothing goes";
+    EXPECT_TRUE(Released().empty()) << "unused for fewer than keepFrames";
   }
   EXPECT_EQ(Released().size(), 3U);
 }
 
-TEST_F(KeyedCacheTest, BeyondKeepAlwaysWhatWasNotUsedForKeepFramesGoes) {
-  Cache cache({.keepFrames = 2, .keepAlways = 1});
+TEST_F(KeyedCacheTest, WhatWasNotUsedForKeepFramesGoes) {
+  Cache cache({.keepFrames = 2});
   Get(cache, "sun", 10);
   Get(cache, "moon", 10);
   for (int frame = 0; frame < 3; ++frame) {
@@ -72,16 +72,26 @@ TEST_F(KeyedCacheTest, BeyondKeepAlwaysWhatWasNotUsedForKeepFramesGoes) {
   EXPECT_EQ(cache.made(), 3U) << "made again when asked for again";
 }
 
-TEST_F(KeyedCacheTest, OverTheBudgetWhatTheFrameDidNotUseGoesAtOnce) {
-  Cache cache({.keepFrames = 100, .keepAlways = 100, .costBudget = 10});
-  Get(cache, "big", 1, 8);
+// What a frame leaves unused may cost as much as what it uses (or the floor): a glide that
+// makes a size a frame keeps none of them for long, and the longest unused goes first.
+TEST_F(KeyedCacheTest, TheSpareCostsAtMostWhatTheFrameUses) {
+  Cache cache({.keepFrames = 100, .spareFloor = 10});
+  for (const char* name : {"a", "b", "c", "d"}) {
+    Get(cache, "screen", 1, 8);
+    Get(cache, name, 1, 6);
+    cache.EndFrame();
+  }
+  // Against the frame's 14: a, a + b, then a + b + c is 18 and a goes.
+  EXPECT_EQ(Released(), std::vector<std::string>{"a@1"});
+  EXPECT_EQ(cache.cost(), 8U + 3 * 6);
+
+  Get(cache, "huge", 1, 50);
   cache.EndFrame();
-  Get(cache, "bigger", 1, 8);
+  EXPECT_EQ(Released().size(), 1U) << "the spare is within what the frame drew";
+  Get(cache, "screen", 1, 8);
   cache.EndFrame();
-  EXPECT_EQ(Released(), std::vector<std::string>{"big@1"});
-  Get(cache, "bigger", 1, 8);
-  cache.EndFrame();
-  EXPECT_EQ(Released().size(), 1U) << "what the frame drew stays, over the budget or not";
+  EXPECT_EQ(Released(), (std::vector<std::string>{"a@1", "b@1", "c@1", "d@1", "huge@1"}));
+  EXPECT_EQ(cache.cost(), 8U) << "what the frame drew stays, whatever it costs";
 }
 
 }  // namespace
