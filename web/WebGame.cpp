@@ -38,25 +38,22 @@ void WebGame::Frame() {
     (void)game_->Frame();
     return;
   }
-  storage_.Read();  // only now: another tab may have written until it let go
-  if (!storage_.loaded()) return;
-  app::GameSetup setup{{}, {kWatches}, "error: wanderpet"};
-  setup.session.assetsRoot = kAssets;
-  setup.session.scene = std::string(kAssets) + "/Scenes/Main.scene.json";
-  setup.session.prefs = std::string(kSaveFolder) + "/prefs.json";
-  setup.session.camera = "auto";
-  // Another game each visit, as play has.
-  setup.session.seed =
-      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  setup.session.logFilter = [](const Log::Sink&, const Runtime&) { return WriteToConsole; };
-  // The page keeps the canvas at 9:16 in whole CSS pixels, which in device pixels may be one
-  // off: fill the canvas, cropping that pixel, rather than letterbox it as a black edge.
-  SDL_SetHint(SDL_HINT_RENDER_LOGICAL_SIZE_MODE, "overscan");
+  if (!boot_) {
+    storage_.Read();  // only now: another tab may have written until it let go
+    if (!storage_.loaded()) return;
+    boot_ = std::make_unique<app::GameBoot>(Setup(), *this);
+    // The page keeps the canvas at 9:16 in whole CSS pixels, which in device pixels may be one
+    // off: fill the canvas, cropping that pixel, rather than letterbox it as a black edge.
+    SDL_SetHint(SDL_HINT_RENDER_LOGICAL_SIZE_MODE, "overscan");
+  }
+  // A stage of the boot a frame: the page paints its splash and answers between them.
   try {
-    game_ = app::StartGame(setup, *this, std::cerr).game;
+    if (!boot_->Step(std::cerr)) return;
+    game_ = boot_->Take().game;
   } catch (const std::exception& e) {
     std::cerr << "error: wanderpet: " << e.what() << std::endl;
   }
+  boot_.reset();
   // A game that does not start leaves the page with nothing to play: said once, above.
   failed_ = !game_;
   if (failed_) return;
@@ -66,6 +63,19 @@ void WebGame::Frame() {
       [this](Id object) { ScreenControls::Press(game_->runtime(), object); });
   ScreenWakeLock::Take();
   PageLifecycle::AnnounceShown();
+}
+
+app::GameSetup WebGame::Setup() {
+  app::GameSetup setup{{}, {kWatches}, "error: wanderpet"};
+  setup.session.assetsRoot = kAssets;
+  setup.session.scene = std::string(kAssets) + "/Scenes/Main.scene.json";
+  setup.session.prefs = std::string(kSaveFolder) + "/prefs.json";
+  setup.session.camera = "auto";
+  // Another game each visit, as play has.
+  setup.session.seed =
+      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  setup.session.logFilter = [](const Log::Sink&, const Runtime&) { return WriteToConsole; };
+  return setup;
 }
 
 bool WebGame::PollEvent(HostEvent& event) {

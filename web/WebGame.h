@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "app/GameBoot.h"
 #include "app/LoopHost.h"
-#include "app/StartGame.h"
 #include "engine/platform/web/BrowserBack.h"
 #include "engine/platform/web/BrowserStorage.h"
 #include "engine/platform/web/DeviceMotion.h"
@@ -22,8 +22,8 @@ namespace wp::web {
 /// browser's Back as a phone's, the screen kept awake, one tab at a time, the controls as the
 /// page's own buttons and what shows told in its live region, for a screen reader. The first
 /// frames wait for this tab to be the one that plays and for the saved game to come out of
-/// IndexedDB; then the scene boots (StartGame) and runs. Hidden, the page pauses the game, its
-/// sound and camera, saves, and lets the screen dim; shown, it goes on.
+/// IndexedDB; then the scene boots, a stage a frame (GameBoot), and runs. Hidden, the page pauses
+/// the game, its sound and camera, saves, and lets the screen dim; shown, it goes on.
 class WebGame final : public app::LoopHost {
  public:
   /// Where the page's files sit: the packed assets, and the folder kept in IndexedDB.
@@ -55,6 +55,7 @@ class WebGame final : public app::LoopHost {
   [[nodiscard]] std::string LaunchMoment() const override { return "the page was asked for"; }
 
  private:
+  [[nodiscard]] static app::GameSetup Setup();
   void Hide();
   void Show();
   /// Another tab is to play: stops here for good, with everything saved.
@@ -64,6 +65,7 @@ class WebGame final : public app::LoopHost {
   SingleTab tab_;
   DeviceMotion motion_;
   DeviceOrientation orientation_;
+  std::unique_ptr<app::GameBoot> boot_;  ///< while the game boots
   std::unique_ptr<app::RunningGame> game_;
   std::unique_ptr<PageLifecycle> lifecycle_;
   std::unique_ptr<BrowserBack> back_;

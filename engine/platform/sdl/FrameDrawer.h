@@ -60,6 +60,10 @@ class FrameDrawer {
   bool Prepare(Runtime& runtime);
   /// Paints what Prepare found.
   void Paint();
+  /// Makes ahead of time up to `pictures` of the pictures that the live scene shows now, and
+  /// nothing else; true once every one is made. A host that must not hold its thread for long
+  /// makes a first frame this way, a few pictures at a time, before it draws it.
+  bool MakeAhead(Runtime& runtime, int pictures);
 
   /// What the frame last painted repainted: the output pixels of the logical screen that
   /// changed, or all of it.

@@ -81,6 +81,10 @@ std::string GameWindow::rendererName() const {
 }
 
 void GameWindow::SetIcon(const std::filesystem::path& icon) const {
+#ifdef __EMSCRIPTEN__
+  (void)icon;
+  return;  // a page's icons are its manifest's: drawing one here only holds up the start
+#endif
   SDL_RWops* file = SDL_RWFromFile(icon.string().c_str(), "rb");
   if (file == nullptr) return;  // a window without its icon is still the game
   SDL_Surface* image = IMG_LoadSizedSVG_RW(file, kIconSize, kIconSize);

@@ -52,6 +52,12 @@ class KeyedCache {
     return found->second.value;
   }
 
+  /// Whether a value of `name` at `size` is kept, so that Get would not make one.
+  [[nodiscard]] bool Has(std::string_view name, const Size& size) const {
+    const auto found = entries_.find(Key{std::hash<std::string_view>{}(name), size});
+    return found != entries_.end() && found->second.name == name;
+  }
+
   /// Call once a frame, after drawing: releases what has not been drawn for a while.
   void EndFrame() {
     if (entries_.size() > rules_.keepAlways || cost_ > rules_.costBudget) {
