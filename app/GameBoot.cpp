@@ -59,10 +59,16 @@ GameBoot::Outcome GameBoot::Run(Stage stage, std::ostream& err) {
     case Stage::kPictures: {
       // Every picture is tried before any window opens, so that a broken one is told at once.
       Runtime& rt = session_->runtime();
-      const std::vector<std::string> faults = sdl::AssetCheck::Faults(
-          rt.scene(), session_->assets().root(), sdl::FrameDrawer::kDefaultFont, rt.log());
-      for (const std::string& fault : faults) err << setup_.teller << ": " << fault << '\n';
-      return faults.empty() ? Outcome::kNext : Outcome::kStop;
+      if (!check_) {
+        check_ = std::make_unique<sdl::AssetCheck>(rt.scene(), session_->assets().root(),
+                                                   sdl::FrameDrawer::kDefaultFont, rt.log());
+      }
+      if (!check_->Next(kFilesAStep)) return Outcome::kAgain;
+      for (const std::string& fault : check_->faults())
+        err << setup_.teller << ": " << fault << '\n';
+      const bool clean = check_->faults().empty();
+      check_.reset();
+      return clean ? Outcome::kNext : Outcome::kStop;
     }
     case Stage::kWindow:
       try {
@@ -77,6 +83,7 @@ GameBoot::Outcome GameBoot::Run(Stage stage, std::ostream& err) {
                                      " renderer");
       return Outcome::kNext;
     case Stage::kSound:
+      if (!host_.SoundAtBoot()) return Outcome::kNext;
       session_->runtime().SetSound(
           sdl::MixerSoundService::Open(setup_.session.assetsRoot, session_->runtime().log()));
       return Outcome::kNext;

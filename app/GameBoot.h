@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "app/LoopHost.h"
 #include "app/StartGame.h"
 #include "app/ValuePath.h"
+#include "engine/platform/sdl/AssetCheck.h"
 #include "engine/platform/sdl/GameWindow.h"
 
 namespace wp::app {
@@ -48,6 +50,8 @@ class GameBoot {
   /// How many of the first frame's pictures a step makes: one full-screen drawing rasterised
   /// takes tens of milliseconds on a phone.
   static constexpr int kPicturesAStep = 1;
+  /// How many picture files a step tries before the window opens.
+  static constexpr std::size_t kFilesAStep = 16;
 
   Outcome Run(Stage stage, std::ostream& err);
 
@@ -58,6 +62,7 @@ class GameBoot {
   std::unique_ptr<sdl::GameWindow> window_;
   std::unique_ptr<GameSession> session_;
   std::vector<ValuePath> watches_;
+  std::unique_ptr<sdl::AssetCheck> check_;
   std::unique_ptr<FrameLoop> loop_;
   Boot boot_;
 };

@@ -9,6 +9,7 @@
 
 #include "Assets/Scripts/HiddenPageNotice.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/platform/sdl/MixerSoundService.h"
 #include "engine/platform/sdl/SdlEvents.h"
 #include "engine/platform/web/BrowserCameraFeed.h"
 #include "engine/platform/web/BrowserHaptics.h"
@@ -79,11 +80,22 @@ app::GameSetup WebGame::Setup() {
 }
 
 bool WebGame::PollEvent(HostEvent& event) {
-  return sdl::SdlEvents::Poll(event);
+  if (!sdl::SdlEvents::Poll(event)) return false;
+  // The page may sound from the player's first touch on; opening its audio then, rather than
+  // at the start, keeps it from holding up the first frame.
+  const bool played = event.kind == HostEvent::Kind::kTouch || event.kind == HostEvent::Kind::kKey;
+  if (played && sound_ != nullptr && !sound_->open()) {
+    sound_->Open(sdl::MixerSoundService::Open(kAssets, *log_));
+  }
+  return true;
 }
 
 void WebGame::BeforeStart(Runtime& runtime) {
   runtime.SetHaptics(std::make_unique<BrowserHaptics>());
+  auto sound = std::make_unique<DeferredSoundService>();
+  sound_ = sound.get();
+  log_ = &runtime.log();
+  runtime.SetSound(std::move(sound));
 }
 
 void WebGame::ReadAccelerometer(Runtime& runtime, double dt) {
