@@ -53,8 +53,11 @@ GameBoot::Outcome GameBoot::Run(Stage stage, std::ostream& err) {
       session_ = std::make_unique<GameSession>(setup_.session);
       watches_ = ValuePath::ParseLists(setup_.watches, session_->runtime().classes());
       return Outcome::kNext;
+    case Stage::kSceneFile:
+      session_->ReadScene();
+      return Outcome::kNext;
     case Stage::kScene:
-      session_->LoadScene();
+      session_->BuildScene();
       return Outcome::kNext;
     case Stage::kPictures: {
       // Every picture is tried before any window opens, so that a broken one is told at once.

@@ -17,15 +17,15 @@ namespace wp::app {
 
 /// StartGame's boot taken one step at a time, for a host that must not hold its thread for the
 /// whole of it: the page runs a step an animation frame, so that the browser paints and answers
-/// a touch between them. Each step is one stage of the boot (the scene, its pictures, the
-/// window, the sound, the start phase, the first frame's pictures a few at a time, the first
-/// frame); a step that fails tells it on `err`, as
-/// StartGame does, and ends the boot without a game.
+/// a touch between them. The steps, in order: the session, the scene file read, the scene
+/// built, its pictures tried a few files at a time, the window, the sound, the start phase,
+/// the first frame's pictures one at a time, the first frame. A step that fails tells it on
+/// `err`, as StartGame does, and ends the boot without a game.
 class GameBoot {
  public:
   GameBoot(GameSetup setup, LoopHost& host);
 
-  /// The next stage; true once the boot is over, with a game or without one.
+  /// The next step; true once the boot is over, with a game or without one.
   bool Step(std::ostream& err);
   /// What came of the boot, once Step said it was over.
   [[nodiscard]] Boot Take();
@@ -33,6 +33,7 @@ class GameBoot {
  private:
   enum class Stage {
     kSession,
+    kSceneFile,
     kScene,
     kPictures,
     kWindow,

@@ -39,7 +39,17 @@ GameSession::GameSession(const SessionOptions& options)
 }
 
 void GameSession::LoadScene() {
-  LoadSceneOrThrow(*runtime_, options_.scene, *assets_);
+  ReadScene();
+  BuildScene();
+}
+
+void GameSession::ReadScene() {
+  sceneFile_ = ReadSceneOrThrow(options_.scene);
+}
+
+void GameSession::BuildScene() {
+  LoadSceneOrThrow(*runtime_, options_.scene, sceneFile_, *assets_);
+  sceneFile_ = nullptr;  // what was read is the scene now
   runtime_->RestoreSaved();
 }
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/AssetLibrary.h"
@@ -43,6 +45,10 @@ class GameSession {
   /// Loads the scene and restores what the game keeps in the store; throws SceneError with
   /// the first fault of the file.
   void LoadScene();
+  /// LoadScene in two halves, for a host that boots a step at a time: the scene file read,
+  /// then the scene built from it and what the game keeps restored.
+  void ReadScene();
+  void BuildScene();
 
   [[nodiscard]] Runtime& runtime() { return *runtime_; }
   [[nodiscard]] AssetLibrary& assets() { return *assets_; }
@@ -54,6 +60,7 @@ class GameSession {
   LogCollector log_;
   std::unique_ptr<Runtime> runtime_;
   std::unique_ptr<AssetLibrary> assets_;
+  nlohmann::ordered_json sceneFile_;  ///< between ReadScene and BuildScene
 };
 
 }  // namespace wp::app

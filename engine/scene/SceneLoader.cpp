@@ -14,19 +14,14 @@
 
 namespace wp {
 
-SceneReport LoadSceneFile(Runtime& runtime, const std::filesystem::path& file,
-                          AssetLibrary& assets) {
-  SceneDiagnostics report(file.string());
-  nlohmann::ordered_json doc;
-  try {
-    doc = ReadJsonFile(file);
-  } catch (const SceneError& e) {
-    report.AddErrorLines(e.what());
-    return report.Take();
-  }
+namespace {
+
+/// The scene built from its file's JSON, its faults in `report`.
+void Build(Runtime& runtime, const nlohmann::ordered_json& doc, AssetLibrary& assets,
+           SceneDiagnostics& report) {
   if (!doc.is_object()) {
     report.Error("", "expected a JSON object with \"objects\"");
-    return report.Take();
+    return;
   }
   for (const auto& [key, value] : doc.items()) {
     if (key != "materials" && key != "templates" && key != "objects") {
@@ -52,7 +47,40 @@ SceneReport LoadSceneFile(Runtime& runtime, const std::filesystem::path& file,
 
   ComponentDataReader data(scene, assets, report);
   for (const PendingComponent& pending : tree.pending()) data.Read(pending);
+}
+
+}  // namespace
+
+SceneReport LoadSceneFile(Runtime& runtime, const std::filesystem::path& file,
+                          AssetLibrary& assets) {
+  SceneDiagnostics report(file.string());
+  nlohmann::ordered_json doc;
+  try {
+    doc = ReadJsonFile(file);
+  } catch (const SceneError& e) {
+    report.AddErrorLines(e.what());
+    return report.Take();
+  }
+  Build(runtime, doc, assets, report);
   return report.Take();
+}
+
+nlohmann::ordered_json ReadSceneOrThrow(const std::filesystem::path& file) {
+  try {
+    return ReadJsonFile(file);
+  } catch (const SceneError& e) {
+    SceneDiagnostics report(file.string());
+    report.AddErrorLines(e.what());
+    throw SceneError(report.Take().errors.front());
+  }
+}
+
+void LoadSceneOrThrow(Runtime& runtime, const std::filesystem::path& file,
+                      const nlohmann::ordered_json& doc, AssetLibrary& assets) {
+  SceneDiagnostics report(file.string());
+  Build(runtime, doc, assets, report);
+  const SceneReport built = report.Take();
+  if (!built.errors.empty()) throw SceneError(built.errors.front());
 }
 
 void LoadSceneOrThrow(Runtime& runtime, const std::filesystem::path& file, AssetLibrary& assets) {

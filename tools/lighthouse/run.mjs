@@ -5,7 +5,8 @@
 //   (cd tools/lighthouse && npm ci --ignore-scripts --no-audit --no-fund)
 //   node tools/lighthouse/run.mjs [BUILD_FOLDER] [RUNS]   (default build-web, 3 runs)
 //
-// LIGHTHOUSE_REPORTS=FOLDER keeps each run's whole report there (run-N.json).
+// LIGHTHOUSE_REPORTS=FOLDER keeps each run's whole report and its trace there (run-N.json,
+// trace-N.json; tests/web/boot-tasks.mjs reads a trace).
 import fs from 'node:fs';
 import path from 'node:path';
 import * as chromeLauncher from 'chrome-launcher';
@@ -47,6 +48,8 @@ try {
       console.log(`       long tasks: ${longest.join(', ') || 'none'}`);
       if (process.env.LIGHTHOUSE_REPORTS) {
         fs.writeFileSync(path.join(process.env.LIGHTHOUSE_REPORTS, `run-${run + 1}.json`), JSON.stringify(lhr));
+        const trace = result.artifacts.Trace ?? result.artifacts.traces?.defaultPass;
+        if (trace) fs.writeFileSync(path.join(process.env.LIGHTHOUSE_REPORTS, `trace-${run + 1}.json`), JSON.stringify(trace));
       }
       scores.push(score);
     } finally {
