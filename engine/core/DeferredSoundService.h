@@ -27,10 +27,10 @@ class DeferredSoundService final : public SoundService {
 
  private:
   struct Music {
-    std::uint64_t player;
+    std::uint64_t player = 0;
     AudioClip clip;
-    float volume;
-    bool loop;
+    float volume = 1;
+    bool loop = false;
   };
 
   std::unique_ptr<SoundService> sound_;

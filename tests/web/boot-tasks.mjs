@@ -69,7 +69,7 @@ try {
       const shown = new Promise((resolve) => page.on('console', (m) => {
         if (/First frame drawn/.test(m.text())) resolve(m.text());
       }));
-      await page.tracing.start({categories: ['toplevel', 'devtools.timeline', 'disabled-by-default-devtools.timeline', 'v8.execute']});
+      await page.tracing.start({categories: ['toplevel', 'devtools.timeline', 'disabled-by-default-devtools.timeline', 'v8.execute', 'blink.user_timing']});
       await page.goto(url);
       const line = await Promise.race([shown, new Promise((r) => setTimeout(() => r('no first frame in 30 s'), 30000))]);
       await new Promise((r) => setTimeout(r, 1000));
