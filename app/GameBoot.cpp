@@ -51,14 +51,15 @@ GameBoot::Outcome GameBoot::Run(Stage stage, std::ostream& err) {
   switch (stage) {
     case Stage::kSession:
       session_ = std::make_unique<GameSession>(setup_.session);
+      return Outcome::kNext;
+    case Stage::kWatches:
       watches_ = ValuePath::ParseLists(setup_.watches, session_->runtime().classes());
       return Outcome::kNext;
     case Stage::kSceneFile:
       session_->ReadScene();
       return Outcome::kNext;
     case Stage::kScene:
-      session_->BuildScene();
-      return Outcome::kNext;
+      return session_->BuildScene(kComponentsAStep) ? Outcome::kNext : Outcome::kAgain;
     case Stage::kPictures: {
       // Every picture is tried before any window opens, so that a broken one is told at once.
       Runtime& rt = session_->runtime();

@@ -17,8 +17,9 @@ namespace wp::app {
 
 /// StartGame's boot taken one step at a time, for a host that must not hold its thread for the
 /// whole of it: the page runs a step an animation frame, so that the browser paints and answers
-/// a touch between them. The steps, in order: the session, the scene file read, the scene
-/// built, its pictures tried a few files at a time, the window, the sound, the start phase,
+/// a touch between them. The steps, in order: the session, the watched values, the scene file
+/// read, the scene built (its objects, then its components' fields a number at a time), its
+/// pictures tried a few files at a time, the window, the sound, the start phase,
 /// the first frame's pictures one at a time, the first frame. A step that fails tells it on
 /// `err`, as StartGame does, and ends the boot without a game.
 class GameBoot {
@@ -33,6 +34,7 @@ class GameBoot {
  private:
   enum class Stage {
     kSession,
+    kWatches,
     kSceneFile,
     kScene,
     kPictures,
@@ -51,6 +53,8 @@ class GameBoot {
   /// How many of the first frame's pictures a step makes: one full-screen drawing rasterised
   /// takes tens of milliseconds on a phone.
   static constexpr int kPicturesAStep = 1;
+  /// How many components' fields a step reads into the scene.
+  static constexpr std::size_t kComponentsAStep = 150;
   /// How many picture files a step tries before the window opens.
   static constexpr std::size_t kFilesAStep = 16;
 

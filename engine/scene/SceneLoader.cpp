@@ -1,14 +1,10 @@
 #include "engine/scene/SceneLoader.h"
 
+#include <cstddef>
 #include <string>
 
-#include "engine/core/Quoted.h"
-#include "engine/core/Runtime.h"
-#include "engine/scene/AssetLibrary.h"
-#include "engine/scene/ComponentDataReader.h"
 #include "engine/scene/JsonFile.h"
-#include "engine/scene/MaterialReader.h"
-#include "engine/scene/ObjectTreeReader.h"
+#include "engine/scene/SceneBuild.h"
 #include "engine/scene/SceneDiagnostics.h"
 #include "engine/scene/SceneError.h"
 
@@ -16,38 +12,7 @@ namespace wp {
 
 namespace {
 
-/// The scene built from its file's JSON, its faults in `report`.
-void Build(Runtime& runtime, const nlohmann::ordered_json& doc, AssetLibrary& assets,
-           SceneDiagnostics& report) {
-  if (!doc.is_object()) {
-    report.Error("", "expected a JSON object with \"objects\"");
-    return;
-  }
-  for (const auto& [key, value] : doc.items()) {
-    if (key != "materials" && key != "templates" && key != "objects") {
-      report.Error("", "unknown key " + Quoted(key));
-    }
-  }
-
-  Scene& scene = runtime.scene();
-  ObjectTreeReader tree(scene, runtime.classes(), report);
-  // Materials and templates first: objects' fields name them.
-  if (const auto materials = doc.find("materials"); materials != doc.end()) {
-    ReadMaterials(*materials, assets, report);
-  }
-  if (const auto templates = doc.find("templates"); templates != doc.end()) {
-    for (const ObjectRef root : tree.ReadTopLevel(*templates, "/templates", true)) {
-      scene.MarkTemplate(root.id());
-      assets.AddTemplate(root->name(), TemplateRef{root});
-    }
-  }
-  if (const auto objects = doc.find("objects"); objects != doc.end()) {
-    tree.ReadTopLevel(*objects, "/objects", false);
-  }
-
-  ComponentDataReader data(scene, assets, report);
-  for (const PendingComponent& pending : tree.pending()) data.Read(pending);
-}
+constexpr std::size_t kAllComponents = static_cast<std::size_t>(-1);
 
 }  // namespace
 
@@ -61,8 +26,10 @@ SceneReport LoadSceneFile(Runtime& runtime, const std::filesystem::path& file,
     report.AddErrorLines(e.what());
     return report.Take();
   }
-  Build(runtime, doc, assets, report);
-  return report.Take();
+  SceneBuild build(runtime, file, doc, assets);
+  while (!build.Next(kAllComponents)) {
+  }
+  return build.Take();
 }
 
 nlohmann::ordered_json ReadSceneOrThrow(const std::filesystem::path& file) {
@@ -77,14 +44,17 @@ nlohmann::ordered_json ReadSceneOrThrow(const std::filesystem::path& file) {
 
 void LoadSceneOrThrow(Runtime& runtime, const std::filesystem::path& file,
                       const nlohmann::ordered_json& doc, AssetLibrary& assets) {
-  SceneDiagnostics report(file.string());
-  Build(runtime, doc, assets, report);
-  const SceneReport built = report.Take();
-  if (!built.errors.empty()) throw SceneError(built.errors.front());
+  SceneBuild build(runtime, file, doc, assets);
+  while (!build.Next(kAllComponents)) {
+  }
+  ThrowFirstError(build.Take());
 }
 
 void LoadSceneOrThrow(Runtime& runtime, const std::filesystem::path& file, AssetLibrary& assets) {
-  const SceneReport report = LoadSceneFile(runtime, file, assets);
+  ThrowFirstError(LoadSceneFile(runtime, file, assets));
+}
+
+void ThrowFirstError(const SceneReport& report) {
   if (!report.errors.empty()) throw SceneError(report.errors.front());
 }
 

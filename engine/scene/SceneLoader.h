@@ -36,5 +36,7 @@ void LoadSceneOrThrow(Runtime& runtime, const std::filesystem::path& file, Asset
 [[nodiscard]] nlohmann::ordered_json ReadSceneOrThrow(const std::filesystem::path& file);
 void LoadSceneOrThrow(Runtime& runtime, const std::filesystem::path& file,
                       const nlohmann::ordered_json& doc, AssetLibrary& assets);
+/// Throws SceneError carrying the report's first error, if it has one (SceneBuild's report).
+void ThrowFirstError(const SceneReport& report);
 
 }  // namespace wp
