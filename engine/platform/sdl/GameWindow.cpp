@@ -56,6 +56,10 @@ GameWindow::GameWindow(const std::filesystem::path& icon) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw NoDisplayError("cannot open a window: " + error);
   }
+#ifdef __EMSCRIPTEN__
+  // The game draws flat pictures: a page's WebGL canvas needs no depth buffer beside its own.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+#endif
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (renderer_ == nullptr) {
