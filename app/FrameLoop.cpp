@@ -48,9 +48,23 @@ FrameLoop::FrameLoop(GameSession& session, sdl::Screen& screen, LoopHost& host,
       clock_(host.FrameTimes()) {}
 
 void FrameLoop::Start() {
+  StartPhase();
+  FirstFrame();
+}
+
+void FrameLoop::StartPhase() {
+  // The scene starts laid out on the screen's own shape.
   FitScreen();
   rt_.StartPhase();
   watches_.Report(rt_);
+}
+
+bool FrameLoop::MakeFirstFrameAhead(int pictures) {
+  HandleEvents();  // the window's size, which the pictures are made for
+  return drawer_.MakeAhead(rt_, pictures);
+}
+
+void FrameLoop::FirstFrame() {
   // What the platform has said of the window so far (its size, its place) comes before it is
   // drawn; touches wait for the first frame step.
   HandleEvents();

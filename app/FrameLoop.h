@@ -28,8 +28,13 @@ class FrameLoop {
             std::vector<ValuePath> watches);
 
   /// The start phase; its values are reported and its frame drawn, and the log tells how long
-  /// the player waited for it.
+  /// the player waited for it. StartPhase, then FirstFrame, which a host may run apart.
   void Start();
+  void StartPhase();
+  /// Before FirstFrame, where its pictures are to be made a few at a time: up to `pictures` of
+  /// them; true once all are (FrameDrawer::MakeAhead).
+  bool MakeFirstFrameAhead(int pictures);
+  void FirstFrame();
   enum class Outcome {
     kPresented,  ///< a new picture is on the screen
     kStill,      ///< stepped (or paused), and the screen still shows what it showed

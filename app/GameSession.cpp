@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include <limits>
+
 #include "Assets/Scripts/GameClasses.h"
 #include "engine/core/DateService.h"
 #include "engine/core/PreferenceStore.h"
@@ -39,8 +41,26 @@ GameSession::GameSession(const SessionOptions& options)
 }
 
 void GameSession::LoadScene() {
-  LoadSceneOrThrow(*runtime_, options_.scene, *assets_);
+  ReadScene();
+  while (!BuildScene(std::numeric_limits<std::size_t>::max())) {
+  }
+}
+
+void GameSession::ReadScene() {
+  sceneFile_ = ReadSceneOrThrow(options_.scene);
+}
+
+bool GameSession::BuildScene(std::size_t components) {
+  if (!build_) {
+    build_ = std::make_unique<SceneBuild>(*runtime_, options_.scene, sceneFile_, *assets_);
+  }
+  if (!build_->Next(components)) return false;
+  const SceneReport report = build_->Take();
+  build_.reset();
+  sceneFile_ = nullptr;  // what was read is the scene now
+  ThrowFirstError(report);
   runtime_->RestoreSaved();
+  return true;
 }
 
 }  // namespace wp::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -7,9 +8,12 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/AssetLibrary.h"
+#include "engine/scene/SceneBuild.h"
 
 namespace wp::app {
 
@@ -43,6 +47,11 @@ class GameSession {
   /// Loads the scene and restores what the game keeps in the store; throws SceneError with
   /// the first fault of the file.
   void LoadScene();
+  /// LoadScene in parts, for a host that boots a step at a time: the scene file read, then the
+  /// scene built from it, up to `components` components' fields a call (SceneBuild); true once
+  /// it is built and what the game keeps restored. Throws SceneError as LoadScene does.
+  void ReadScene();
+  bool BuildScene(std::size_t components);
 
   [[nodiscard]] Runtime& runtime() { return *runtime_; }
   [[nodiscard]] AssetLibrary& assets() { return *assets_; }
@@ -54,6 +63,8 @@ class GameSession {
   LogCollector log_;
   std::unique_ptr<Runtime> runtime_;
   std::unique_ptr<AssetLibrary> assets_;
+  nlohmann::ordered_json sceneFile_;  ///< between ReadScene and the scene built
+  std::unique_ptr<SceneBuild> build_;
 };
 
 }  // namespace wp::app

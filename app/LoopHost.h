@@ -30,6 +30,9 @@ class LoopHost {
   /// Before each frame step of `dt` seconds: the platform's accelerometer reading into the
   /// runtime's input (a sensor, device motion, a key held to walk).
   virtual void ReadAccelerometer(Runtime& runtime, double dt) = 0;
+  /// Whether the boot opens the sound device; a host that opens it later sets the runtime's
+  /// sound itself in BeforeStart (the page, at the first touch: DeferredSoundService).
+  [[nodiscard]] virtual bool SoundAtBoot() const { return true; }
   /// After the scene loaded, before its start phase (what the game is told of this host).
   virtual void BeforeStart(Runtime& /*runtime*/) {}
   /// After each frame step (the page writes the saved game through to its storage).

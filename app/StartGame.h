@@ -30,7 +30,7 @@ struct Boot {
 /// any window opens, the window, the sound, the frame loop with its first frame drawn. A broken
 /// scene, picture, trace, watch or saved game, a missing display or a store in use by another
 /// game is told on `err` in one line and returns no game. The host then runs the frames
-/// (RunningGame::Frame) on its own schedule.
+/// (RunningGame::Frame) on its own schedule. GameBoot is the same boot a stage at a time.
 [[nodiscard]] Boot StartGame(const GameSetup& setup, LoopHost& host, std::ostream& err);
 
 }  // namespace wp::app

@@ -9,6 +9,7 @@
 
 #include "Assets/Scripts/HiddenPageNotice.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/platform/sdl/MixerSoundService.h"
 #include "engine/platform/sdl/SdlEvents.h"
 #include "engine/platform/web/BrowserCameraFeed.h"
 #include "engine/platform/web/BrowserHaptics.h"
@@ -38,26 +39,23 @@ void WebGame::Frame() {
     (void)game_->Frame();
     return;
   }
-  storage_.Read();  // only now: another tab may have written until it let go
-  if (!storage_.loaded()) return;
-  app::GameSetup setup{{}, {kWatches}, "error: wanderpet"};
-  setup.session.assetsRoot = kAssets;
-  setup.session.scene = std::string(kAssets) + "/Scenes/Main.scene.json";
-  setup.session.prefs = std::string(kSaveFolder) + "/prefs.json";
-  setup.session.camera = "auto";
-  // Another game each visit, as play has.
-  setup.session.seed =
-      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  setup.session.logFilter = [](const Log::Sink&, const Runtime&) { return WriteToConsole; };
-  // The game's screen is a whole number of logical pixels tall, which the canvas, in whole CSS
-  // pixels, may miss by a device pixel: fill the canvas, cropping that pixel, rather than
-  // letterbox it as a black edge.
-  SDL_SetHint(SDL_HINT_RENDER_LOGICAL_SIZE_MODE, "overscan");
+  if (!boot_) {
+    storage_.Read();  // only now: another tab may have written until it let go
+    if (!storage_.loaded()) return;
+    boot_ = std::make_unique<app::GameBoot>(Setup(), *this);
+    // The game's screen is a whole number of logical pixels tall, which the canvas, in whole
+    // CSS pixels, may miss by a device pixel: fill the canvas, cropping that pixel, rather than
+    // letterbox it as a black edge.
+    SDL_SetHint(SDL_HINT_RENDER_LOGICAL_SIZE_MODE, "overscan");
+  }
+  // A stage of the boot a frame: the page paints its splash and answers between them.
   try {
-    game_ = app::StartGame(setup, *this, std::cerr).game;
+    if (!boot_->Step(std::cerr)) return;
+    game_ = boot_->Take().game;
   } catch (const std::exception& e) {
     std::cerr << "error: wanderpet: " << e.what() << std::endl;
   }
+  boot_.reset();
   // A game that does not start leaves the page with nothing to play: said once, above.
   failed_ = !game_;
   if (failed_) return;
@@ -69,12 +67,36 @@ void WebGame::Frame() {
   PageLifecycle::AnnounceShown();
 }
 
+app::GameSetup WebGame::Setup() {
+  app::GameSetup setup{{}, {kWatches}, "error: wanderpet"};
+  setup.session.assetsRoot = kAssets;
+  setup.session.scene = std::string(kAssets) + "/Scenes/Main.scene.json";
+  setup.session.prefs = std::string(kSaveFolder) + "/prefs.json";
+  setup.session.camera = "auto";
+  // Another game each visit, as play has.
+  setup.session.seed =
+      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  setup.session.logFilter = [](const Log::Sink&, const Runtime&) { return WriteToConsole; };
+  return setup;
+}
+
 bool WebGame::PollEvent(HostEvent& event) {
-  return sdl::SdlEvents::Poll(event);
+  if (!sdl::SdlEvents::Poll(event)) return false;
+  // The page may sound from the player's first touch on; opening its audio then, rather than
+  // at the start, keeps it from holding up the first frame.
+  const bool played = event.kind == HostEvent::Kind::kTouch || event.kind == HostEvent::Kind::kKey;
+  if (played && sound_ != nullptr && !sound_->open()) {
+    sound_->Open(sdl::MixerSoundService::Open(kAssets, *log_));
+  }
+  return true;
 }
 
 void WebGame::BeforeStart(Runtime& runtime) {
   runtime.SetHaptics(std::make_unique<BrowserHaptics>());
+  auto sound = std::make_unique<DeferredSoundService>();
+  sound_ = sound.get();
+  log_ = &runtime.log();
+  runtime.SetSound(std::move(sound));
 }
 
 void WebGame::ReadAccelerometer(Runtime& runtime, double dt) {

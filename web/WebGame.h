@@ -3,8 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "app/GameBoot.h"
 #include "app/LoopHost.h"
-#include "app/StartGame.h"
+#include "engine/core/DeferredSoundService.h"
 #include "engine/platform/web/BrowserBack.h"
 #include "engine/platform/web/BrowserStorage.h"
 #include "engine/platform/web/DeviceMotion.h"
@@ -19,11 +20,12 @@ namespace wp::web {
 /// The game in the page: the frame loop run from the browser's animation callback, one Frame()
 /// an animation frame, with the page's services: device motion for the accelerometer, the
 /// saved game kept in IndexedDB, the page going hidden as going to the background, the
-/// browser's Back as a phone's, the screen kept awake, one tab at a time, the controls as the
-/// page's own buttons and what shows told in its live region, for a screen reader. The first
-/// frames wait for this tab to be the one that plays and for the saved game to come out of
-/// IndexedDB; then the scene boots (StartGame) and runs. Hidden, the page pauses the game, its
-/// sound and camera, saves, and lets the screen dim; shown, it goes on.
+/// browser's Back as a phone's, the sound opened at the first touch, the screen kept awake, one tab
+/// at a time, the controls as the page's own buttons and what shows told in its live region, for a
+/// screen reader. The first frames wait for this tab to be the one that plays and for the saved
+/// game to come out of IndexedDB; then the scene boots, a stage a frame (GameBoot), and runs.
+/// Hidden, the page pauses the game, its sound and camera, saves, and lets the screen dim; shown,
+/// it goes on.
 class WebGame final : public app::LoopHost {
  public:
   /// Where the page's files sit: the packed assets, and the folder kept in IndexedDB.
@@ -47,6 +49,7 @@ class WebGame final : public app::LoopHost {
 
   bool PollEvent(HostEvent& event) override;
   void ReadAccelerometer(Runtime& runtime, double dt) override;
+  [[nodiscard]] bool SoundAtBoot() const override { return false; }
   void BeforeStart(Runtime& runtime) override;
   void AfterStep(Runtime& runtime) override;
   void Paused() override;
@@ -56,6 +59,7 @@ class WebGame final : public app::LoopHost {
   [[nodiscard]] std::string LaunchMoment() const override { return "the page was asked for"; }
 
  private:
+  [[nodiscard]] static app::GameSetup Setup();
   void Hide();
   void Show();
   /// Another tab is to play: stops here for good, with everything saved.
@@ -65,11 +69,15 @@ class WebGame final : public app::LoopHost {
   SingleTab tab_;
   DeviceMotion motion_;
   DeviceOrientation orientation_;
+  std::unique_ptr<app::GameBoot> boot_;  ///< while the game boots
   std::unique_ptr<app::RunningGame> game_;
   std::unique_ptr<PageLifecycle> lifecycle_;
   std::unique_ptr<BrowserBack> back_;
   std::unique_ptr<PageControls> controls_;
   ShownTexts shownTexts_;  ///< told through the page's live region
+  /// The game's sound, opened at the first touch or key (the runtime's, from BeforeStart on).
+  DeferredSoundService* sound_ = nullptr;
+  const Log* log_ = nullptr;
   bool wasDirty_ = false;
   bool failed_ = false;
   bool handedOver_ = false;

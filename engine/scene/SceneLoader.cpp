@@ -1,18 +1,20 @@
 #include "engine/scene/SceneLoader.h"
 
+#include <cstddef>
 #include <string>
 
-#include "engine/core/Quoted.h"
-#include "engine/core/Runtime.h"
-#include "engine/scene/AssetLibrary.h"
-#include "engine/scene/ComponentDataReader.h"
 #include "engine/scene/JsonFile.h"
-#include "engine/scene/MaterialReader.h"
-#include "engine/scene/ObjectTreeReader.h"
+#include "engine/scene/SceneBuild.h"
 #include "engine/scene/SceneDiagnostics.h"
 #include "engine/scene/SceneError.h"
 
 namespace wp {
+
+namespace {
+
+constexpr std::size_t kAllComponents = static_cast<std::size_t>(-1);
+
+}  // namespace
 
 SceneReport LoadSceneFile(Runtime& runtime, const std::filesystem::path& file,
                           AssetLibrary& assets) {
@@ -24,39 +26,35 @@ SceneReport LoadSceneFile(Runtime& runtime, const std::filesystem::path& file,
     report.AddErrorLines(e.what());
     return report.Take();
   }
-  if (!doc.is_object()) {
-    report.Error("", "expected a JSON object with \"objects\"");
-    return report.Take();
+  SceneBuild build(runtime, file, doc, assets);
+  while (!build.Next(kAllComponents)) {
   }
-  for (const auto& [key, value] : doc.items()) {
-    if (key != "materials" && key != "templates" && key != "objects") {
-      report.Error("", "unknown key " + Quoted(key));
-    }
-  }
+  return build.Take();
+}
 
-  Scene& scene = runtime.scene();
-  ObjectTreeReader tree(scene, runtime.classes(), report);
-  // Materials and templates first: objects' fields name them.
-  if (const auto materials = doc.find("materials"); materials != doc.end()) {
-    ReadMaterials(*materials, assets, report);
+nlohmann::ordered_json ReadSceneOrThrow(const std::filesystem::path& file) {
+  try {
+    return ReadJsonFile(file);
+  } catch (const SceneError& e) {
+    SceneDiagnostics report(file.string());
+    report.AddErrorLines(e.what());
+    throw SceneError(report.Take().errors.front());
   }
-  if (const auto templates = doc.find("templates"); templates != doc.end()) {
-    for (const ObjectRef root : tree.ReadTopLevel(*templates, "/templates", true)) {
-      scene.MarkTemplate(root.id());
-      assets.AddTemplate(root->name(), TemplateRef{root});
-    }
-  }
-  if (const auto objects = doc.find("objects"); objects != doc.end()) {
-    tree.ReadTopLevel(*objects, "/objects", false);
-  }
+}
 
-  ComponentDataReader data(scene, assets, report);
-  for (const PendingComponent& pending : tree.pending()) data.Read(pending);
-  return report.Take();
+void LoadSceneOrThrow(Runtime& runtime, const std::filesystem::path& file,
+                      const nlohmann::ordered_json& doc, AssetLibrary& assets) {
+  SceneBuild build(runtime, file, doc, assets);
+  while (!build.Next(kAllComponents)) {
+  }
+  ThrowFirstError(build.Take());
 }
 
 void LoadSceneOrThrow(Runtime& runtime, const std::filesystem::path& file, AssetLibrary& assets) {
-  const SceneReport report = LoadSceneFile(runtime, file, assets);
+  ThrowFirstError(LoadSceneFile(runtime, file, assets));
+}
+
+void ThrowFirstError(const SceneReport& report) {
   if (!report.errors.empty()) throw SceneError(report.errors.front());
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace wp {
 
 class Runtime;
@@ -28,5 +30,13 @@ SceneReport LoadSceneFile(Runtime& runtime, const std::filesystem::path& file,
 
 /// LoadSceneFile that throws SceneError carrying the first error.
 void LoadSceneOrThrow(Runtime& runtime, const std::filesystem::path& file, AssetLibrary& assets);
+
+/// LoadSceneOrThrow in two halves, for a host that must not hold its thread for the whole: the
+/// file read as JSON, then the scene built from what was read (`file` names it in faults).
+[[nodiscard]] nlohmann::ordered_json ReadSceneOrThrow(const std::filesystem::path& file);
+void LoadSceneOrThrow(Runtime& runtime, const std::filesystem::path& file,
+                      const nlohmann::ordered_json& doc, AssetLibrary& assets);
+/// Throws SceneError carrying the report's first error, if it has one (SceneBuild's report).
+void ThrowFirstError(const SceneReport& report);
 
 }  // namespace wp

@@ -4,6 +4,10 @@
 //
 //   (cd tools/lighthouse && npm ci --ignore-scripts --no-audit --no-fund)
 //   node tools/lighthouse/run.mjs [BUILD_FOLDER] [RUNS]   (default build-web, 3 runs)
+//
+// LIGHTHOUSE_REPORTS=FOLDER keeps each run's whole report and its trace there (run-N.json,
+// trace-N.json; tests/web/boot-tasks.mjs reads a trace).
+import fs from 'node:fs';
 import path from 'node:path';
 import * as chromeLauncher from 'chrome-launcher';
 import lighthouse from 'lighthouse';
@@ -35,6 +39,18 @@ try {
       console.log(`run ${run + 1}: ${JSON.stringify(score)}`);
       console.log(`       ${JSON.stringify(shown)}`);
       console.log(`       below full marks: ${failed.join(' ')}`);
+      // What the paint and the blocking come from: the largest painted element, and the main
+      // thread's long tasks as the simulated phone runs them (4 x the time taken here).
+      const lcp = lhr.audits['largest-contentful-paint-element']?.details?.items?.[0]?.items?.[0]?.node;
+      console.log(`       largest paint: ${lcp?.selector ?? 'none'} ${JSON.stringify(lcp?.nodeLabel ?? '')}`);
+      const tasks = lhr.audits['long-tasks']?.details?.items ?? [];
+      const longest = tasks.map((t) => `${Math.round(t.duration)} ms at ${Math.round(t.startTime)} ms`);
+      console.log(`       long tasks: ${longest.join(', ') || 'none'}`);
+      if (process.env.LIGHTHOUSE_REPORTS) {
+        fs.writeFileSync(path.join(process.env.LIGHTHOUSE_REPORTS, `run-${run + 1}.json`), JSON.stringify(lhr));
+        const trace = result.artifacts.Trace ?? result.artifacts.traces?.defaultPass;
+        if (trace) fs.writeFileSync(path.join(process.env.LIGHTHOUSE_REPORTS, `trace-${run + 1}.json`), JSON.stringify(trace));
+      }
       scores.push(score);
     } finally {
       await chrome.kill();

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <set>
+#include <utility>
 
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
@@ -11,8 +12,9 @@
 
 namespace wp::sdl {
 
-std::vector<std::string> AssetCheck::Faults(const Scene& scene, const std::filesystem::path& assets,
-                                            const std::string& fontFile, const Log& log) {
+AssetCheck::AssetCheck(const Scene& scene, std::filesystem::path assets, std::string fontFile,
+                       const Log& log)
+    : assets_(std::move(assets)), fontFile_(std::move(fontFile)), log_(&log) {
   std::set<std::string> pictures;
   std::vector<const Sprite*> held;
   for (const Id id : scene.componentOrder()) {
@@ -22,27 +24,49 @@ std::vector<std::string> AssetCheck::Faults(const Scene& scene, const std::files
     PicturesOf(*c, *c->Class().look, held);
     for (const Sprite* sprite : held) pictures.insert(sprite->path);
   }
-  std::vector<std::string> faults;
-  for (const std::string& path : pictures) {
-    const std::filesystem::path file = assets / path;
-    // A small size keeps the trial cheap; the file is parsed all the same.
-    ImageCache::LoadFault fault;
-    SDL_Surface* surface = ImageCache::Load(file, 16, 16, &fault);
-    if (surface == nullptr && fault.tooCostly) {
-      log.Warning(file.string() + ": too costly to draw (" + fault.reason + "); it is drawn empty");
-    } else if (surface == nullptr) {
-      faults.push_back(file.string() + ": cannot read this picture: " + fault.reason);
+  pictures_.assign(pictures.begin(), pictures.end());
+}
+
+bool AssetCheck::Next(std::size_t count) {
+  for (; count > 0 && tried_ <= pictures_.size(); --count, ++tried_) {
+    if (tried_ < pictures_.size()) {
+      TryPicture(pictures_[tried_]);
     } else {
-      SDL_FreeSurface(surface);
+      TryFont();
     }
   }
+  return tried_ > pictures_.size();
+}
+
+void AssetCheck::TryPicture(const std::string& path) {
+  const std::filesystem::path file = assets_ / path;
+  // A small size keeps the trial cheap; the file is parsed all the same.
+  ImageCache::LoadFault fault;
+  SDL_Surface* surface = ImageCache::Load(file, 16, 16, &fault);
+  if (surface == nullptr && fault.tooCostly) {
+    log_->Warning(file.string() + ": too costly to draw (" + fault.reason + "); it is drawn empty");
+  } else if (surface == nullptr) {
+    faults_.push_back(file.string() + ": cannot read this picture: " + fault.reason);
+  } else {
+    SDL_FreeSurface(surface);
+  }
+}
+
+void AssetCheck::TryFont() {
   if (TTF_WasInit() == 0) TTF_Init();
-  if (TTF_Font* font = TTF_OpenFont(fontFile.c_str(), 12)) {
+  if (TTF_Font* font = TTF_OpenFont(fontFile_.c_str(), 12)) {
     TTF_CloseFont(font);
   } else {
-    faults.push_back(fontFile + ": cannot read the font: " + TTF_GetError());
+    faults_.push_back(fontFile_ + ": cannot read the font: " + TTF_GetError());
   }
-  return faults;
+}
+
+std::vector<std::string> AssetCheck::Faults(const Scene& scene, const std::filesystem::path& assets,
+                                            const std::string& fontFile, const Log& log) {
+  AssetCheck check(scene, assets, fontFile, log);
+  while (!check.Next(1)) {
+  }
+  return check.faults();
 }
 
 }  // namespace wp::sdl

@@ -28,6 +28,13 @@ void FrameDrawer::Draw(Runtime& runtime) {
   Paint();
 }
 
+bool FrameDrawer::MakeAhead(Runtime& runtime, int pictures) {
+  images_.LimitMaking(pictures);
+  (void)Prepare(runtime);
+  images_.Unlimit();
+  return !images_.heldBack();
+}
+
 FrameDrawer::Look FrameDrawer::LookNow() const {
   return Look{grid_, images_.made(), texts_.made()};
 }

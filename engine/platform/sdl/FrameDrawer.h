@@ -64,6 +64,10 @@ class FrameDrawer {
   /// Forgets the frame on the screen, so that the next is painted whole, straight on the output
   /// (a benchmark's frame: what a screen costs when all of it changes).
   void Forget();
+  /// Makes ahead of time up to `pictures` of the pictures that the live scene shows now, and
+  /// nothing else; true once every one is made. A host that must not hold its thread for long
+  /// makes a first frame this way, a few pictures at a time, before it draws it.
+  bool MakeAhead(Runtime& runtime, int pictures);
 
   /// What the frame last painted repainted: the output pixels of the logical screen that
   /// changed, or all of it.

@@ -61,6 +61,10 @@ GameWindow::GameWindow(const std::filesystem::path& icon) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   const char* const named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   if (named != nullptr && std::string_view(named) == "software") SoftwareFramebuffer();
+#ifdef __EMSCRIPTEN__
+  // The game draws flat pictures: a page's WebGL canvas needs no depth buffer beside its own.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+#endif
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (renderer_ == nullptr) {
     SoftwareFramebuffer();
@@ -89,6 +93,10 @@ std::string GameWindow::rendererName() const {
 }
 
 void GameWindow::SetIcon(const std::filesystem::path& icon) const {
+#ifdef __EMSCRIPTEN__
+  (void)icon;
+  return;  // a page's icons are its manifest's: drawing one here only holds up the start
+#endif
   SDL_RWops* file = SDL_RWFromFile(icon.string().c_str(), "rb");
   if (file == nullptr) return;  // a window without its icon is still the game
   SDL_Surface* image = IMG_LoadSizedSVG_RW(file, kIconSize, kIconSize);

@@ -216,6 +216,13 @@ ImageCache::Picture* ImageCache::Find(const std::string_view path, int width, in
   const bool sized = layer || IsSvg(path);
   const Size size{sized ? std::clamp(width, 1, kMaxSide) : 0,
                   sized ? std::clamp(height, 1, kMaxSide) : 0};
+  if (makingLeft_ && !pictures_.Has(path, size)) {
+    if (*makingLeft_ <= 0) {
+      heldBack_ = true;
+      return nullptr;
+    }
+    --*makingLeft_;
+  }
   Picture& picture = pictures_.Get(path, size, [&] {
     Picture made = layer ? MakeLayer(size.width, size.height)
                          : Make(std::string(path), size.width, size.height);

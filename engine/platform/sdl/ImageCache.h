@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,15 @@ class ImageCache {
   const Picture* Layer(const void* owner, SDL_Color colour, int width, int height);
   /// Call once a frame, after drawing: releases what has not been drawn for a while.
   void EndFrame();
+  /// For a frame made ahead of its drawing in parts (FrameDrawer::MakeAhead): from now on, at
+  /// most `count` pictures are made; Get gives nullptr for those held back beyond them.
+  void LimitMaking(int count) {
+    makingLeft_ = count;
+    heldBack_ = false;
+  }
+  void Unlimit() { makingLeft_.reset(); }
+  /// Whether a picture was held back since LimitMaking.
+  [[nodiscard]] bool heldBack() const { return heldBack_; }
   /// How many pictures have been rasterised or loaded so far: steady frames add none.
   [[nodiscard]] std::uint64_t made() const { return pictures_.made(); }
   /// The bytes of the pictures kept now.
@@ -104,6 +114,8 @@ class ImageCache {
   std::filesystem::path assets_;
   KeyedCache<Size, Picture, PictureTraits> pictures_;
   std::uint64_t serial_ = 0;
+  std::optional<int> makingLeft_;
+  bool heldBack_ = false;
 };
 
 }  // namespace wp::sdl

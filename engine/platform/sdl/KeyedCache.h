@@ -55,6 +55,12 @@ class KeyedCache {
     return entry.value;
   }
 
+  /// Whether a value of `name` at `size` is kept, so that Get would not make one.
+  [[nodiscard]] bool Has(std::string_view name, const Size& size) const {
+    const auto found = entries_.find(Key{std::hash<std::string_view>{}(name), size});
+    return found != entries_.end() && found->second.name == name;
+  }
+
   /// Call once a frame, after its values were asked for: releases what it leaves spare.
   void EndFrame() {
     for (auto it = entries_.begin(); it != entries_.end();) {
