@@ -85,7 +85,8 @@ TEST(RenderSim, BadSizesAndPlacesAreRefusedWithOneClearLine) {
     for (const std::string option : {"--render-size", "--screen"}) {
       const auto r = RunWanderpet({"sim", "--render", dir + "/a.png", option, size});
       EXPECT_EQ(r.exitCode, 2) << option << " " << size;
-      EXPECT_NE(r.err.find(option + " " + size), std::string::npos) << r.err;
+      const std::string told = option + " ";
+      EXPECT_NE(r.err.find(told + size), std::string::npos) << r.err;
     }
   }
   const std::string nowhere = dir + "/no/such/folder/a.png";
