@@ -18,11 +18,7 @@ harness_name=idle-cpu
 . tests/window/xvfb-harness.sh
 harness_start
 
-export SDL_RENDER_DRIVER=${SDL_RENDER_DRIVER:-software}
-splash=Button_Functions.SplashscreenExit.activeInHierarchy
-start_game "$wanderpet" --watch "$splash"
-click_on UI/Splash/StartButton
-wait_for "^info: watch: $splash = false\$"
+start_past_splash "$wanderpet"
 # The splash fades out and the home screen's glides come to rest.
 sleep 5
 

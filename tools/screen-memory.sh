@@ -20,11 +20,7 @@ harness_name="screen-memory"
 . tests/window/xvfb-harness.sh
 harness_start
 
-export SDL_RENDER_DRIVER=${SDL_RENDER_DRIVER:-software}
-splash=Button_Functions.SplashscreenExit.activeInHierarchy
-start_game "$wanderpet" --watch "$splash"
-click_on UI/Splash/StartButton
-wait_for "^info: watch: $splash = false\$"
+start_past_splash "$wanderpet"
 sleep "$settle"
 
 status_kb() { awk -v key="$1:" '$1 == key { print $2 }' "/proc/$game_pid/status"; }

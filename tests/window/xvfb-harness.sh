@@ -129,3 +129,13 @@ click_on() {  # a UI object's path
   read -r lx ly < <("$probe" --screen "${win_w}x${win_h}" point "$1")
   click_at "$lx" "$ly"
 }
+
+# The game on SDL's software renderer (or the one SDL_RENDER_DRIVER names), started and past its
+# splash: the still home screen the measuring tools start from.
+start_past_splash() {  # WANDERPET
+  export SDL_RENDER_DRIVER=${SDL_RENDER_DRIVER:-software}
+  local splash=Button_Functions.SplashscreenExit.activeInHierarchy
+  start_game "$1" --watch "$splash"
+  click_on UI/Splash/StartButton
+  wait_for "^info: watch: $splash = false\$"
+}
