@@ -32,9 +32,12 @@ TEST(ScreenControlsSceneTest, EachScreenNamesItsControls) {
       {"steps", menu + "Go for a walk | Lower the goal | Raise the goal | " + nav},
       {"ar", menu + "Stop camera | " + nav},
       {"explore", menu + "Talk | " + nav},
-      {"skins", menu + "Close | Summer | Bow | Jeans | Cherry | Fall | Alien | Amber | Plum | " +
-                    "Summer | Sunburst | Frost | Maple | Pine | Cherry | Chestnut | Spring | " +
-                    "Bubbles | Sprout | Zest | Close | " + nav},
+      // Each choice named with its kind: a skin and a leaf colour may share a name.
+      {"skins", menu + "Close | Summer skin | Bow skin | Jeans skin | Cherry skin | Fall skin | " +
+                    "Alien leaves | Amber leaves | Plum leaves | Summer leaves | " +
+                    "Sunburst leaves | Frost leaves | Maple leaves | Pine leaves | " +
+                    "Cherry leaves | Chestnut leaves | Spring leaves | Bubbles arrow | " +
+                    "Sprout arrow | Zest arrow | Close | " + nav},
       {"info", menu + "Close | How to play | Quorvale | Credits | Close | " + nav},
       {"how-to-play", menu + closes + nav},
       {"quorvale", menu + closes + nav},
