@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include <limits>
+#include <utility>
 
 #include "Assets/Scripts/GameClasses.h"
 #include "engine/core/DateService.h"
@@ -26,10 +27,10 @@ GameSession::GameSession(const SessionOptions& options)
     }
   }
   if (options_.today) rt.SetDate(std::make_unique<FixedDateService>(*options_.today));
-  // The autosave period is game time, so that a simulated run saves as a played one does.
   if (options_.prefs) {
-    rt.SetPrefs(
-        std::make_unique<PreferenceStore>(*options_.prefs, rt.log(), [&rt] { return rt.time(); }));
+    PreferenceStore::Clock clock = options_.autosaveClock;
+    if (!clock) clock = [&rt] { return rt.time(); };
+    rt.SetPrefs(std::make_unique<PreferenceStore>(*options_.prefs, rt.log(), std::move(clock)));
   }
   rt.SetCameras(MakeCameraService(options_.camera, rt.log()));
   if (options_.accelTrace) {

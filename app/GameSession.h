@@ -36,6 +36,10 @@ struct SessionOptions {
   /// Placed between the runtime's log and log(), when set: given log()'s sink and the runtime,
   /// returns the sink the runtime writes to.
   std::function<Log::Sink(Log::Sink, const Runtime&)> logFilter;
+  /// The clock, in seconds, that the store's autosave period runs on; none: the game's time,
+  /// so that a simulated run saves as a played one does. A played game gives the wall's: its
+  /// game time falls behind when frames come late, and the player's steps must not wait.
+  std::function<double()> autosaveClock;
 };
 
 /// A runtime with the game's classes and the chosen services, and the scene loaded into it.

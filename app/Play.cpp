@@ -13,6 +13,7 @@
 #include "app/RepeatedFaultFilter.h"
 #include "app/StartGame.h"
 #include "engine/core/PlausibleReading.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/platform/headless/WalkingMotion.h"
 #include "engine/platform/sdl/LifecycleWatch.h"
 #include "engine/platform/sdl/SdlEvents.h"
@@ -108,6 +109,7 @@ class WindowHost final : public LoopHost {
 int RunPlay(const PlayOptions& options, std::ostream& /*out*/, std::ostream& err) {
   GameSetup setup{options.session, options.watches, "wanderpet play"};
   setup.session.logFilter = RepeatedFaultFilter::ToReader(err);
+  setup.session.autosaveClock = PreferenceStore::SteadySeconds;
   WindowHost host(options.session.accelTrace.has_value());
   const Boot boot = StartGame(setup, host, err);
   if (boot.game) WindowHost::Run(*boot.game);

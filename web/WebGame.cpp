@@ -73,6 +73,7 @@ app::GameSetup WebGame::Setup() {
   setup.session.scene = std::string(kAssets) + "/Scenes/Main.scene.json";
   setup.session.prefs = std::string(kSaveFolder) + "/prefs.json";
   setup.session.camera = "auto";
+  setup.session.autosaveClock = PreferenceStore::SteadySeconds;
   // Another game each visit, as play has.
   setup.session.seed =
       static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());

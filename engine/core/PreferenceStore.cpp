@@ -24,10 +24,6 @@ namespace {
 /// Which call failed and why; empty when all went well.
 using Failure = std::optional<std::string>;
 
-double SteadySeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 using Values = std::map<std::string, PreferenceStore::Value, std::less<>>;
 
 /// The values of a store's text; a text that is not a JSON object is a failure. A value that is
@@ -96,6 +92,10 @@ void RemoveLeftoverTemporaries(const fs::path& file) {
 }  // namespace
 
 PreferenceStore::PreferenceStore() = default;
+
+double PreferenceStore::SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 PreferenceStore::PreferenceStore(std::filesystem::path file, const Log& log, Clock clock)
     : file_(std::move(file)), log_(&log), clock_(clock ? std::move(clock) : Clock(SteadySeconds)) {

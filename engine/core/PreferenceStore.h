@@ -44,6 +44,8 @@ class PreferenceStore {
   using Clock = std::function<double()>;
 
   static constexpr double kAutoSaveSeconds = 2.0;
+  /// std::chrono::steady_clock in seconds: the clock a store runs on unless given another.
+  [[nodiscard]] static double SteadySeconds();
 
   /// A store held in memory only, thrown away at the end; it never touches the disk.
   PreferenceStore();

@@ -73,8 +73,10 @@ class FrameLoopTest : public ::testing::Test {
     rt().FindComponent<game::GameLogic>()->statReduceTime = 1e9F;  // no drain: a still screen
     loop_.Start();
   }
-  static SessionOptions Options() {
+  /// As a played game: the store's autosave runs on the host's clock.
+  SessionOptions Options() {
     SessionOptions options;
+    options.autosaveClock = [this] { return host_.now; };
     options.assetsRoot = AssetsRoot();
     options.scene = MainScene();
     options.today = "20261223";
@@ -123,6 +125,14 @@ TEST_F(FrameLoopTest, AFrameAfterAStallCountsAtMostAThirdOfASecond) {
   const double before = rt().time();
   Frame(4);
   EXPECT_NEAR(rt().time() - before, FrameClock::kMaxFrameSeconds, 1e-4);
+}
+
+TEST_F(FrameLoopTest, AStallDoesNotHoldUpTheAutosave) {
+  Frame();
+  rt().prefs().SetInt("FrameLoopTest", 5);
+  Frame(PreferenceStore::kAutoSaveSeconds + 1);  // a third of a second of game time
+  EXPECT_FALSE(rt().prefs().dirty());
+  EXPECT_EQ(Saved()["FrameLoopTest"], 5);
 }
 
 TEST_F(FrameLoopTest, AStillScreenIsPresentedAgainOnlyWhenItsPictureIsLost) {
