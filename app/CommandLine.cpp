@@ -196,8 +196,7 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
   }
   FinishSession(play.session, playScene, playPrefs.empty() ? SavedGameFile().string() : playPrefs,
                 playTrace);
-  play.session.seed =
-      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  play.session.seed = SessionOptions::FreshSeed();
   return RunPlay(play, out, err);
 }
 

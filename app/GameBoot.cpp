@@ -1,5 +1,6 @@
 #include "app/GameBoot.h"
 
+#include <exception>
 #include <utility>
 
 #include "app/Paths.h"
@@ -35,6 +36,10 @@ bool GameBoot::Step(std::ostream& err) {
     err << setup_.teller << ": --prefs " << e.what() << '\n';
     boot_.status = 1;
   } catch (const StoreInUseError& e) {
+    err << setup_.teller << ": " << e.what() << '\n';
+    boot_.status = 1;
+  } catch (const std::exception& e) {
+    // Nothing the player gave: the machine's (memory, a file system's fault).
     err << setup_.teller << ": " << e.what() << '\n';
     boot_.status = 1;
   }

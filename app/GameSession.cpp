@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include <chrono>
 #include <limits>
 #include <utility>
 
@@ -12,6 +13,10 @@
 #include "engine/scene/SceneLoader.h"
 
 namespace wp::app {
+
+std::uint64_t SessionOptions::FreshSeed() {
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
 
 GameSession::GameSession(const SessionOptions& options)
     : options_(options), runtime_(std::make_unique<Runtime>()) {

@@ -40,6 +40,9 @@ struct SessionOptions {
   /// so that a simulated run saves as a played one does. A played game gives the wall's: its
   /// game time falls behind when frames come late, and the player's steps must not wait.
   std::function<double()> autosaveClock;
+
+  /// A seed of its own for each run: a player expects another game each time.
+  [[nodiscard]] static std::uint64_t FreshSeed();
 };
 
 /// A runtime with the game's classes and the chosen services, and the scene loaded into it.

@@ -3,66 +3,37 @@
 #include <SDL.h>
 #include <emscripten.h>
 
-#include <chrono>
-#include <exception>
 #include <iostream>
 
 #include "Assets/Scripts/HiddenPageNotice.h"
 #include "engine/core/PreferenceStore.h"
-#include "engine/platform/sdl/MixerSoundService.h"
 #include "engine/platform/sdl/SdlEvents.h"
 #include "engine/platform/web/BrowserCameraFeed.h"
 #include "engine/platform/web/BrowserHaptics.h"
-#include "engine/platform/web/LiveRegion.h"
+#include "engine/platform/web/ConsoleLog.h"
 #include "engine/platform/web/PageAudio.h"
 #include "engine/platform/web/ScreenWakeLock.h"
 
 namespace wp::web {
 
-namespace {
-
-void WriteToConsole(const LogEntry& entry) {
-  // emscripten sends stdout to console.log and stderr to console.error, a line each.
-  std::ostream& out = entry.level == LogLevel::kError ? std::cerr : std::cout;
-  out << LogLevelName(entry.level) << ": " << entry.text << std::endl;
-}
-
-}  // namespace
-
 WebGame::WebGame()
     : storage_(kSaveFolder), tab_([this] { HandOver(); }, [this] { return storage_.idle(); }) {}
 
 void WebGame::Frame() {
-  if (failed_ || handedOver_ || !tab_.playing()) return;
-  if (game_) {
-    // A still frame draws nothing; a page is closed by the browser, never by the game.
-    (void)game_->Frame();
-    return;
-  }
-  if (!boot_) {
+  if (handedOver_ || !tab_.playing()) return;
+  if (!game_) {
     storage_.Read();  // only now: another tab may have written until it let go
     if (!storage_.loaded()) return;
-    boot_ = std::make_unique<app::GameBoot>(Setup(), *this);
     // The game's screen is a whole number of logical pixels tall, which the canvas, in whole
     // CSS pixels, may miss by a device pixel: fill the canvas, cropping that pixel, rather than
     // letterbox it as a black edge.
     SDL_SetHint(SDL_HINT_RENDER_LOGICAL_SIZE_MODE, "overscan");
+    game_ = std::make_unique<app::SteppedGame>(Setup(), *this, std::cerr);
   }
-  // A stage of the boot a frame: the page paints its splash and answers between them.
-  try {
-    if (!boot_->Step(std::cerr)) return;
-    game_ = boot_->Take().game;
-  } catch (const std::exception& e) {
-    std::cerr << "error: wanderpet: " << e.what() << std::endl;
-  }
-  boot_.reset();
-  // A game that does not start leaves the page with nothing to play: said once, above.
-  failed_ = !game_;
-  if (failed_) return;
+  if (game_->Frame() != app::SteppedGame::State::kStarted) return;
   lifecycle_ = std::make_unique<PageLifecycle>([this] { Hide(); }, [this] { Show(); });
   back_ = std::make_unique<BrowserBack>();
-  controls_ = std::make_unique<PageControls>(
-      [this](Id object) { ScreenControls::Press(game_->runtime(), object); });
+  screenReader_ = std::make_unique<PageScreenReader>(game_->game().runtime());
   ScreenWakeLock::Take();
   PageLifecycle::AnnounceShown();
 }
@@ -74,45 +45,30 @@ app::GameSetup WebGame::Setup() {
   setup.session.prefs = std::string(kSaveFolder) + "/prefs.json";
   setup.session.camera = "auto";
   setup.session.autosaveClock = PreferenceStore::SteadySeconds;
-  // Another game each visit, as play has.
-  setup.session.seed =
-      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  setup.session.logFilter = [](const Log::Sink&, const Runtime&) { return WriteToConsole; };
+  setup.session.seed = app::SessionOptions::FreshSeed();  // another game each visit, as play has
+  setup.session.logFilter = [](const Log::Sink&, const Runtime&) { return ConsoleLog::Write; };
   return setup;
 }
 
 bool WebGame::PollEvent(HostEvent& event) {
   if (!sdl::SdlEvents::Poll(event)) return false;
-  // The page may sound from the player's first touch on; opening its audio then, rather than
-  // at the start, keeps it from holding up the first frame.
-  const bool played = event.kind == HostEvent::Kind::kTouch || event.kind == HostEvent::Kind::kKey;
-  if (played && sound_ != nullptr && !sound_->open()) {
-    sound_->Open(sdl::MixerSoundService::Open(kAssets, *log_));
-  }
+  sound_.Heard(event);
   return true;
 }
 
 void WebGame::BeforeStart(Runtime& runtime) {
   runtime.SetHaptics(std::make_unique<BrowserHaptics>());
-  auto sound = std::make_unique<DeferredSoundService>();
-  sound_ = sound.get();
-  log_ = &runtime.log();
-  runtime.SetSound(std::move(sound));
+  sound_.Install(runtime, kAssets);
 }
 
 void WebGame::ReadAccelerometer(Runtime& runtime, double dt) {
-  if (const auto reading = motion_.Reading()) runtime.input().SetAcceleration(*reading);
-  motion_.AddReadings(runtime.time(), runtime.time() + dt, runtime.input());
+  motion_.Feed(runtime, dt);
   runtime.SetDeviceTurn(orientation_.Turn());  // the phone's turn comes with its motion
 }
 
 void WebGame::AfterStep(Runtime& runtime) {
-  // The store wrote its file this frame: write it through to IndexedDB.
-  const bool dirty = runtime.prefs().dirty();
-  if (wasDirty_ && !dirty) storage_.Flush();
-  wasDirty_ = dirty;
-  controls_->Show(ScreenControls::Of(runtime), runtime.screen().size());
-  LiveRegion::Say(shownTexts_.Fresh(runtime));
+  storage_.FollowSaves(runtime.prefs());
+  screenReader_->Follow();
 }
 
 double WebGame::MillisecondsSinceLaunch() const {
@@ -120,7 +76,6 @@ double WebGame::MillisecondsSinceLaunch() const {
 }
 
 void WebGame::Paused() {
-  wasDirty_ = false;
   storage_.Flush();
   PageAudio::Suspend();
   ScreenWakeLock::Release();
@@ -133,21 +88,18 @@ void WebGame::Resumed() {
 }
 
 void WebGame::Hide() {
-  hiddenAt_ = emscripten_get_now();
-  countingWhenHidden_ = motion_.Reading().has_value();
-  game_->Handle(HostEvent::Of(HostEvent::Kind::kPause));
+  hidden_.Hidden(motion_.Reading().has_value());
+  game_->game().Handle(HostEvent::Of(HostEvent::Kind::kPause));
 }
 
 void WebGame::Show() {
   if (handedOver_) return;
-  game_->Handle(HostEvent::Of(HostEvent::Kind::kResume));
-  if (countingWhenHidden_ && emscripten_get_now() - hiddenAt_ > kMissedWalkMs) {
-    game::HiddenPageNotice::TellIn(game_->runtime());
-  }
+  game_->game().Handle(HostEvent::Of(HostEvent::Kind::kResume));
+  if (hidden_.ShownAfterAMissedWalk()) game::HiddenPageNotice::TellIn(game_->game().runtime());
 }
 
 void WebGame::HandOver() {
-  if (game_ && !handedOver_) Hide();
+  if (game_ && game_->running() && !handedOver_) Hide();
   handedOver_ = true;
   BrowserCameraFeed::StopTracks();
 }

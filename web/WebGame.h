@@ -3,17 +3,17 @@
 #include <memory>
 #include <string>
 
-#include "app/GameBoot.h"
 #include "app/LoopHost.h"
-#include "engine/core/DeferredSoundService.h"
+#include "app/SteppedGame.h"
 #include "engine/platform/web/BrowserBack.h"
 #include "engine/platform/web/BrowserStorage.h"
 #include "engine/platform/web/DeviceMotion.h"
 #include "engine/platform/web/DeviceOrientation.h"
-#include "engine/platform/web/PageControls.h"
+#include "engine/platform/web/FirstTouchSound.h"
+#include "engine/platform/web/HiddenPageWatch.h"
 #include "engine/platform/web/PageLifecycle.h"
+#include "engine/platform/web/PageScreenReader.h"
 #include "engine/platform/web/SingleTab.h"
-#include "engine/widgets/ShownTexts.h"
 
 namespace wp::web {
 
@@ -23,7 +23,7 @@ namespace wp::web {
 /// browser's Back as a phone's, the sound opened at the first touch, the screen kept awake, one tab
 /// at a time, the controls as the page's own buttons and what shows told in its live region, for a
 /// screen reader. The first frames wait for this tab to be the one that plays and for the saved
-/// game to come out of IndexedDB; then the scene boots, a stage a frame (GameBoot), and runs.
+/// game to come out of IndexedDB; then the scene boots, a stage a frame, and runs (SteppedGame).
 /// Hidden, the page pauses the game, its sound and camera, saves, and lets the screen dim; shown,
 /// it goes on.
 class WebGame final : public app::LoopHost {
@@ -39,9 +39,6 @@ class WebGame final : public app::LoopHost {
       "TutorialManager.tutorial3.activeInHierarchy,"
       "GameLogic.orange,GameLogic.GPoints,PlayerSkins.selectedSkin,"
       "WalkMode.active,TrashBehavior[0].position,ArViewFraming.rotation";
-  /// A page hidden this long, while motion came in, may have missed a walk: the game says so.
-  static constexpr double kMissedWalkMs = 60000;
-
   WebGame();
 
   /// One animation frame.
@@ -69,21 +66,13 @@ class WebGame final : public app::LoopHost {
   SingleTab tab_;
   DeviceMotion motion_;
   DeviceOrientation orientation_;
-  std::unique_ptr<app::GameBoot> boot_;  ///< while the game boots
-  std::unique_ptr<app::RunningGame> game_;
+  std::unique_ptr<app::SteppedGame> game_;  ///< once this tab plays and its saved game is read
   std::unique_ptr<PageLifecycle> lifecycle_;
   std::unique_ptr<BrowserBack> back_;
-  std::unique_ptr<PageControls> controls_;
-  ShownTexts shownTexts_;  ///< told through the page's live region
-  /// The game's sound, opened at the first touch or key (the runtime's, from BeforeStart on).
-  DeferredSoundService* sound_ = nullptr;
-  const Log* log_ = nullptr;
-  bool wasDirty_ = false;
-  bool failed_ = false;
+  std::unique_ptr<PageScreenReader> screenReader_;
+  FirstTouchSound sound_;
+  HiddenPageWatch hidden_;
   bool handedOver_ = false;
-  /// When the page went hidden, and whether it was counting steps then.
-  double hiddenAt_ = 0;
-  bool countingWhenHidden_ = false;
 };
 
 }  // namespace wp::web

@@ -3,18 +3,11 @@
 
 #include "web/WebGame.h"
 
-namespace {
-
-void RunFrame(void* game) {
-  static_cast<wp::web::WebGame*>(game)->Frame();
-}
-
-}  // namespace
-
 int main() {
   // Lives as long as the page: the browser calls the frame until the page goes away.
   auto* game = new wp::web::WebGame();
   // 0 frames a second: the browser's animation callback paces the frames.
-  emscripten_set_main_loop_arg(RunFrame, game, 0, 1);
+  emscripten_set_main_loop_arg([](void* page) { static_cast<wp::web::WebGame*>(page)->Frame(); },
+                               game, 0, 1);
   return 0;
 }

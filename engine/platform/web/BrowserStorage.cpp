@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/PreferenceStore.h"
+
 // In BrowserStorage.js, linked as a --js-library.
 extern "C" {
 void wp_storage_open(const char* name);
@@ -26,7 +28,14 @@ bool BrowserStorage::loaded() const {
 }
 
 void BrowserStorage::Flush() {
+  storeWasDirty_ = false;  // what the store held is in the folder now
   wp_storage_flush();
+}
+
+void BrowserStorage::FollowSaves(const PreferenceStore& prefs) {
+  const bool dirty = prefs.dirty();
+  if (storeWasDirty_ && !dirty) Flush();
+  storeWasDirty_ = dirty;
 }
 
 bool BrowserStorage::idle() const {

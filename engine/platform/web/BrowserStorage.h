@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/Forward.h"
+
 namespace wp {
 
 /// A folder of the page's file system kept in the browser's IndexedDB, so the saved game lasts
@@ -30,11 +32,15 @@ class BrowserStorage {
   [[nodiscard]] bool loaded() const;
   /// Copies the folder's files to IndexedDB; a flush asked for while one runs follows it.
   void Flush();
+  /// Once a frame with the game's store in the folder: flushes once the store has written
+  /// what it held.
+  void FollowSaves(const PreferenceStore& prefs);
   /// Whether no write is running or waiting to be tried again.
   [[nodiscard]] bool idle() const;
 
  private:
   std::string folder_;
+  bool storeWasDirty_ = false;
 };
 
 }  // namespace wp

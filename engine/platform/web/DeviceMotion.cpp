@@ -5,6 +5,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/PlausibleReading.h"
+#include "engine/core/Runtime.h"
 
 // In DeviceMotion.js, linked as a --js-library.
 extern "C" {
@@ -57,6 +58,11 @@ void DeviceMotion::AddReadings(double previousTime, double frameTime, Input& inp
     const Vec3 reading = InGame(at(i, 2), at(i, 3), at(i, 4));
     if (IsPlausibleReading(reading)) input.AddAccelerationReading(AccelReading{time, reading});
   }
+}
+
+void DeviceMotion::Feed(Runtime& runtime, double dt) {
+  if (const auto reading = Reading()) runtime.input().SetAcceleration(*reading);
+  AddReadings(runtime.time(), runtime.time() + dt, runtime.input());
 }
 
 }  // namespace wp

@@ -27,6 +27,9 @@ class DeviceMotion {
   /// before it ran at `previousTime`. The walking detector counts from all of them, so its count
   /// does not hang on how evenly the page draws. Allocates nothing.
   void AddReadings(double previousTime, double frameTime, Input& input);
+  /// Before a frame step of `dt` seconds: the newest reading and every one since the last frame
+  /// into `runtime`'s input.
+  void Feed(Runtime& runtime, double dt);
 
  private:
   static constexpr int kFields = 5;  // milliseconds ago, interval in ms, x, y, z in m/s²
