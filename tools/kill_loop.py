@@ -134,8 +134,8 @@ def main():
     parser.add_argument("--frames", type=int, default=12000)
     parser.add_argument("--seed", type=int, default=11)
     parser.add_argument("--play", action="store_true", help="kill `wanderpet play` in its window")
-    # The recorded walk's first steps show about 14 s into a played run (the walking detector
-    # waits for twelve in rhythm): kills fall while it walks.
+    # The recorded walk's first steps show about 8 s into a played run: kills fall while it
+    # walks.
     parser.add_argument("--play-from", type=float, default=14.5,
                         help="with --play, the earliest kill, in seconds after the start")
     parser.add_argument("--play-to", type=float, default=30.0,
