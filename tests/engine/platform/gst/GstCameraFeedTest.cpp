@@ -144,7 +144,8 @@ TEST(GstCameraFeed, StoppedItsSourceThreadsEndAndPlayStartsThemAgain) {
 
   f.feed->Stop();
   EXPECT_FALSE(f.feed->isPlaying());
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  // A thread ends when the system next runs it: on a machine loaded with other builds, seconds.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!SourceThreads().empty() && std::chrono::steady_clock::now() < giveUp) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
