@@ -126,6 +126,9 @@ CLIPS = {
     "close": voice(hz("C5"), 0.14, 0.45, PLUCK, attack=0.005, decay=0.08, freq_to=hz("G4")),
     "trash-pickup": voice(hz("E5"), 0.07, 0.5, PLUCK, attack=0.002, decay=0.04)
     + voice(hz("B5"), 0.16, 0.5, PLUCK, attack=0.002, decay=0.06),
+    # The pet answering a tap: a squeak that rises twice, brighter than any button's pluck.
+    "pet-tap": voice(hz("E5"), 0.07, 0.5, (1.0, 0.35, 0.1), attack=0.003, freq_to=hz("B5"))
+    + voice(hz("G5"), 0.11, 0.45, (1.0, 0.35, 0.1), attack=0.003, decay=0.06, freq_to=hz("E6")),
     "qwack": voice(hz("D4"), 0.14, 0.6, (1.0, 0.6, 0.4, 0.3), attack=0.01,
                        freq_to=hz("A3"))
     + voice(hz("F4"), 0.12, 0.55, (1.0, 0.6, 0.4, 0.3), attack=0.01, freq_to=hz("C4")),
