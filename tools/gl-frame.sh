@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # Each screen's frame as the game draws it beside a plain SDL program drawing the same rectangles
-# with the same textures, through Mesa's OpenGL (llvmpipe) in a 1080 × 1920 window on a private
-# Xvfb display (tests/window/xvfb-harness.sh): build/wanderpet_gl_bench (bench/gl), which times
-# both frame after frame in turn. Prints a table a screen: the medians of the frame (drawn,
+# with the same textures, through Mesa's OpenGL (llvmpipe) in a window on a private Xvfb display
+# (tests/window/xvfb-harness.sh): build/wanderpet_gl_bench (bench/gl), which times both frame
+# after frame in turn. Prints a table a screen: the medians of the frame (drawn,
 # presented and finished) and of its submit time (before SDL_RenderPresent), game against plain.
 #
-#   bash tools/gl-frame.sh [GL_BENCH [REPETITIONS [FILTER]]]   (default build/wanderpet_gl_bench 3 .)
+#   bash tools/gl-frame.sh [GL_BENCH [REPETITIONS [FILTER [WINDOW]]]]
 #
-# REPETITIONS runs of 200 frames of each; the figures are the medians of the runs'. Needs xvfb.
+# defaults build/wanderpet_gl_bench, 3, every screen, 1080x1920 (a phone's pixels; at most
+# 1280x2048). FILTER is a regex of screen names ("home|ar"). REPETITIONS runs of 200 frames of
+# each; the figures are the medians of the runs'. Needs xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bench=$(realpath "${1:-build/wanderpet_gl_bench}")
 repetitions=${2:-3}
 filter=${3:-.}
+export WANDERPET_GL_WINDOW=${4:-1080x1920}
 
 harness_name=gl-frame
 harness_screen=1280x2048x24
@@ -21,7 +24,8 @@ harness_screen=1280x2048x24
 harness_start
 export SDL_RENDER_DRIVER=${SDL_RENDER_DRIVER:-opengl}
 
-echo "gl-frame: load average $(cut -d ' ' -f 1-3 /proc/loadavg), renderer $SDL_RENDER_DRIVER"
+echo "gl-frame: load average $(cut -d ' ' -f 1-3 /proc/loadavg), renderer $SDL_RENDER_DRIVER," \
+  "window $WANDERPET_GL_WINDOW"
 "$bench" --benchmark_filter="BM_GlFrame/($filter)" --benchmark_repetitions="$repetitions" \
   --benchmark_report_aggregates_only=true --benchmark_format=json >"$work/bench.json" \
   2>"$work/err" || fail "$bench failed"

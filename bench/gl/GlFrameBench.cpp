@@ -23,9 +23,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// The window's size: a phone's 1080 × 1920, the logical screen pixel for pixel.
-constexpr int kWidth = 1080;
-constexpr int kHeight = 1920;
+/// The window's size: a phone's 1080 × 1920, the logical screen pixel for pixel, unless
+/// WANDERPET_GL_WINDOW gives another as WIDTHxHEIGHT.
+SDL_Point WindowSize() {
+  SDL_Point size{1080, 1920};
+  const char* given = std::getenv("WANDERPET_GL_WINDOW");
+  if (given != nullptr && std::sscanf(given, "%dx%d", &size.x, &size.y) != 2) {
+    std::fprintf(stderr, "wanderpet_gl_bench: WANDERPET_GL_WINDOW=%s is not WIDTHxHEIGHT\n", given);
+    std::exit(2);
+  }
+  return size;
+}
 
 struct Times {
   std::vector<double> frame;   ///< ms, from the first call to the frame presented and finished
@@ -163,7 +171,8 @@ int main(int argc, char** argv) {
                  e.what());
     return 0;
   }
-  SDL_SetWindowSize(Window()->window(), kWidth, kHeight);
+  const SDL_Point size = WindowSize();
+  SDL_SetWindowSize(Window()->window(), size.x, size.y);
   SDL_PumpEvents();
   // No wait for a display's refresh: the frames are timed, not paced.
   SDL_RenderSetVSync(Window()->renderer(), 0);
