@@ -35,13 +35,20 @@ import sys
 
 rows = [b for b in json.load(open(sys.argv[1]))["benchmarks"]
         if b.get("aggregate_name", "median") == "median"]
+# Frames (ms), then submit times (µs): the game's, the part of it spent finding the frame, the
+# plain program's.
 print(f"{'screen':<12} {'game ms':>8} {'plain ms':>9} {'ratio':>6}"
-      f" {'game µs':>8} {'plain µs':>9} {'ratio':>6} {'calls':>6}")
+      f" {'game µs':>8} {'finding':>8} {'plain µs':>9} {'ratio':>6} {'calls':>6}")
 for b in rows:
     name = b["run_name"].split("/")[1]
     calls = int(b["copies"] + b["fills"] + b["geometry"])
     print(f"{name:<12} {b['game_ms']:8.2f} {b['plain_ms']:9.2f} {b['frame_ratio']:6.3f}"
-          f" {b['game_submit_us']:8.1f} {b['plain_submit_us']:9.1f} {b['submit_ratio']:6.2f}"
+          f" {b['game_submit_us']:8.1f} {b['game_prepare_us']:8.1f} {b['plain_submit_us']:9.1f}"
+          f" {b['submit_ratio']:6.2f}"
           f" {calls:6d}")
+    # Either makes the two frames differ in more than the game's own work.
+    if b["made"] or b["off_output"]:
+        print(f"  {name}: {b['made']:.0f} pictures or texts made in the timed frames,"
+              f" {b['off_output']:.0f} calls on the game's own textures")
 PY
 echo "gl-frame: load average $(cut -d ' ' -f 1-3 /proc/loadavg) at the end"
