@@ -28,7 +28,8 @@ using Clock = std::chrono::steady_clock;
 SDL_Point WindowSize() {
   SDL_Point size{1080, 1920};
   const char* given = std::getenv("WANDERPET_GL_WINDOW");
-  if (given != nullptr && std::sscanf(given, "%dx%d", &size.x, &size.y) != 2) {
+  if (given != nullptr &&
+      (std::sscanf(given, "%dx%d", &size.x, &size.y) != 2 || size.x <= 0 || size.y <= 0)) {
     std::fprintf(stderr, "wanderpet_gl_bench: WANDERPET_GL_WINDOW=%s is not WIDTHxHEIGHT\n", given);
     std::exit(2);
   }
