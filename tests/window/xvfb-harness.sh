@@ -9,6 +9,8 @@
 # click_on) before it sources this.
 harness_name=${harness_name:-xvfb-harness}
 probe=${probe:-}
+# The virtual screen, WIDTHxHEIGHTxDEPTH: a window larger than a desktop's needs a larger one.
+harness_screen=${harness_screen:-1280x1024x24}
 
 # How long any wait may take before it fails: generous, since the machine may be busy building;
 # what is waited for normally comes within a second (a walk within ten).
@@ -53,7 +55,7 @@ harness_start() {
   done
   work=$(mktemp -d)
   trap harness_finish EXIT
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "$harness_screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   wait_until "Xvfb to name its display: $(cat "$work/xvfb.log" 2>/dev/null)" test -s "$work/display"
   DISPLAY=":$(cat "$work/display")"

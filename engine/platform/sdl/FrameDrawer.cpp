@@ -23,6 +23,12 @@ FrameDrawer::~FrameDrawer() {
   if (kept_ != nullptr) SDL_DestroyTexture(kept_);
 }
 
+void FrameDrawer::Record(DrawRecorder* recorder) {
+  recorder_ = recorder;
+  world_.Record(recorder);
+  ui_.Record(recorder);
+}
+
 void FrameDrawer::Draw(Runtime& runtime) {
   (void)Prepare(runtime);
   Paint();
@@ -116,6 +122,7 @@ void FrameDrawer::Paint() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    if (recorder_ != nullptr) recorder_->Clear(renderer_);
     if (worldShown_) world_.Draw(grid_);
     ui_.Draw(grid_);
   }
@@ -164,6 +171,7 @@ bool FrameDrawer::PaintKept() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderFillRect(renderer_, nullptr);  // within the clip
+    if (recorder_ != nullptr) recorder_->Fill(renderer_, nullptr);
     if (worldShown_) world_.DrawInPlace(grid_);
     ui_.Draw(grid_);
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -173,6 +181,7 @@ bool FrameDrawer::PaintKept() {
   if (outputKeeps_ && grid_.clip.w > 0) {
     const SDL_FRect part = grid_.Logical(grid_.clip);
     SDL_RenderCopyF(renderer_, kept_, &grid_.clip, &part);
+    if (recorder_ != nullptr) recorder_->Copy(renderer_, kept_, &grid_.clip, part);
     // Where that lands on the output: past the letterbox, a pixel more each way for rounding.
     SDL_Rect view{};
     float scaleX = 1;
@@ -192,8 +201,10 @@ bool FrameDrawer::PaintKept() {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+  if (recorder_ != nullptr) recorder_->Clear(renderer_);
   const SDL_FRect rect = grid_.Logical(grid_.screen);
   SDL_RenderCopyF(renderer_, kept_, nullptr, &rect);
+  if (recorder_ != nullptr) recorder_->Copy(renderer_, kept_, nullptr, rect);
   return true;
 }
 

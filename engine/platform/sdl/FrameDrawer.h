@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/platform/sdl/DrawRecorder.h"
 #include "engine/platform/sdl/FeedTextures.h"
 #include "engine/platform/sdl/ImageCache.h"
 #include "engine/platform/sdl/RedrawRegion.h"
@@ -80,6 +81,10 @@ class FrameDrawer {
   [[nodiscard]] std::uint64_t madePictures() const { return images_.made(); }
   [[nodiscard]] std::uint64_t madeTexts() const { return texts_.made(); }
 
+  /// Notes every call the frames painted from now on make in `recorder` (a benchmark's); none
+  /// stops.
+  void Record(DrawRecorder* recorder);
+
  private:
   /// What sets a painted frame apart from another, besides the passes' own notes.
   struct Look {
@@ -116,6 +121,7 @@ class FrameDrawer {
   FeedTextures feeds_;
   WorldPass world_;
   UiPass ui_;
+  DrawRecorder* recorder_ = nullptr;
 };
 
 }  // namespace wp::sdl

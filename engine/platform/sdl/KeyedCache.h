@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -63,8 +62,18 @@ class KeyedCache {
 
   /// Call once a frame, after its values were asked for: releases what it leaves spare.
   void EndFrame() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-      it = frame_ - it->second.lastUsed > rules_.keepFrames ? Drop(it) : std::next(it);
+    // No value goes before the oldest one kept at the last sweep: most frames skip the sweep,
+    // which would touch every entry.
+    if (frame_ - oldestUsed_ > rules_.keepFrames) {
+      oldestUsed_ = frame_;
+      for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame_ - it->second.lastUsed > rules_.keepFrames) {
+          it = Drop(it);
+        } else {
+          oldestUsed_ = std::min(oldestUsed_, it->second.lastUsed);
+          ++it;
+        }
+      }
     }
     const std::size_t spare = std::max(rules_.spareFloor, usedCost_);
     while (cost_ - usedCost_ > spare) {
@@ -120,6 +129,8 @@ class KeyedCache {
   std::uint64_t made_ = 0;
   std::size_t cost_ = 0;
   std::size_t usedCost_ = 0;  ///< of the values asked for in this frame
+  /// At most the last use of any value kept: none is older, since uses only move it on.
+  std::uint64_t oldestUsed_ = 0;
 };
 
 }  // namespace wp::sdl

@@ -27,6 +27,7 @@ class OffscreenFrame {
   void Draw(Runtime& runtime);
   [[nodiscard]] const FrameDrawer& drawer() const { return *drawer_; }
   [[nodiscard]] FrameDrawer& drawer() { return *drawer_; }
+  [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
   /// The pixels drawn so far, in ImageCache::kPixelFormat.
   [[nodiscard]] const SDL_Surface& surface() const { return *surface_; }
   /// The colour at a pixel of the surface (not of the logical screen).

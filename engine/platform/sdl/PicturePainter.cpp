@@ -20,6 +20,7 @@ void PicturePainter::Fill(const PixelGrid& grid, const SDL_Rect& pixels, SDL_Col
       SDL_SetTextureAlphaMod(layer->texture, colour.a);
       const SDL_FRect rect = grid.Logical(seen);
       SDL_RenderCopyF(renderer_, layer->texture, nullptr, &rect);
+      if (recorder_ != nullptr) recorder_->Copy(renderer_, layer->texture, nullptr, rect);
       return;
     }
   }
@@ -27,6 +28,7 @@ void PicturePainter::Fill(const PixelGrid& grid, const SDL_Rect& pixels, SDL_Col
   SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
   const SDL_FRect rect = grid.Logical(pixels);
   SDL_RenderFillRectF(renderer_, &rect);
+  if (recorder_ != nullptr) recorder_->Fill(renderer_, &rect);
 }
 
 void PicturePainter::Scale(SDL_Texture* texture, const SDL_FRect& part, const PixelGrid& grid,
@@ -49,6 +51,7 @@ void PicturePainter::Scale(SDL_Texture* texture, const SDL_FRect& part, const Pi
   const SDL_Rect source{left, top, std::max(1, right - left), std::max(1, bottom - top)};
   const SDL_FRect rect = grid.Logical(seen);
   SDL_RenderCopyF(renderer_, texture, &source, &rect);
+  if (recorder_ != nullptr) recorder_->Copy(renderer_, texture, &source, rect);
 }
 
 void PicturePainter::Draw(const ImageCache::Picture& picture, const PixelGrid& grid,
@@ -76,8 +79,9 @@ void PicturePainter::Draw(const ImageCache::Picture& picture, const PixelGrid& g
   for (const ImageCache::Piece& piece : picture.pieces) {
     const SDL_FRect rect = grid.Logical(SDL_Rect{
         pixels.x + piece.source.x, pixels.y + piece.source.y, piece.source.w, piece.source.h});
-    SDL_RenderCopyF(renderer_, piece.opaque && opaque != nullptr ? opaque : texture, &piece.source,
-                    &rect);
+    SDL_Texture* const from = piece.opaque && opaque != nullptr ? opaque : texture;
+    SDL_RenderCopyF(renderer_, from, &piece.source, &rect);
+    if (recorder_ != nullptr) recorder_->Copy(renderer_, from, &piece.source, rect);
   }
 }
 

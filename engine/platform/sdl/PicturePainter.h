@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/platform/sdl/DrawRecorder.h"
 #include "engine/platform/sdl/ImageCache.h"
 #include "engine/platform/sdl/PixelGrid.h"
 #include "engine/platform/sdl/RendererKind.h"
@@ -28,11 +29,14 @@ class PicturePainter {
   /// `owner` is the object the fill belongs to, which keeps its layer from frame to frame.
   void Fill(const PixelGrid& grid, const SDL_Rect& pixels, SDL_Color colour,
             const void* owner = nullptr);
+  /// Notes every call it makes in `recorder` from now on; none stops.
+  void Record(DrawRecorder* recorder) { recorder_ = recorder; }
 
  private:
   SDL_Renderer* renderer_;
   ImageCache* images_;
   bool layers_;  ///< large translucent fills are layers (DrawsOnCpu)
+  DrawRecorder* recorder_ = nullptr;
 };
 
 }  // namespace wp::sdl

@@ -70,10 +70,12 @@ void QuadPainter::Draw(const WorldView& view, const glm::mat4& toWorld, Vec2 siz
       const SDL_Rect part{texels(uv.x, width), texels(uv.y, height), texels(uv.w, width),
                           texels(uv.h, height)};
       SDL_RenderCopyF(renderer_, texture, &part, &rect);
+      if (recorder_ != nullptr) recorder_->Copy(renderer_, texture, &part, rect);
     } else {
       SDL_SetRenderDrawBlendMode(renderer_, mode);
       SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
       SDL_RenderFillRectF(renderer_, &rect);
+      if (recorder_ != nullptr) recorder_->Fill(renderer_, &rect);
     }
     return;
   }
@@ -115,6 +117,10 @@ void QuadPainter::Draw(const WorldView& view, const glm::mat4& toWorld, Vec2 siz
   }
   SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                      indices_.data(), static_cast<int>(indices_.size()));
+  if (recorder_ != nullptr) {
+    recorder_->Geometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                        indices_.data(), static_cast<int>(indices_.size()));
+  }
 }
 
 }  // namespace wp::sdl

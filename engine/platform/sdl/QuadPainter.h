@@ -8,6 +8,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "engine/core/Math.h"
+#include "engine/platform/sdl/DrawRecorder.h"
 #include "engine/platform/sdl/WorldView.h"
 
 namespace wp::sdl {
@@ -43,9 +44,12 @@ class QuadPainter {
   void Draw(const WorldView& view, const glm::mat4& toWorld, Vec2 size, const Corners& corners,
             SDL_Texture* texture, SDL_Color colour, bool blend, float scale = 1,
             Vec2 offset = {0, 0}, const SDL_FRect& uv = kWhole);
+  /// Notes every call it makes in `recorder` from now on; none stops.
+  void Record(DrawRecorder* recorder) { recorder_ = recorder; }
 
  private:
   SDL_Renderer* renderer_;
+  DrawRecorder* recorder_ = nullptr;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

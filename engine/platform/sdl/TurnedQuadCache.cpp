@@ -79,6 +79,7 @@ void TurnedQuadCache::Draw(const void* key, const WorldView& view, const glm::ma
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
+    if (recorder_ != nullptr) recorder_->Clear(renderer_);
     painter_->Draw(view, toWorld, size, corners, texture, solid, false, grid.scale,
                    Vec2(static_cast<float>(seen.x), static_cast<float>(seen.y)));
     SDL_SetRenderTarget(renderer_, previous);
@@ -92,6 +93,7 @@ void TurnedQuadCache::Draw(const void* key, const WorldView& view, const glm::ma
   SDL_SetTextureAlphaMod(e.target, colour.a);
   const SDL_FRect rect = grid.Logical(e.box);
   SDL_RenderCopyF(renderer_, e.target, nullptr, &rect);
+  if (recorder_ != nullptr) recorder_->Copy(renderer_, e.target, nullptr, rect);
 }
 
 void TurnedQuadCache::EndFrame() {

@@ -31,6 +31,8 @@ class TurnedQuadCache {
             const PixelGrid& grid);
   /// Call once a frame, after drawing: releases the quads not drawn in it.
   void EndFrame();
+  /// Notes every call it makes in `recorder` from now on (its painter's are the painter's).
+  void Record(DrawRecorder* recorder) { recorder_ = recorder; }
 
  private:
   struct Entry {
@@ -50,6 +52,7 @@ class TurnedQuadCache {
   bool kept_;
   std::vector<Entry> entries_;
   std::uint64_t frame_ = 0;
+  DrawRecorder* recorder_ = nullptr;
 };
 
 }  // namespace wp::sdl

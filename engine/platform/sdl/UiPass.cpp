@@ -122,6 +122,7 @@ void UiPass::Draw(const PixelGrid& grid) {
           const SDL_FRect rect =
               grid.Logical(SDL_Rect{c.pixels.x + from.x, c.pixels.y + from.y, from.w, from.h});
           SDL_RenderCopyF(renderer_, text->texture, &from, &rect);
+          if (recorder_ != nullptr) recorder_->Copy(renderer_, text->texture, &from, rect);
         }
         break;
       }

@@ -47,6 +47,11 @@ class UiPass final : private UiCanvas {
   void Draw(const PixelGrid& grid);
   /// What Prepare noted.
   [[nodiscard]] const std::vector<Command>& commands() const { return commands_; }
+  /// Notes every call it paints with in `recorder` from now on; none stops.
+  void Record(DrawRecorder* recorder) {
+    recorder_ = recorder;
+    painter_.Record(recorder);
+  }
 
  private:
   [[nodiscard]] bool HidesBelow(const UiNode& node);
@@ -64,6 +69,7 @@ class UiPass final : private UiCanvas {
   const PixelGrid* grid_ = nullptr;  ///< while Prepare runs
   std::vector<UiNode> nodes_;
   std::vector<Command> commands_;
+  DrawRecorder* recorder_ = nullptr;
 };
 
 }  // namespace wp::sdl

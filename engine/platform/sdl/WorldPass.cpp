@@ -70,6 +70,13 @@ WorldPass::WorldPass(SDL_Renderer* renderer, ImageCache& images, FeedTextures& f
   behindKeys_.reserve(256);
 }
 
+void WorldPass::Record(DrawRecorder* recorder) {
+  recorder_ = recorder;
+  quads_.Record(recorder);
+  pictures_.Record(recorder);
+  turned_.Record(recorder);
+}
+
 void WorldPass::Collect(Scene& scene, const GameObject& object) {
   if (!object.activeSelf() || object.isTemplate()) return;
   if (camera_ == nullptr) camera_ = object.GetComponent<Camera>().TryGetT();
@@ -269,6 +276,7 @@ void WorldPass::Draw(const PixelGrid& grid) {
   }
   const SDL_FRect rect = grid.Logical(grid.screen);
   SDL_RenderCopyF(renderer_, target_, nullptr, &rect);
+  if (recorder_ != nullptr) recorder_->Copy(renderer_, target_, nullptr, rect);
   DrawItems(view, grid, behind_, items_.size(), SDL_Color{0, 0, 0, 0});
 }
 

@@ -55,6 +55,8 @@ class WorldPass {
   void Presented() { presentedKeys_ = keys_; }
   /// Call once a frame, after drawing.
   void EndFrame() { turned_.EndFrame(); }
+  /// Notes every call it draws with in `recorder` from now on; none stops.
+  void Record(DrawRecorder* recorder);
 
  private:
   /// A quad to draw: a world widget's, its corners on the screen and what it shows.
@@ -125,6 +127,7 @@ class WorldPass {
   SDL_Texture* target_ = nullptr;  ///< last frame's world, at output size
   SDL_Rect targetSize_{};
   std::uint64_t madeBefore_ = 0;
+  DrawRecorder* recorder_ = nullptr;
 };
 
 }  // namespace wp::sdl

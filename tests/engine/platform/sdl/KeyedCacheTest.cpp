@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wp::sdl {
@@ -70,6 +71,25 @@ TEST_F(KeyedCacheTest, WhatWasNotUsedForKeepFramesGoes) {
   EXPECT_EQ(Released(), std::vector<std::string>{"moon@10"});
   Get(cache, "moon", 10);
   EXPECT_EQ(cache.made(), 3U) << "made again when asked for again";
+}
+
+// Values left at different frames each go keepFrames after their own last use, also those
+// used on after the last look through the cache.
+TEST_F(KeyedCacheTest, EachGoesKeepFramesAfterItsOwnLastUse) {
+  Cache cache({.keepFrames = 5});
+  std::vector<std::pair<int, std::string>> gone;
+  for (int frame = 0; frame < 40; ++frame) {
+    Get(cache, "sun", 10);
+    if (frame < 3) Get(cache, "moon", 10);
+    if (frame < 12) Get(cache, "star", 10);
+    if (frame < 13) Get(cache, "comet", 10);
+    const std::size_t before = Released().size();
+    cache.EndFrame();
+    for (std::size_t i = before; i < Released().size(); ++i)
+      gone.emplace_back(frame, Released()[i]);
+  }
+  EXPECT_EQ(gone, (std::vector<std::pair<int, std::string>>{
+                      {8, "moon@10"}, {17, "star@10"}, {18, "comet@10"}}));
 }
 
 // What a frame leaves unused may cost as much as what it uses (or the floor): a glide that
