@@ -10,12 +10,12 @@
 
 #include "app/Paths.h"
 #include "app/ScreenTour.h"
-#include "engine/platform/sdl/DrawRecorder.h"
 #include "engine/platform/sdl/FrameDrawer.h"
 #include "engine/platform/sdl/GameWindow.h"
+#include "tools/frames/RecordedFrame.h"
 
 // Each screen's frame as the game draws it (FrameDrawer) beside a plain SDL program drawing the
-// same rectangles with the same textures (the frame's calls recorded once, DrawRecorder), on the
+// same rectangles with the same textures (the frame's calls recorded once, RecordedFrame), on the
 // window's own renderer: under Xvfb with SDL_RENDER_DRIVER=opengl, Mesa's llvmpipe
 // (tools/gl-frame.sh). Both are presented and finished, frame after frame in turn, so that they
 // share the machine's load; the figures are medians over the iterations.
@@ -91,7 +91,7 @@ void BM_GlFrame(benchmark::State& state, const std::string& screen) {
     drawer.Draw(rt);
     SDL_RenderPresent(renderer);
   }
-  wp::sdl::DrawRecorder recorded;
+  wp::sdl::RecordedFrame recorded;
   drawer.Record(&recorded);
   drawer.Forget();
   drawer.Draw(rt);
@@ -134,7 +134,7 @@ void BM_GlFrame(benchmark::State& state, const std::string& screen) {
   std::size_t geometry = 0;
   for (const auto& c : recorded.calls()) {
     if (c.target != nullptr) continue;
-    using Kind = wp::sdl::DrawRecorder::Call::Kind;
+    using Kind = wp::sdl::RecordedFrame::Call::Kind;
     copies += c.kind == Kind::kCopy ? 1 : 0;
     fills += c.kind == Kind::kFill ? 1 : 0;
     geometry += c.kind == Kind::kGeometry ? 1 : 0;

@@ -6,8 +6,8 @@
 
 #include "app/Paths.h"
 #include "app/ScreenTour.h"
-#include "engine/platform/sdl/DrawRecorder.h"
 #include "engine/platform/sdl/OffscreenFrame.h"
+#include "tools/frames/RecordedFrame.h"
 
 namespace wp::app {
 namespace {
@@ -32,7 +32,7 @@ TEST(RecordedFrame, ReplayedPlainlyIsTheFramePainted) {
     Runtime& rt = session->runtime();
     sdl::OffscreenFrame frame(270, 480, AssetsRoot());
     frame.Draw(rt);
-    sdl::DrawRecorder recorder;
+    sdl::RecordedFrame recorder;
     frame.drawer().Record(&recorder);
     frame.drawer().Forget();
     frame.Draw(rt);

@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/DrawRecorder.h"
+#include "tools/frames/RecordedFrame.h"
 
 #include <algorithm>
 
@@ -19,7 +19,7 @@ SDL_BlendMode DrawBlend(SDL_Renderer* renderer) {
 
 }  // namespace
 
-void DrawRecorder::Clear(SDL_Renderer* renderer) {
+void RecordedFrame::Clear(SDL_Renderer* renderer) {
   Call call;
   call.kind = Call::Kind::kClear;
   call.target = SDL_GetRenderTarget(renderer);
@@ -27,8 +27,8 @@ void DrawRecorder::Clear(SDL_Renderer* renderer) {
   calls_.push_back(call);
 }
 
-void DrawRecorder::Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source,
-                        const SDL_FRect& destination) {
+void RecordedFrame::Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source,
+                         const SDL_FRect& destination) {
   Call call;
   call.kind = Call::Kind::kCopy;
   call.target = SDL_GetRenderTarget(renderer);
@@ -45,7 +45,7 @@ void DrawRecorder::Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_
   calls_.push_back(call);
 }
 
-void DrawRecorder::Fill(SDL_Renderer* renderer, const SDL_FRect* rect) {
+void RecordedFrame::Fill(SDL_Renderer* renderer, const SDL_FRect* rect) {
   Call call;
   call.kind = Call::Kind::kFill;
   call.target = SDL_GetRenderTarget(renderer);
@@ -62,9 +62,9 @@ void DrawRecorder::Fill(SDL_Renderer* renderer, const SDL_FRect* rect) {
   calls_.push_back(call);
 }
 
-void DrawRecorder::Geometry(SDL_Renderer* renderer, SDL_Texture* texture,
-                            const SDL_Vertex* vertices, int vertexCount, const int* indices,
-                            int indexCount) {
+void RecordedFrame::Geometry(SDL_Renderer* renderer, SDL_Texture* texture,
+                             const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                             int indexCount) {
   Call call;
   call.kind = Call::Kind::kGeometry;
   call.target = SDL_GetRenderTarget(renderer);
@@ -83,18 +83,18 @@ void DrawRecorder::Geometry(SDL_Renderer* renderer, SDL_Texture* texture,
   calls_.push_back(call);
 }
 
-std::size_t DrawRecorder::offOutput() const {
+std::size_t RecordedFrame::offOutput() const {
   return static_cast<std::size_t>(std::count_if(calls_.begin(), calls_.end(),
                                                 [](const Call& c) { return c.target != nullptr; }));
 }
 
-void DrawRecorder::Reset() {
+void RecordedFrame::Reset() {
   calls_.clear();
   vertices_.clear();
   indices_.clear();
 }
 
-void DrawRecorder::Replay(SDL_Renderer* renderer) const {
+void RecordedFrame::Replay(SDL_Renderer* renderer) const {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
