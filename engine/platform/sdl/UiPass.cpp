@@ -88,14 +88,6 @@ std::span<const SDL_Rect> UiPass::CoversAfter(std::size_t command) const {
       static_cast<std::size_t>(later - coverCommands_.begin()));
 }
 
-SDL_Rect UiPass::LargestCover() const {
-  SDL_Rect best{0, 0, 0, 0};
-  for (const SDL_Rect& cover : covers_) {
-    if (Area(cover) > Area(best)) best = cover;
-  }
-  return best;
-}
-
 bool UiPass::HidesBelow(const UiNode& node) {
   bool hides = false;
   ForEachDrawnWidget(*node.object, [&](const Component& widget, const WidgetLook& look) {

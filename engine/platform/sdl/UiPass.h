@@ -61,9 +61,6 @@ class UiPass final : private UiCanvas {
   void Draw(const PixelGrid& grid);
   /// What Prepare noted.
   [[nodiscard]] const std::vector<Command>& commands() const { return commands_; }
-  /// On the CPU, the largest rectangle of output pixels that an opaque command paints over
-  /// whatever lies below it (empty when none does): the world under it need not be drawn.
-  [[nodiscard]] SDL_Rect LargestCover() const;
 
  private:
   [[nodiscard]] bool HidesBelow(const UiNode& node);
