@@ -10,7 +10,7 @@ namespace wp::sdl {
 void PicturePainter::Fill(const PixelGrid& grid, const SDL_Rect& pixels, SDL_Color colour,
                           const void* owner) {
   if (colour.a == 0 || pixels.w <= 0 || pixels.h <= 0) return;
-  constexpr int kLayerPixels = 256 * 256;
+  constexpr int kLayerPixels = 128 * 128;
   SDL_Rect seen;
   if (layers_ && colour.a < 255 && SDL_IntersectRect(&pixels, &grid.screen, &seen) == SDL_TRUE &&
       seen.w * seen.h >= kLayerPixels) {
