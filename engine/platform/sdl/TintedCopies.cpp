@@ -1,5 +1,8 @@
 #include "engine/platform/sdl/TintedCopies.h"
 
+#include <cstring>
+#include <string_view>
+
 #include "engine/platform/sdl/ImageCache.h"
 
 namespace wp::sdl {
@@ -21,11 +24,14 @@ void TintedCopies::CopyTraits::Release(Copy& copy) {
 
 SDL_Texture* TintedCopies::Get(SDL_Texture* texture, std::uint64_t serial, SDL_Color tint) {
   if (texture == nullptr || (tint.r == 255 && tint.g == 255 && tint.b == 255)) return nullptr;
-  char name[48];
-  SDL_snprintf(name, sizeof name, "%p#%llu", static_cast<void*>(texture),
-               static_cast<unsigned long long>(serial));
+  // Named by the texture's address and serial as bytes: looked up for every tinted command of
+  // every frame found, so no formatting.
+  char name[sizeof texture + sizeof serial];
+  std::memcpy(name, static_cast<const void*>(&texture), sizeof texture);
+  std::memcpy(name + sizeof texture, &serial, sizeof serial);
   const Tint key{(Uint32{tint.r} << 16U) | (Uint32{tint.g} << 8U) | Uint32{tint.b}};
-  return copies_.Get(name, key, [&] { return Make(texture, tint); }).texture;
+  return copies_.Get(std::string_view(name, sizeof name), key, [&] { return Make(texture, tint); })
+      .texture;
 }
 
 TintedCopies::Copy TintedCopies::Make(SDL_Texture* texture, SDL_Color tint) const {
