@@ -26,9 +26,10 @@ SDL_Texture* TintedCopies::Get(SDL_Texture* texture, std::uint64_t serial, SDL_C
   if (texture == nullptr || (tint.r == 255 && tint.g == 255 && tint.b == 255)) return nullptr;
   // Named by the texture's address and serial as bytes: looked up for every tinted command of
   // every frame found, so no formatting.
-  char name[sizeof texture + sizeof serial];
-  std::memcpy(name, static_cast<const void*>(&texture), sizeof texture);
-  std::memcpy(name + sizeof texture, &serial, sizeof serial);
+  const auto address = reinterpret_cast<std::uintptr_t>(texture);
+  char name[sizeof address + sizeof serial];
+  std::memcpy(name, &address, sizeof address);
+  std::memcpy(name + sizeof address, &serial, sizeof serial);
   const Tint key{(Uint32{tint.r} << 16U) | (Uint32{tint.g} << 8U) | Uint32{tint.b}};
   return copies_.Get(std::string_view(name, sizeof name), key, [&] { return Make(texture, tint); })
       .texture;
