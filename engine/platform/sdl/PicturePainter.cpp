@@ -10,7 +10,7 @@ namespace wp::sdl {
 void PicturePainter::Fill(const PixelGrid& grid, const SDL_Rect& pixels, SDL_Color colour,
                           const void* owner) {
   if (colour.a == 0 || pixels.w <= 0 || pixels.h <= 0) return;
-  constexpr int kLayerPixels = 256 * 256;
+  constexpr int kLayerPixels = 128 * 128;
   SDL_Rect seen;
   if (layers_ && colour.a < 255 && SDL_IntersectRect(&pixels, &grid.screen, &seen) == SDL_TRUE &&
       seen.w * seen.h >= kLayerPixels) {
@@ -55,7 +55,8 @@ void PicturePainter::Scale(SDL_Texture* texture, const SDL_FRect& part, const Pi
 }
 
 void PicturePainter::Draw(const ImageCache::Picture& picture, const PixelGrid& grid,
-                          const SDL_Rect& pixels, SDL_Color tint, const void* owner) {
+                          const SDL_Rect& pixels, SDL_Color tint, const void* owner,
+                          const Shortcuts& shortcuts) {
   if (tint.a == 0) return;
   if (picture.solid) {
     Fill(grid, pixels, Times(picture.solidColor, tint), owner);
@@ -63,22 +64,31 @@ void PicturePainter::Draw(const ImageCache::Picture& picture, const PixelGrid& g
   }
   // Each texture keeps one blend mode and tint from frame to frame: SDL's software renderer
   // takes heap memory whenever they change.
-  SDL_Texture* texture = picture.texture;
+  const bool tinted = shortcuts.tinted != nullptr;
+  SDL_Texture* texture = tinted ? shortcuts.tinted : picture.texture;
+  const SDL_Color mod = tinted ? SDL_Color{255, 255, 255, tint.a} : tint;
   const bool copy = picture.opaque && tint.a == 255;
   SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(texture, tint.a);
+  SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+  SDL_SetTextureAlphaMod(texture, mod.a);
   if (picture.width != pixels.w || picture.height != pixels.h) {
     const SDL_FRect whole{0, 0, static_cast<float>(picture.width),
                           static_cast<float>(picture.height)};
     Scale(texture, whole, grid, pixels);
     return;
   }
-  SDL_Texture* opaque = tint.a == 255 ? picture.opaqueTexture : nullptr;
-  if (opaque != nullptr) SDL_SetTextureColorMod(opaque, tint.r, tint.g, tint.b);
+  SDL_Texture* opaque = tint.a != 255 ? nullptr
+                        : tinted      ? shortcuts.tintedOpaque
+                                      : picture.opaqueTexture;
+  if (opaque != nullptr) {
+    SDL_SetTextureBlendMode(opaque, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(opaque, mod.r, mod.g, mod.b);
+  }
   for (const ImageCache::Piece& piece : picture.pieces) {
-    const SDL_FRect rect = grid.Logical(SDL_Rect{
-        pixels.x + piece.source.x, pixels.y + piece.source.y, piece.source.w, piece.source.h});
+    const SDL_Rect to{pixels.x + piece.source.x, pixels.y + piece.source.y, piece.source.w,
+                      piece.source.h};
+    if (Covered(shortcuts.covers, to)) continue;
+    const SDL_FRect rect = grid.Logical(to);
     SDL_Texture* const from = piece.opaque && opaque != nullptr ? opaque : texture;
     SDL_RenderCopyF(renderer_, from, &piece.source, &rect);
     if (recorder_ != nullptr) recorder_->Copy(renderer_, from, &piece.source, rect);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <span>
+
 #include "engine/platform/sdl/DrawRecorder.h"
 #include "engine/platform/sdl/ImageCache.h"
 #include "engine/platform/sdl/PixelGrid.h"
@@ -17,8 +19,29 @@ class PicturePainter {
   PicturePainter(SDL_Renderer* renderer, ImageCache& images)
       : renderer_(renderer), images_(&images), layers_(DrawsOnCpu(renderer)) {}
 
+  /// What the software renderer may copy instead, or leave out.
+  struct Shortcuts {
+    /// The picture's textures with the tint's colour in their pixels (TintedCopies), copied
+    /// unmodulated; none to modulate the picture's own.
+    SDL_Texture* tinted = nullptr;
+    SDL_Texture* tintedOpaque = nullptr;
+    /// Rectangles painted opaque after it: a piece wholly inside one is not copied.
+    std::span<const SDL_Rect> covers;
+  };
+
   void Draw(const ImageCache::Picture& picture, const PixelGrid& grid, const SDL_Rect& pixels,
-            SDL_Color tint, const void* owner = nullptr);
+            SDL_Color tint, const void* owner, const Shortcuts& shortcuts);
+  void Draw(const ImageCache::Picture& picture, const PixelGrid& grid, const SDL_Rect& pixels,
+            SDL_Color tint, const void* owner = nullptr) {
+    Draw(picture, grid, pixels, tint, owner, Shortcuts{});
+  }
+  /// Whether `pixels` lie wholly inside one of `covers`.
+  [[nodiscard]] static bool Covered(std::span<const SDL_Rect> covers, const SDL_Rect& pixels) {
+    for (const SDL_Rect& cover : covers) {
+      if (PixelGrid::Within(pixels, cover)) return true;
+    }
+    return false;
+  }
   /// The texels `part` of `texture` scaled onto `pixels`. Only what lands on the screen is
   /// handed to SDL, whose software renderer would otherwise scale the whole into a scratch
   /// surface of its own every time.

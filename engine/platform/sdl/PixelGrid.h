@@ -34,6 +34,11 @@ struct PixelGrid {
     SDL_RenderSetClipRect(renderer, clip.w > 0 && clip.h > 0 ? &clip : nullptr);
     SDL_RenderSetScale(renderer, scale, scale);
   }
+  /// Whether `inner` lies wholly inside `outer`.
+  [[nodiscard]] static bool Within(const SDL_Rect& inner, const SDL_Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+  }
   [[nodiscard]] SDL_FRect Logical(const SDL_Rect& r) const {
     constexpr float kInside = 0.01F;  // within the pixel, clear of rounding
     return SDL_FRect{

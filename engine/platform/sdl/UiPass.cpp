@@ -16,6 +16,7 @@ bool UiPass::Command::operator==(const Command& o) const {
 }
 
 bool UiPass::Prepare(Scene& scene, const PixelGrid& grid) {
+  tinted_.EndFrame();
   grid_ = &grid;
   nodes_.clear();
   std::size_t first = 0;
@@ -36,7 +37,55 @@ bool UiPass::Prepare(Scene& scene, const PixelGrid& grid) {
     });
   }
   grid_ = nullptr;
+  FindCovers();
   return hidden;
+}
+
+namespace {
+
+/// Smaller opaque parts hide too little to be worth looking for what lies under them.
+constexpr std::int64_t kCoverPixels = std::int64_t{256} * 256;
+
+std::int64_t Area(const SDL_Rect& r) {
+  return static_cast<std::int64_t>(r.w) * r.h;
+}
+
+}  // namespace
+
+void UiPass::FindCovers() {
+  covers_.clear();
+  coverCommands_.clear();
+  if (!cpu_) return;
+  for (std::size_t i = 0; i < commands_.size(); ++i) {
+    const Command& c = commands_[i];
+    if (c.colour.a != 255 || Area(c.pixels) < kCoverPixels) continue;
+    SDL_Rect best{0, 0, 0, 0};
+    if (c.kind == Command::Kind::kFill) {
+      best = c.pixels;
+    } else if (c.kind == Command::Kind::kPicture) {
+      const auto& picture = *static_cast<const ImageCache::Picture*>(c.what);
+      if (picture.solid) {
+        if (picture.solidColor.a == 255) best = c.pixels;
+      } else if (picture.width == c.pixels.w && picture.height == c.pixels.h) {
+        // An opaque piece is copied without blending: what was under it is overwritten.
+        for (const ImageCache::Piece& piece : picture.pieces) {
+          if (piece.opaque && Area(piece.source) > Area(best)) best = piece.source;
+        }
+        best.x += c.pixels.x;
+        best.y += c.pixels.y;
+      }
+    }
+    if (Area(best) >= kCoverPixels) {
+      covers_.push_back(best);
+      coverCommands_.push_back(i);
+    }
+  }
+}
+
+std::span<const SDL_Rect> UiPass::CoversAfter(std::size_t command) const {
+  const auto later = std::upper_bound(coverCommands_.begin(), coverCommands_.end(), command);
+  return std::span<const SDL_Rect>(covers_).subspan(
+      static_cast<std::size_t>(later - coverCommands_.begin()));
 }
 
 bool UiPass::HidesBelow(const UiNode& node) {
@@ -60,8 +109,12 @@ void UiPass::Picture(const Sprite& picture, Vec2 at, Vec2 size, Color tint,
   if (colour.a == 0) return;
   const SDL_Rect pixels = grid_->Snap(at.x, at.y, size.x, size.y);
   if (const ImageCache::Picture* made = images_->Get(picture.path, pixels.w, pixels.h)) {
-    commands_.push_back(
-        Command{Command::Kind::kPicture, pixels, colour, made, owner, made->serial});
+    Command command{Command::Kind::kPicture, pixels, colour, made, owner, made->serial};
+    if (cpu_ && !made->solid && made->width == pixels.w && made->height == pixels.h) {
+      command.tinted = tinted_.Get(made->texture, made->serial, colour);
+      command.tintedOpaque = tinted_.Get(made->opaqueTexture, made->serial, colour);
+    }
+    commands_.push_back(command);
   }
 }
 
@@ -99,30 +152,40 @@ void UiPass::Text(const std::string& text, const TextStyle& style, const ScreenR
   SDL_Rect at = grid.Snap(x, y, w, h);
   at.w = made->width;
   at.h = made->height;
-  commands_.push_back(Command{Command::Kind::kText, at, tint, made, nullptr, made->serial});
+  Command command{Command::Kind::kText, at, tint, made, nullptr, made->serial};
+  if (cpu_) command.tinted = tinted_.Get(made->texture, made->serial, tint);
+  commands_.push_back(command);
 }
 
 void UiPass::Draw(const PixelGrid& grid) {
-  for (const Command& c : commands_) {
-    if (grid.Outside(c.pixels)) continue;
+  for (std::size_t i = 0; i < commands_.size(); ++i) {
+    const Command& c = commands_[i];
+    const std::span<const SDL_Rect> over = CoversAfter(i);
+    if (grid.Outside(c.pixels) || PicturePainter::Covered(over, c.pixels)) continue;
     switch (c.kind) {
       case Command::Kind::kFill:
         painter_.Fill(grid, c.pixels, c.colour, c.owner);
         break;
       case Command::Kind::kPicture:
         painter_.Draw(*static_cast<const ImageCache::Picture*>(c.what), grid, c.pixels, c.colour,
-                      c.owner);
+                      c.owner, PicturePainter::Shortcuts{c.tinted, c.tintedOpaque, over});
         break;
       case Command::Kind::kText: {
         const auto* text = static_cast<const TextCache::Text*>(c.what);
-        SDL_SetTextureColorMod(text->texture, c.colour.r, c.colour.g, c.colour.b);
-        SDL_SetTextureAlphaMod(text->texture, c.colour.a);
+        SDL_Texture* texture = c.tinted != nullptr ? c.tinted : text->texture;
+        if (c.tinted != nullptr) {
+          SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        } else {
+          SDL_SetTextureColorMod(texture, c.colour.r, c.colour.g, c.colour.b);
+        }
+        SDL_SetTextureAlphaMod(texture, c.colour.a);
         for (const PictureCuts::Piece& piece : text->pieces) {
           const SDL_Rect& from = piece.source;
-          const SDL_FRect rect =
-              grid.Logical(SDL_Rect{c.pixels.x + from.x, c.pixels.y + from.y, from.w, from.h});
-          SDL_RenderCopyF(renderer_, text->texture, &from, &rect);
-          if (recorder_ != nullptr) recorder_->Copy(renderer_, text->texture, &from, rect);
+          const SDL_Rect to{c.pixels.x + from.x, c.pixels.y + from.y, from.w, from.h};
+          if (PicturePainter::Covered(over, to)) continue;
+          const SDL_FRect rect = grid.Logical(to);
+          SDL_RenderCopyF(renderer_, texture, &from, &rect);
+          if (recorder_ != nullptr) recorder_->Copy(renderer_, texture, &from, rect);
         }
         break;
       }

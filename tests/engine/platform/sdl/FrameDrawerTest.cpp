@@ -307,5 +307,82 @@ TEST(FrameDrawerTest, AWorldKeptFromTheFrameBeforeFollowsEveryChange) {
   ExpectColour(s.Draw(540 + 2 * 166, 960), 0, 0, 0);
 }
 
+TEST(FrameDrawerTest, ATintedPictureAndTextFollowTheirColour) {
+  DrawScene s;
+  // Two shades, so that the picture is not drawn as a plain fill.
+  s.Svg("shades.svg",
+        "<rect width=\"8\" height=\"16\" fill=\"#ffffff\"/>"
+        "<rect x=\"8\" width=\"8\" height=\"16\" fill=\"#808080\"/>");
+  s.Panel("Back", {{0.5F, 0.5F}, {0, 0}, {1080, 1920}}, {0, 0, 0, 1});
+  const ObjectRef shades = s.Panel("Shades", {{0.5F, 0.5F}, {0, 0}, {800, 400}}, {1, 0, 0, 1});
+  shades->GetComponent<Image>()->sprite =
+      std::make_shared<const wp::Sprite>(wp::Sprite{"shades", "shades.svg"});
+  const ObjectRef o = s.Ui("Label", {{0.5F, 0.2F}, {0, 0}, {1000, 200}});
+  const Ref<TextLabel> label = o->AddComponent<TextLabel>();
+  label->text = "IIII";
+  label->fontSize = 120;
+  const auto ink = [&] {
+    SDL_Color most{0, 0, 0, 255};
+    for (int x = 0; x < 270; ++x) {
+      const SDL_Color c = s.frame.PixelAt(x, 96);
+      if (c.r + c.g + c.b > most.r + most.g + most.b) most = c;
+    }
+    return most;
+  };
+  // Each colour in turn, and back: a copy made for one colour is never shown for another.
+  const Color colours[] = {{1, 0, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 1}, {1, 0, 0, 1}};
+  for (const Color& c : colours) {
+    shades->GetComponent<Image>()->color = c;
+    label->color = c;
+    s.frame.Draw(s.rt);
+    const auto r = static_cast<int>(c.r * 255);
+    const auto b = static_cast<int>(c.b * 255);
+    ExpectColour(s.At(300, 960), r, r == b ? r : 0, b);
+    ExpectColour(s.At(780, 960), r / 2, r == b ? r / 2 : 0, b / 2);
+    ExpectColour(ink(), r, r == b ? r : 0, b);
+  }
+  shades->GetComponent<Image>()->color = {1, 0, 0, 0.5F};  // faded over the black
+  ExpectColour(s.Draw(300, 960), 128, 0, 0);
+}
+
+TEST(FrameDrawerTest, APanelHidesOnlyWhatItPaintsOpaqueOver) {
+  DrawScene s;
+  s.Svg("card.svg", "<rect width=\"16\" height=\"16\" rx=\"1.5\" fill=\"#ffffff\"/>");
+  s.Panel("Back", {{0.5F, 0.5F}, {0, 0}, {1080, 1920}}, {0, 0, 1, 1});
+  s.Panel("Under", {{0.5F, 0.5F}, {0, 0}, {1080, 1920}}, {0, 1, 0, 1});
+  const auto line = [&](const std::string& name, float y, Color colour) {
+    const ObjectRef o = s.Ui(name, {{0.5F, y}, {0, 0}, {1080, 200}});
+    const Ref<TextLabel> label = o->AddComponent<TextLabel>();
+    label->text = std::string(60, 'I');
+    label->fontSize = 120;
+    label->wrap = false;
+    label->color = colour;
+  };
+  line("Below", 0.5F, {1, 0, 0, 1});  // wider than the card: its ends show beside it
+  // Under the card's rounded corner, wholly within its rectangle; and under its middle.
+  s.Panel("Corner", {{0.5F, 0.5F}, {-470, -870}, {60, 60}}, {1, 0, 1, 1});
+  s.Panel("Middle", {{0.5F, 0.5F}, {0, 340}, {100, 100}}, {1, 0, 1, 1});
+  const ObjectRef card = s.Panel("Card", {{0.5F, 0.5F}, {0, 0}, {1000, 1800}}, {1, 1, 1, 1});
+  card->GetComponent<Image>()->sprite =
+      std::make_shared<const wp::Sprite>(wp::Sprite{"card", "card.svg"});
+  line("Above", 0.3F, {0, 0, 0, 1});
+  const auto count = [&](int row, auto&& is) {
+    int n = 0;
+    for (int x = 0; x < 270; ++x) n += is(s.frame.PixelAt(x, row)) ? 1 : 0;
+    return n;
+  };
+  const auto red = [](SDL_Color c) { return c.r > 200 && c.g < 80 && c.b < 80; };
+  const auto black = [](SDL_Color c) { return c.r + c.g + c.b < 60; };
+  ExpectColour(s.Draw(540, 1300), 255, 255, 255);
+  ExpectColour(s.At(44, 64), 255, 0, 255);  // seen through the card's rounded corner
+  EXPECT_GT(count(240, red), 2);            // the ends of the line beside it
+  EXPECT_GT(count(144, black), 20);         // the line in front of the card
+  // Faded, the card hides nothing.
+  card->GetComponent<Image>()->color = {1, 1, 1, 0.5F};
+  ExpectColour(s.Draw(540, 1300), 255, 128, 255);
+  ExpectColour(s.At(540, 1500), 128, 255, 128);
+  EXPECT_GT(count(240, [](SDL_Color c) { return c.r > 200 && c.g < 180; }), 20);
+}
+
 }  // namespace
 }  // namespace wp::sdl
