@@ -14,9 +14,11 @@ FrameDrawer::FrameDrawer(SDL_Renderer* renderer, std::filesystem::path assets, s
       texts_(renderer, std::move(fontFile)),
       feeds_(renderer),
       world_(renderer, images_, feeds_),
-      ui_(renderer, images_, texts_) {
+      ui_(renderer, images_, texts_),
+      uiLayer_(renderer) {
   paintedUi_.reserve(1024);
   outputKeeps_ = DrawsOnCpu(renderer_);
+  onGpu_ = !outputKeeps_;
 }
 
 FrameDrawer::~FrameDrawer() {
@@ -117,7 +119,11 @@ void FrameDrawer::Paint() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     if (worldShown_) world_.Draw(grid_);
-    ui_.Draw(grid_);
+    // A GPU draws each picture and label of the UI as a call of its own: over a camera's
+    // image, which changes every frame, it copies the UI it drew before instead.
+    const bool layered = worldShown_ && world_.live() && onGpu_;
+    if (!layered) uiLayer_.Release();
+    if (!layered || !uiLayer_.Draw(ui_, grid_)) ui_.Draw(grid_);
   }
   repainted_ = grid_.clip.w > 0 ? grid_.clip : grid_.screen;
   grid_.clip = SDL_Rect{0, 0, 0, 0};
