@@ -3,8 +3,8 @@
 // animation frame, how long each busy thread ran (the page's main thread; the GPU process's,
 // where SwiftShader rasterises without a GPU; the compositors) and how the main thread's
 // JavaScript splits: the camera's upload (texSubImage2D of the video element), the WebGL glue
-// (emscripten's gl* functions, each a call into the browser's WebGL), the game's own wasm, the
-// rest of the script, the garbage collector.
+// and the other calls into the browser, the game's own wasm, the page's JavaScript (emscripten's
+// glue), the garbage collector; and how many frames drew and how many camera frames went up.
 // Usage: node frame-trace.mjs [BUILD_FOLDER] [ar|steps|swipes] [SECONDS]; CPU_SLOWDOWN=4 as in
 // measure.mjs; TRACE=FILE keeps the trace for chromium's trace viewer.
 import fs from 'node:fs';
@@ -70,12 +70,13 @@ function scriptShares(profile) {
   const functions = new Map();
   for (const [id, ms] of self) {
     const {functionName: name, url} = nodes.get(id).callFrame;
-    const kind = /^(wp_camera_write_into_bound_texture|_?glTexSubImage2D)$/.test(name) ? 'camera upload (texSubImage2D)'
-      : /^_?(emscripten_)?gl[A-Z]/.test(name) ? 'WebGL glue (gl* calls)'
-      : url.startsWith('wasm://') ? 'the game (wasm)'
+    // The browser's own functions (WebGL's among them) have no script of their own.
+    const kind = name === 'texSubImage2D' ? 'camera upload (texSubImage2D)'
       : name === '(garbage collector)' ? 'garbage collector'
-      : name === '(idle)' || name === '(program)' || name === '(root)' ? 'outside script'
-      : 'other script';
+      : /^\((idle|program|root)\)$/.test(name) ? 'outside script'
+      : url === '' ? 'WebGL and other browser calls'
+      : /\.wasm/.test(url) ? 'the game (wasm)'
+      : 'the page\'s JavaScript (glue)';
     shares[kind] = (shares[kind] ?? 0) + ms;
     if (kind !== 'outside script') functions.set(`${name || '(anonymous)'} ${url.split('/').pop()}`, (functions.get(`${name || '(anonymous)'} ${url.split('/').pop()}`) ?? 0) + ms);
   }
@@ -85,6 +86,22 @@ function scriptShares(profile) {
 const phone = await openPhone(site);
 try {
   const {page, cdp} = phone;
+  await page.evaluateOnNewDocument(() => {
+    window.wpUploads = 0;
+    window.wpDrawnFrames = 0;
+    const upload = WebGLRenderingContext.prototype.texSubImage2D;
+    WebGLRenderingContext.prototype.texSubImage2D = function (...args) {
+      if (args[args.length - 1] instanceof HTMLVideoElement) ++window.wpUploads;
+      return upload.apply(this, args);
+    };
+    let calls = 0;
+    const frame = () => {
+      if (window.wanderpetDrawCalls !== calls) ++window.wpDrawnFrames;
+      calls = window.wanderpetDrawCalls;
+      requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+  });
   await load(phone);
   await toWelcome(phone);
   await toHome(phone);
@@ -97,9 +114,11 @@ try {
   await cdp.send('Profiler.setSamplingInterval', {interval: 200});
   await page.tracing.start({categories: kCategories});
   await cdp.send('Profiler.start');
-  const frames0 = await page.evaluate(() => window.wpFrames);
+  const counts = () => page.evaluate(() => [window.wpFrames, window.wpDrawnFrames, window.wanderpetDrawCalls,
+                                             window.wpUploads]);
+  const before = await counts();
   await sleep(seconds * 1000);
-  const frames = (await page.evaluate(() => window.wpFrames)) - frames0;
+  const [frames, drawn, calls, uploads] = (await counts()).map((n, i) => n - before[i]);
   const {profile} = await cdp.send('Profiler.stop');
   const trace = await page.tracing.stop();
   if (paging) await paging.stop();
@@ -108,16 +127,18 @@ try {
   const {traceEvents} = JSON.parse(Buffer.from(trace).toString());
   console.log(`${screen}: ${frames} animation frames in ${seconds} s, ${(frames / seconds).toFixed(1)} frames/s` +
               (process.env.CPU_SLOWDOWN ? `, the page's CPU slowed ${process.env.CPU_SLOWDOWN} times` : ''));
-  console.log('busy threads, ms a frame (wall, CPU):');
+  console.log(`${drawn} frames drawn, ${(calls / Math.max(1, drawn)).toFixed(1)} draw calls each; ` +
+              `${uploads} camera frames uploaded, ${(uploads / seconds).toFixed(1)} a second`);
+  console.log('busy threads, ms an animation frame (wall, CPU):');
   for (const row of busyThreads(traceEvents).filter((r) => r.wall / frames >= 0.5)) {
     console.log(`  ${row.thread.padEnd(44)} ${(row.wall / frames).toFixed(2).padStart(7)} ${(row.cpu / frames).toFixed(2).padStart(7)}`);
   }
   const {shares, top} = scriptShares(profile);
-  console.log("the main thread's samples, ms a frame:");
+  console.log("the main thread's samples, ms an animation frame:");
   for (const [kind, ms] of Object.entries(shares).sort((a, b) => b[1] - a[1])) {
     console.log(`  ${kind.padEnd(44)} ${(ms / frames).toFixed(2).padStart(7)}`);
   }
-  console.log('its busiest functions, ms a frame:');
+  console.log('its busiest functions, ms an animation frame:');
   for (const [name, ms] of top) console.log(`  ${name.slice(0, 60).padEnd(60)} ${(ms / frames).toFixed(2).padStart(7)}`);
 } finally {
   await phone.close();

@@ -1,7 +1,10 @@
 // The phone the measuring tools play the page on, and the ways they take through the game: a
 // 390 x 844 phone at device scale 3 with touch, the fake camera, the build served on 127.0.0.1.
 // CPU_SLOWDOWN=N runs the page on a CPU slowed N times (chromium's throttling), as a phone's is
-// beside this machine's.
+// beside this machine's; CHROMIUM_FLAGS adds flags to chromium's (split at spaces).
+// NO_CAMERA_UPLOAD=1 leaves out the camera frames' upload into WebGL (the texture keeps what it
+// had), to tell what the rest of a camera frame costs where the upload is a GPU's copy, as on a
+// phone: without a GPU the browser converts each frame on the CPU, in the page's main thread.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -40,6 +43,7 @@ export async function openPhone(site) {
   const args = ['--headless=new', '--use-fake-device-for-media-stream', '--use-fake-ui-for-media-stream',
                 '--autoplay-policy=no-user-gesture-required', '--enable-unsafe-swiftshader'];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
+  args.push(...(process.env.CHROMIUM_FLAGS ?? '').split(' ').filter(Boolean));
   const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', args,
                                           userDataDir: profile, dumpio: !!process.env.DUMPIO});
   const close = async () => {
@@ -57,6 +61,14 @@ export async function openPhone(site) {
     const lines = [];
     page.on('console', (m) => lines.push(m.text()));
     await page.evaluateOnNewDocument(countDrawCalls);
+    if (process.env.NO_CAMERA_UPLOAD) {
+      await page.evaluateOnNewDocument(() => {
+        const upload = WebGLRenderingContext.prototype.texSubImage2D;
+        WebGLRenderingContext.prototype.texSubImage2D = function (...args) {
+          if (!(args[args.length - 1] instanceof HTMLVideoElement)) upload.apply(this, args);
+        };
+      });
+    }
     await page.evaluateOnNewDocument(() => {
       window.wpFrames = 0;
       const count = () => {
@@ -135,15 +147,16 @@ export async function toArCamera(phone) {
   await sleep(1500);
 }
 
-/** From a main screen to the steps screen, its tutorial closed, and a recorded walk played as
- * device motion for `seconds` more once its steps come in; resolves when they do. */
+/** From a main screen to the steps screen, its tutorial closed, and a recorded walk with the
+ * phone in the hand (which never puts up walk mode) played as device motion for `seconds` more
+ * once its steps come in; resolves when they do. */
 export async function toStepsWalking(phone, seconds) {
   await tap(phone, kStepsButton);
   await sleep(1500);
   await tap(phone, kStepsTutorialClose);
   const from = phone.lines.length;
   // The walking detector holds the first steps back a few seconds.
-  void sendWalk(phone.page, kWalkFrom, seconds + 15).catch(() => {});
+  void sendWalk(phone.page, kWalkFrom, seconds + 15, 'walk-pixel-inhand-carpet-1.csv').catch(() => {});
   await waitLine(phone, /^info: Step detected/, from);
 }
 
