@@ -34,6 +34,7 @@ export default async function ({context, url, shots}) {
   const live = await pixelsOf(page, await page.screenshot({path: path.join(shots, 'ar-live.png')}), points);
   const apart = live.map((colour, i) => Math.max(...colour.map((c, k) => Math.abs(c - still[i][k]))));
   const worst = apart.indexOf(Math.max(...apart));
+  console.log(`     the controls at most ${apart[worst]} of 255 apart with the camera on and off`);
   assert.ok(apart[worst] <= 2, `${kControls[Math.floor(worst / 9)]} ${apart[worst]} of 255 apart: ` +
                                `${live[worst]} against ${still[worst]}`);
 }
