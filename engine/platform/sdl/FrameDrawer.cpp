@@ -114,11 +114,20 @@ void FrameDrawer::Paint() {
   if (!kept || !PaintKept()) {
     grid_.clip = SDL_Rect{0, 0, 0, 0};
     keptCurrent_ = false;
-    // The letterbox bars; the world's background then fills the logical screen.
+    // The letterbox bars; the world's background then fills the logical screen. Where that
+    // screen covers the output and the world starts with a fill over all of it, the clear
+    // is that fill.
+    const std::optional<SDL_Color> ground =
+        worldShown_ && ScreenCoversOutput() ? world_.Ground() : std::nullopt;
+    const SDL_Color clear = ground.value_or(SDL_Color{0, 0, 0, 255});
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
-    if (worldShown_) world_.Draw(grid_);
+    if (ground) {
+      world_.DrawOnGround(grid_);
+    } else if (worldShown_) {
+      world_.Draw(grid_);
+    }
     // A GPU draws each picture and label of the UI as a call of its own: over a camera's
     // image, which changes every frame, it copies the UI it drew before instead.
     const bool layered = worldShown_ && world_.live() && onGpu_;
@@ -141,6 +150,21 @@ void FrameDrawer::Paint() {
     kept_ = nullptr;
     keptCurrent_ = false;
   }
+}
+
+bool FrameDrawer::ScreenCoversOutput() const {
+  SDL_Rect view{};
+  float scaleX = 1;
+  float scaleY = 1;
+  SDL_RenderGetViewport(renderer_, &view);
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const auto x = static_cast<float>(view.x) * scaleX;
+  const auto y = static_cast<float>(view.y) * scaleY;
+  return x <= 0 && y <= 0 && x + static_cast<float>(view.w) * scaleX >= static_cast<float>(w) &&
+         y + static_cast<float>(view.h) * scaleY >= static_cast<float>(h);
 }
 
 void FrameDrawer::Forget() {

@@ -96,6 +96,8 @@ class FrameDrawer {
   /// Paints the frame on the frame's own texture, within `grid_.clip` when it is set, and
   /// copies it to the output; false when there is no such texture.
   bool PaintKept();
+  /// Whether the logical screen covers all of the output: no letterbox bars.
+  [[nodiscard]] bool ScreenCoversOutput() const;
 
   SDL_Renderer* renderer_;
   PixelGrid grid_;
