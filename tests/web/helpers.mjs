@@ -161,9 +161,10 @@ export async function pixelsOf(page, png, fractions) {
   }, Buffer.from(png).toString('base64'), fractions);
 }
 
-/** `seconds` of a recorded walk from `from` s on, times from 0: [t, x, y, z] in g. */
-export function recordedWalk(from = kWalkFrom, seconds = kWalkSeconds) {
-  const lines = fs.readFileSync(path.join(here, '../data/walk-front-pocket.csv'), 'utf8').trim().split('\n');
+/** `seconds` of a recorded walk (a file of tests/data) from `from` s on, times from 0: [t, x, y, z]
+ * in g. */
+export function recordedWalk(from = kWalkFrom, seconds = kWalkSeconds, file = 'walk-front-pocket.csv') {
+  const lines = fs.readFileSync(path.join(here, '../data', file), 'utf8').trim().split('\n');
   const readings = lines.slice(1).map((line) => line.split(',').map(Number));
   const walk = readings.filter(([t]) => t >= from && t < from + seconds);
   return walk.map(([t, x, y, z]) => [t - from, x, y, z]);
@@ -353,7 +354,7 @@ export async function discRadii(page, png) {
 /** Plays `seconds` of the recorded walk (tests/data) from `from` s as device-motion events, each
  * at its own time as a phone's browser would send them (in m/s²); resolves to how many readings
  * had come at each animation frame, so that what the game saw frame by frame is known. */
-export function sendWalk(page, from = kWalkFrom, seconds = kWalkSeconds) {
+export function sendWalk(page, from = kWalkFrom, seconds = kWalkSeconds, file = undefined) {
   return page.evaluate((readings) => new Promise((resolve) => {
     const started = performance.now();
     const frames = [];
@@ -373,7 +374,7 @@ export function sendWalk(page, from = kWalkFrom, seconds = kWalkSeconds) {
       }
       if (at === readings.length) clearInterval(timer);
     }, 5);
-  }), recordedWalk(from, seconds));
+  }), recordedWalk(from, seconds, file));
 }
 
 /** A page of its own in `context`, its console kept, its draw calls counted and its camera

@@ -1,6 +1,8 @@
 // Measures the browser build as a phone loads and plays it, with chromium's own metrics: what the
-// first load sends over the wire, the first frame, the CPU time a frame costs on a still and on a
-// moving screen, and the JS heap churn on each screen. The figures of docs/performance.md.
+// first load sends over the wire, the first frame, the CPU time a frame costs on the still screens
+// and on the moving ones (AR with the camera on, the steps screen while a recorded walk comes in
+// as device motion, a swipe a second between steps and explore), and the JS heap churn on each
+// screen. The figures of docs/performance.md.
 // Usage: node measure.mjs [BUILD_FOLDER] [SECONDS]; needs the desktop build's window probe (build/).
 // CPU_SLOWDOWN=4 runs the page on a CPU slowed that many times (chromium's throttling), as a
 // phone's is beside this machine's.
@@ -12,81 +14,24 @@
 // array buffers' bytes (kept outside that heap) from CDP Runtime.getHeapUsage's
 // backingStorageSize, polled and every increase summed.
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {spawnSync} from 'node:child_process';
 import zlib from 'node:zlib';
-import puppeteer from 'puppeteer-core';
-import {serve} from '../../scripts/serve-web.mjs';
-import {countDrawCalls} from './helpers.mjs';
+import {kPhone, load, openPhone, pageBackAndForth, sleep, toArCamera, toHome, toStepsWalking,
+        toWelcome} from './phone.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = path.resolve(process.argv[2] ?? path.join(here, '../../build-web'));
 const seconds = Number(process.argv[3] ?? 10);
-const probe = path.resolve(here, '../../build/wanderpet_window_probe');
 
-// The phone measured on, whose canvas (no insets) is the whole page: the game's screen takes its
-// shape, and the buttons are where that screen has them.
-const kPhone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
-const [kStart, kWelcomeClose, kArButton, kArTutorialClose, kArStart] = (() => {
-  const run = spawnSync(probe, ['--screen', `${kPhone.width}x${kPhone.height}`, 'point', 'UI/Splash/StartButton', 'UI/Welcome/CloseButton', 'UI/Nav/ARButton',
-                                'UI/Tutorials/AR_Tutorial/CloseButton', 'UI/ARScreen/ARStart'],
-                        {encoding: 'utf8', cwd: path.join(here, '../..')});
-  if (run.status !== 0) throw new Error(`${probe}: ${run.stderr || run.error}`);
-  return run.stdout.trim().split('\n').map((l) => l.split(' ').map(Number));
-})();
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-const server = await serve(site);
-const url = `http://127.0.0.1:${server.address().port}/`;
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'wanderpet-measure-'));
-const args = ['--headless=new', '--use-fake-device-for-media-stream', '--use-fake-ui-for-media-stream',
-              '--autoplay-policy=no-user-gesture-required', '--enable-unsafe-swiftshader'];
-if (process.getuid?.() === 0) args.push('--no-sandbox');
-const browser = await puppeteer.launch({executablePath: chromium(), args, userDataDir: profile, dumpio: !!process.env.DUMPIO});
-
-function chromium() {
-  return process.env.CHROMIUM ?? '/usr/bin/chromium';
-}
-
-const lines = [];
+const phone = await openPhone(site);
+const {browser, page, cdp, url} = phone;
 try {
-  const page = await browser.newPage();
-  await page.setViewport(kPhone);
-  const cdp = await page.createCDPSession();
   await cdp.send('Network.enable');
   await cdp.send('Performance.enable', {timeDomain: 'threadTicks'});
-  if (process.env.CPU_SLOWDOWN) {
-    await cdp.send('Emulation.setCPUThrottlingRate', {rate: Number(process.env.CPU_SLOWDOWN)});
-  }
-  page.on('console', (m) => lines.push(m.text()));
   let wire = 0;
   cdp.on('Network.loadingFinished', (e) => (wire += e.encodedDataLength));
-  await page.evaluateOnNewDocument(countDrawCalls);
-  await page.evaluateOnNewDocument(() => {
-    window.wpFrames = 0;
-    const count = () => {
-      ++window.wpFrames;
-      requestAnimationFrame(count);
-    };
-    requestAnimationFrame(count);
-  });
 
-  const waitLine = async (test, from = 0) => {
-    for (let i = 0; i < 600; ++i) {
-      const found = lines.slice(from).find((l) => test.test(l));
-      if (found) return found;
-      await sleep(50);
-    }
-    throw new Error(`no line ${test}; last: ${lines.slice(-5).join(' | ')}`);
-  };
-  const tap = async ([x, y]) => {
-    const box = await (await page.$('#canvas')).boundingBox();
-    await page.touchscreen.tap(box.x + box.width * x / 1080, box.y + box.width * y / 1080);
-    await sleep(300);
-  };
   const measureScreen = async (name) => {
     const metric = async () => Object.fromEntries(
         (await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
@@ -119,7 +64,7 @@ try {
     const buffers = outside / seconds;
     const task = (b.TaskDuration - a.TaskDuration) * 1000;
     const script = (b.ScriptDuration - a.ScriptDuration) * 1000;
-    console.log(`${name.padEnd(22)} ${(frames / seconds).toFixed(1).padStart(5)} frames/s  ` +
+    console.log(`${name.padEnd(24)} ${(frames / seconds).toFixed(1).padStart(5)} frames/s  ` +
                 `${(task / frames).toFixed(2).padStart(6)} ms a frame (${(script / frames).toFixed(2)} ms script)  ` +
                 `${(task / seconds).toFixed(0).padStart(4)} ms/s busy  ` +
                 `${(calls / frames).toFixed(1).padStart(5)} draw calls a frame  heap churn ${((churn + buffers) / 1048576).toFixed(2)} MB/s ` +
@@ -146,8 +91,7 @@ try {
   for (const context of visits) await context.close();
   firsts.sort((a, b) => a - b);
 
-  await page.goto(url, {waitUntil: 'load'});
-  await waitLine(/^info: First frame drawn (\d+) ms/);
+  await load(phone);
   await sleep(3000);  // the service worker, if any, fills its cache
   let gzipped = 0;
   for (const name of fs.readdirSync(site)) {
@@ -159,21 +103,17 @@ try {
               `${(wire / 1048576).toFixed(2)} MB, first frame ${firsts[2]} ms (of ${firsts.join(', ')})`);
 
   await measureScreen('splash (still)');
-  await tap(kStart);
-  await sleep(1500);
+  await toWelcome(phone);
   await measureScreen('welcome (still)');
-  await tap(kWelcomeClose);
-  await sleep(1500);
+  await toHome(phone);
   await measureScreen('home (still)');
-  await tap(kArButton);
-  await sleep(1500);
-  await tap(kArTutorialClose);
-  await tap(kArStart);
-  await waitLine(/^info: camera: live/);
-  await sleep(1500);
+  await toArCamera(phone);
   await measureScreen('AR, camera on (moving)');
+  await toStepsWalking(phone, 2 * seconds);
+  await measureScreen('steps, walking (moving)');
+  const paging = await pageBackAndForth(phone);
+  await measureScreen('steps/explore swipes');
+  await paging.stop();
 } finally {
-  await browser.close();
-  server.close();
-  fs.rmSync(profile, {recursive: true, force: true});
+  await phone.close();
 }

@@ -14,9 +14,11 @@ FrameDrawer::FrameDrawer(SDL_Renderer* renderer, std::filesystem::path assets, s
       texts_(renderer, std::move(fontFile)),
       feeds_(renderer),
       world_(renderer, images_, feeds_),
-      ui_(renderer, images_, texts_) {
+      ui_(renderer, images_, texts_),
+      uiLayer_(renderer) {
   paintedUi_.reserve(1024);
   outputKeeps_ = DrawsOnCpu(renderer_);
+  onGpu_ = !outputKeeps_;
 }
 
 FrameDrawer::~FrameDrawer() {
@@ -27,6 +29,7 @@ void FrameDrawer::Record(DrawRecorder* recorder) {
   recorder_ = recorder;
   world_.Record(recorder);
   ui_.Record(recorder);
+  uiLayer_.Record(recorder);
 }
 
 void FrameDrawer::Draw(Runtime& runtime) {
@@ -118,13 +121,26 @@ void FrameDrawer::Paint() {
   if (!kept || !PaintKept()) {
     grid_.clip = SDL_Rect{0, 0, 0, 0};
     keptCurrent_ = false;
-    // The letterbox bars; the world's background then fills the logical screen.
+    // The letterbox bars; the world's background then fills the logical screen. Where that
+    // screen covers the output and the world starts with a fill over all of it, the clear
+    // is that fill.
+    const std::optional<SDL_Color> ground =
+        worldShown_ && ScreenCoversOutput() ? world_.Ground() : std::nullopt;
+    const SDL_Color clear = ground.value_or(SDL_Color{0, 0, 0, 255});
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
     if (recorder_ != nullptr) recorder_->Clear(renderer_);
-    if (worldShown_) world_.Draw(grid_);
-    ui_.Draw(grid_);
+    if (ground) {
+      world_.DrawOnGround(grid_);
+    } else if (worldShown_) {
+      world_.Draw(grid_);
+    }
+    // A GPU draws each picture and label of the UI as a call of its own: over a camera's
+    // image, which changes every frame, it copies the UI it drew before instead.
+    const bool layered = worldShown_ && world_.live() && onGpu_;
+    if (!layered) uiLayer_.Release();
+    if (!layered || !uiLayer_.Draw(ui_, grid_)) ui_.Draw(grid_);
   }
   repainted_ = grid_.clip.w > 0 ? grid_.clip : grid_.screen;
   grid_.clip = SDL_Rect{0, 0, 0, 0};
@@ -142,6 +158,21 @@ void FrameDrawer::Paint() {
     kept_ = nullptr;
     keptCurrent_ = false;
   }
+}
+
+bool FrameDrawer::ScreenCoversOutput() const {
+  SDL_Rect view{};
+  float scaleX = 1;
+  float scaleY = 1;
+  SDL_RenderGetViewport(renderer_, &view);
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const auto x = static_cast<float>(view.x) * scaleX;
+  const auto y = static_cast<float>(view.y) * scaleY;
+  return x <= 0 && y <= 0 && x + static_cast<float>(view.w) * scaleX >= static_cast<float>(w) &&
+         y + static_cast<float>(view.h) * scaleY >= static_cast<float>(h);
 }
 
 void FrameDrawer::Forget() {

@@ -13,6 +13,7 @@
 #include "engine/platform/sdl/ImageCache.h"
 #include "engine/platform/sdl/RedrawRegion.h"
 #include "engine/platform/sdl/TextCache.h"
+#include "engine/platform/sdl/UiLayer.h"
 #include "engine/platform/sdl/UiPass.h"
 #include "engine/platform/sdl/WorldPass.h"
 
@@ -42,7 +43,8 @@ namespace wp::sdl {
 /// breathing) repaints that part alone: the frame is kept in a texture of its own, the part
 /// that changed (RedrawRegion) is drawn again on it, cut to that part, and copied to the
 /// output: that part alone where the output keeps its pixels from one frame to the next (SDL's
-/// software renderer), else the whole. Other frames are painted straight onto the output.
+/// software renderer), else the whole. Other frames are painted straight onto the output; on a
+/// GPU, while a camera's image moves behind the UI, the UI comes from a layer (UiLayer).
 class FrameDrawer {
  public:
   static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -99,6 +101,8 @@ class FrameDrawer {
   /// Paints the frame on the frame's own texture, within `grid_.clip` when it is set, and
   /// copies it to the output; false when there is no such texture.
   bool PaintKept();
+  /// Whether the logical screen covers all of the output: no letterbox bars.
+  [[nodiscard]] bool ScreenCoversOutput() const;
 
   SDL_Renderer* renderer_;
   PixelGrid grid_;
@@ -113,6 +117,7 @@ class FrameDrawer {
   bool keptCurrent_ = false;
   SDL_Rect repainted_{0, 0, 0, 0};
   bool outputKeeps_ = false;  ///< the output keeps its pixels from one frame to the next
+  bool onGpu_ = false;        ///< the renderer draws on a GPU (RendererKind.h)
   std::optional<SDL_Rect> outputPart_;
   std::optional<Look> painted_;
   std::vector<UiPass::Command> paintedUi_;
@@ -122,6 +127,7 @@ class FrameDrawer {
   WorldPass world_;
   UiPass ui_;
   DrawRecorder* recorder_ = nullptr;
+  UiLayer uiLayer_;
 };
 
 }  // namespace wp::sdl

@@ -163,18 +163,40 @@ void WorldPass::FoldVeil() {
   }
 }
 
+SDL_Color WorldPass::VeilShown() const {
+  const SDL_Color veil = *veil_;
+  const auto shown = [&](Uint8 channel) {
+    return Channel(static_cast<float>(channel) / 255.0F * static_cast<float>(veil.a) / 255.0F);
+  };
+  return SDL_Color{shown(veil.r), shown(veil.g), shown(veil.b), 255};
+}
+
+std::optional<SDL_Color> WorldPass::Ground() const {
+  if (keepsWorld_ || camera_ == nullptr || !veil_ || first_ >= items_.size()) return std::nullopt;
+  const Item& item = items_[first_];
+  // Such an image is never copied through the veil (FeedTextures::Upload): it lies on its fill.
+  if (item.widget == nullptr || item.feed == nullptr || (*item.quad.feed)->source == nullptr ||
+      !Covers(item, screen_)) {
+    return std::nullopt;
+  }
+  return VeilShown();
+}
+
+void WorldPass::DrawOnGround(const PixelGrid& grid) {
+  onGround_ = true;
+  Draw(grid);
+  onGround_ = false;
+}
+
 void WorldPass::DrawFeedThroughVeil(const Item& item, const SDL_FRect& part,
                                     const PixelGrid& grid) {
   const SDL_Color veil = *veil_;
   const float kept = 1.0F - static_cast<float>(veil.a) / 255.0F;
-  const auto shown = [&](Uint8 channel) {
-    return Channel(static_cast<float>(channel) / 255.0F * static_cast<float>(veil.a) / 255.0F);
-  };
   const auto let = [&](Uint8 channel) {
     return Channel(static_cast<float>(channel) / 255.0F * kept);
   };
   const SDL_Rect pixels = SnapQuad(grid, item.corners);
-  pictures_.Fill(grid, pixels, SDL_Color{shown(veil.r), shown(veil.g), shown(veil.b), 255});
+  if (!onGround_) pictures_.Fill(grid, pixels, VeilShown());
   SDL_SetTextureBlendMode(item.feed, SDL_BLENDMODE_ADD);
   SDL_SetTextureColorMod(item.feed, let(item.colour.r), let(item.colour.g), let(item.colour.b));
   SDL_SetTextureAlphaMod(item.feed, 255);

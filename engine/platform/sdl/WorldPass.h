@@ -41,6 +41,12 @@ class WorldPass {
   void Skip();
   /// Draws what Prepare found.
   void Draw(const PixelGrid& grid);
+  /// The colour of the fill that the world would draw first over all of the screen (under the
+  /// camera's image seen through the tint, on a GPU, where the platform writes that image):
+  /// a screen cleared to it spares drawing the fill, through DrawOnGround. None otherwise.
+  [[nodiscard]] std::optional<SDL_Color> Ground() const;
+  /// Draw, on a screen just cleared to Ground().
+  void DrawOnGround(const PixelGrid& grid);
   /// Draws what Prepare found on the current target, within the grid's clip, with no copy of
   /// a world kept from before: a frame repainted in part.
   void DrawInPlace(const PixelGrid& grid);
@@ -94,6 +100,8 @@ class WorldPass {
   [[nodiscard]] static bool Covers(const Item& item, Vec2 screen);
   /// Whether the item is a translucent one-colour layer over the whole screen; its colour.
   [[nodiscard]] static std::optional<SDL_Color> Veil(const Item& item, Vec2 screen);
+  /// The veil's part of what the camera image shows through it.
+  [[nodiscard]] SDL_Color VeilShown() const;
   /// Finds the first veil in front of a covering feed and folds it into the items it covers.
   void FoldVeil();
   /// The camera image drawn as seen through the veil, where the veil is not in its pixels
@@ -115,6 +123,7 @@ class WorldPass {
   std::optional<SDL_Color> veil_;  ///< a veil folded into the items, not drawn itself
   SDL_Color fill_{};               ///< the background, when nothing hides it
   bool live_ = false;              ///< a feed shows: drawn anew every time
+  bool onGround_ = false;          ///< the screen is cleared to Ground(): no fill under the feed
   std::vector<Key> keys_;
   /// The items behind the first feed (all when none shows), and their keys: what target_ keeps.
   std::size_t behind_ = 0;

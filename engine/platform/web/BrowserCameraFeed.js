@@ -1,14 +1,25 @@
 // The page's one camera on Module.wpCamera: its state ('closed', 'asking', 'live', 'failed'),
 // the stream and the video element that plays it. Hiding the page stops it at once, since the
-// game's frames stop then too.
+// game's frames stop then too. A frame is taken only when the video has a new one (the
+// browser's requestVideoFrameCallback where it has one): each costs an upload and a redraw.
 mergeInto(LibraryManager.library, {
   wp_camera_prepare: function () {
     if (Module.wpCamera) return;
-    var cam = { state: 'closed', stream: null, video: null, time: -1 };
+    var cam = { state: 'closed', stream: null, video: null, time: -1, fresh: false, request: null };
     Module.wpCamera = cam;
+    cam.watch = function () {
+      var video = cam.video;
+      if (!video.requestVideoFrameCallback) return;
+      cam.request = video.requestVideoFrameCallback(function () {
+        cam.fresh = true;
+        if (cam.video === video && cam.stream) cam.watch();
+      });
+    };
     cam.stop = function () {
       if (cam.state === 'asking') cam.state = 'closed'; // the stream is stopped when it comes
       if (cam.state !== 'live') return;
+      if (cam.request !== null) cam.video.cancelVideoFrameCallback(cam.request);
+      cam.request = null;
       cam.stream.getTracks().forEach(function (track) {
         track.stop();
       });
@@ -53,6 +64,8 @@ mergeInto(LibraryManager.library, {
         cam.stream = stream;
         cam.video.srcObject = stream;
         cam.time = -1;
+        cam.fresh = false;
+        cam.watch();
         return cam.video.play().then(function () {
           if (cam.stream === stream) cam.state = 'live';
         });
@@ -83,15 +96,17 @@ mergeInto(LibraryManager.library, {
   wp_camera_new_frame: function (size) {
     var cam = Module.wpCamera;
     var video = cam.video;
-    if (
-      cam.state !== 'live' ||
-      video.readyState < 2 ||
-      !video.videoWidth ||
-      video.currentTime === cam.time
-    ) {
-      return 0;
+    if (cam.state !== 'live' || video.readyState < 2 || !video.videoWidth) return 0;
+    if (video.requestVideoFrameCallback) {
+      // The first frame may have come before the watch began.
+      if (!cam.fresh && cam.time !== -1) return 0;
+      cam.fresh = false;
+      cam.time = 0;
+    } else {
+      // A live stream's time moves on with each frame it plays.
+      if (video.currentTime === cam.time) return 0;
+      cam.time = video.currentTime;
     }
-    cam.time = video.currentTime;
     HEAP32[size >> 2] = video.videoWidth;
     HEAP32[(size >> 2) + 1] = video.videoHeight;
     return 1;
