@@ -4,7 +4,7 @@
 // the home screen against the desktop's, the camera, a recorded walk as device motion, the saved
 // game across a reload, the screen kept awake, offline play and a new build, two tabs, storage
 // that is full, blocked or missing, site data blocked, storage asked to persist, and phones
-// upright and sideways). Each starts from a fresh page in a browser context of its own, so one
+// upright and sideways). Each starts from a fresh page in a browser of its own, so one
 // runs alone as well as with the others; a page that logs an error fails its scenario (but those
 // its expectedErrors match).
 // Usage: node run.mjs [BUILD_FOLDER] [NAME...] (default ../../build-web, every scenario; a NAME
@@ -37,19 +37,22 @@ fs.mkdirSync(shots, {recursive: true});
 
 const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/index.html`;
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'wanderpet-chromium-'));
 // No GPU here: WebGL on chromium's software rasteriser, which newer versions take only when asked.
 const args = ['--headless=new', '--use-fake-device-for-media-stream', '--use-fake-ui-for-media-stream',
               '--autoplay-policy=no-user-gesture-required', '--window-size=540,960',
               '--enable-unsafe-swiftshader'];
 // Chromium refuses to run as root inside its sandbox.
 if (process.getuid?.() === 0) args.push('--no-sandbox');
-const browser = await puppeteer.launch({executablePath: chromium, args, userDataDir: profile});
 
 let failed = 0;
 try {
   for (const name of names) {
     const scenario = await import(pathToFileURL(path.join(folder, `${name}.mjs`)).href);
+    // A browser of its own too, not only a context: after a score of scenarios in one browser,
+    // its DevTools connection has been seen to refuse a new context ("Session with given id not
+    // found"), failing every scenario after it for nothing the page did.
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'wanderpet-chromium-'));
+    const browser = await puppeteer.launch({executablePath: chromium, args, userDataDir: profile});
     const context = await browser.createBrowserContext();
     const started = Date.now();
     takeErrors();
@@ -62,13 +65,13 @@ try {
       ++failed;
       console.log(`FAIL ${name}: ${scenario.title}\n${error.stack ?? error}`);
     } finally {
-      await context.close();
+      await context.close().catch(() => {});
+      await browser.close();
+      fs.rmSync(profile, {recursive: true, force: true});
     }
   }
 } finally {
-  await browser.close();
   server.close();
-  fs.rmSync(profile, {recursive: true, force: true});
 }
 
 console.log(`${names.length - failed} passed, ${failed} failed`);
