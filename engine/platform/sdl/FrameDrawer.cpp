@@ -160,19 +160,23 @@ void FrameDrawer::Paint() {
   }
 }
 
-bool FrameDrawer::ScreenCoversOutput() const {
+SDL_FRect FrameDrawer::ScreenOnOutput() const {
   SDL_Rect view{};
   float scaleX = 1;
   float scaleY = 1;
   SDL_RenderGetViewport(renderer_, &view);
   SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  return SDL_FRect{static_cast<float>(view.x) * scaleX, static_cast<float>(view.y) * scaleY,
+                   static_cast<float>(view.w) * scaleX, static_cast<float>(view.h) * scaleY};
+}
+
+bool FrameDrawer::ScreenCoversOutput() const {
+  const SDL_FRect on = ScreenOnOutput();
   int w = 0;
   int h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  const auto x = static_cast<float>(view.x) * scaleX;
-  const auto y = static_cast<float>(view.y) * scaleY;
-  return x <= 0 && y <= 0 && x + static_cast<float>(view.w) * scaleX >= static_cast<float>(w) &&
-         y + static_cast<float>(view.h) * scaleY >= static_cast<float>(h);
+  return on.x <= 0 && on.y <= 0 && on.x + on.w >= static_cast<float>(w) &&
+         on.y + on.h >= static_cast<float>(h);
 }
 
 void FrameDrawer::Forget() {
@@ -214,13 +218,9 @@ bool FrameDrawer::PaintKept() {
     SDL_RenderCopyF(renderer_, kept_, &grid_.clip, &part);
     if (recorder_ != nullptr) recorder_->Copy(renderer_, kept_, &grid_.clip, part);
     // Where that lands on the output: past the letterbox, a pixel more each way for rounding.
-    SDL_Rect view{};
-    float scaleX = 1;
-    float scaleY = 1;
-    SDL_RenderGetViewport(renderer_, &view);
-    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-    const int left = static_cast<int>(static_cast<float>(view.x) * scaleX);
-    const int top = static_cast<int>(static_cast<float>(view.y) * scaleY);
+    const SDL_FRect on = ScreenOnOutput();
+    const int left = static_cast<int>(on.x);
+    const int top = static_cast<int>(on.y);
     const SDL_Rect& c = grid_.clip;
     SDL_Rect output{0, 0, 0, 0};
     SDL_GetRendererOutputSize(renderer_, &output.w, &output.h);

@@ -101,6 +101,8 @@ class FrameDrawer {
   /// Paints the frame on the frame's own texture, within `grid_.clip` when it is set, and
   /// copies it to the output; false when there is no such texture.
   bool PaintKept();
+  /// Where the logical screen lies on the output, in output pixels (past the letterbox bars).
+  [[nodiscard]] SDL_FRect ScreenOnOutput() const;
   /// Whether the logical screen covers all of the output: no letterbox bars.
   [[nodiscard]] bool ScreenCoversOutput() const;
 

@@ -84,10 +84,16 @@ void PicturePainter::Draw(const ImageCache::Picture& picture, const PixelGrid& g
     SDL_SetTextureBlendMode(opaque, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(opaque, mod.r, mod.g, mod.b);
   }
-  for (const ImageCache::Piece& piece : picture.pieces) {
+  CopyPieces(picture.pieces, texture, opaque, grid, pixels, shortcuts.covers);
+}
+
+void PicturePainter::CopyPieces(const std::vector<PictureCuts::Piece>& pieces, SDL_Texture* texture,
+                                SDL_Texture* opaque, const PixelGrid& grid, const SDL_Rect& pixels,
+                                std::span<const SDL_Rect> covers) {
+  for (const PictureCuts::Piece& piece : pieces) {
     const SDL_Rect to{pixels.x + piece.source.x, pixels.y + piece.source.y, piece.source.w,
                       piece.source.h};
-    if (Covered(shortcuts.covers, to)) continue;
+    if (Covered(covers, to)) continue;
     const SDL_FRect rect = grid.Logical(to);
     SDL_Texture* const from = piece.opaque && opaque != nullptr ? opaque : texture;
     SDL_RenderCopyF(renderer_, from, &piece.source, &rect);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <span>
+#include <vector>
 
 #include "engine/platform/sdl/DrawRecorder.h"
 #include "engine/platform/sdl/ImageCache.h"
@@ -35,6 +36,12 @@ class PicturePainter {
             SDL_Color tint, const void* owner = nullptr) {
     Draw(picture, grid, pixels, tint, owner, Shortcuts{});
   }
+  /// The `pieces` of a picture or text at `pixels`, each copied from `texture` as it is set, or
+  /// from `opaque` (when given) for an opaque piece; those wholly inside one of `covers` are
+  /// left out.
+  void CopyPieces(const std::vector<PictureCuts::Piece>& pieces, SDL_Texture* texture,
+                  SDL_Texture* opaque, const PixelGrid& grid, const SDL_Rect& pixels,
+                  std::span<const SDL_Rect> covers);
   /// Whether `pixels` lie wholly inside one of `covers`.
   [[nodiscard]] static bool Covered(std::span<const SDL_Rect> covers, const SDL_Rect& pixels) {
     for (const SDL_Rect& cover : covers) {

@@ -179,14 +179,7 @@ void UiPass::Draw(const PixelGrid& grid) {
           SDL_SetTextureColorMod(texture, c.colour.r, c.colour.g, c.colour.b);
         }
         SDL_SetTextureAlphaMod(texture, c.colour.a);
-        for (const PictureCuts::Piece& piece : text->pieces) {
-          const SDL_Rect& from = piece.source;
-          const SDL_Rect to{c.pixels.x + from.x, c.pixels.y + from.y, from.w, from.h};
-          if (PicturePainter::Covered(over, to)) continue;
-          const SDL_FRect rect = grid.Logical(to);
-          SDL_RenderCopyF(renderer_, texture, &from, &rect);
-          if (recorder_ != nullptr) recorder_->Copy(renderer_, texture, &from, rect);
-        }
+        painter_.CopyPieces(text->pieces, texture, nullptr, grid, c.pixels, over);
         break;
       }
     }

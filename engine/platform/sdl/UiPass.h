@@ -42,8 +42,7 @@ class UiPass final : private UiCanvas {
   };
 
   UiPass(SDL_Renderer* renderer, ImageCache& images, TextCache& texts)
-      : renderer_(renderer),
-        images_(&images),
+      : images_(&images),
         texts_(&texts),
         painter_(renderer, images),
         cpu_(DrawsOnCpu(renderer)),
@@ -62,10 +61,7 @@ class UiPass final : private UiCanvas {
   /// What Prepare noted.
   [[nodiscard]] const std::vector<Command>& commands() const { return commands_; }
   /// Notes every call it paints with in `recorder` from now on; none stops.
-  void Record(DrawRecorder* recorder) {
-    recorder_ = recorder;
-    painter_.Record(recorder);
-  }
+  void Record(DrawRecorder* recorder) { painter_.Record(recorder); }
 
  private:
   [[nodiscard]] bool HidesBelow(const UiNode& node);
@@ -80,7 +76,6 @@ class UiPass final : private UiCanvas {
   void Text(const std::string& text, const TextStyle& style, const ScreenRect& rect,
             Color colour) override;
 
-  SDL_Renderer* renderer_;
   ImageCache* images_;
   TextCache* texts_;
   PicturePainter painter_;
@@ -89,7 +84,6 @@ class UiPass final : private UiCanvas {
   const PixelGrid* grid_ = nullptr;  ///< while Prepare runs
   std::vector<UiNode> nodes_;
   std::vector<Command> commands_;
-  DrawRecorder* recorder_ = nullptr;
   /// Rectangles that commands paint opaque, every pixel overwritten, and whose they are, in
   /// drawing order (FindCovers).
   std::vector<SDL_Rect> covers_;
