@@ -3,9 +3,9 @@
 #include "Assets/Scripts/GameLogic.h"
 #include "Assets/Scripts/ScreenState.h"
 #include "app/GameSession.h"
-#include "app/Paths.h"
 #include "engine/widgets/FingerRules.h"
 #include "tests/alloc/AllocationCounter.h"
+#include "tests/support/MainSceneOptions.h"
 
 namespace {
 
@@ -17,11 +17,7 @@ using wp::testing::AllocationCounter;
 TEST(HeldFinger, AllocatesNothingFrameAfterFrame) {
   for (const bool dragging : {false, true}) {
     SCOPED_TRACE(dragging ? "dragging" : "held");
-    wp::app::SessionOptions options;
-    options.assetsRoot = wp::app::AssetsRoot();
-    options.scene = wp::app::MainScene();
-    options.today = "20261223";
-    wp::app::GameSession session(options);
+    wp::app::GameSession session(wp::testing::MainSceneOptions());
     session.LoadScene();
     wp::Runtime& rt = session.runtime();
     rt.FindComponent<game::GameLogic>()->gameState = game::ScreenState::kHome;

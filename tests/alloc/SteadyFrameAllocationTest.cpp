@@ -13,10 +13,10 @@
 #include "Assets/Scripts/GameLogic.h"
 #include "Assets/Scripts/ScreenState.h"
 #include "app/GameSession.h"
-#include "app/Paths.h"
 #include "app/SimPrinter.h"
 #include "app/ValuePath.h"
 #include "tests/alloc/AllocationCounter.h"
+#include "tests/support/MainSceneOptions.h"
 
 namespace {
 
@@ -60,10 +60,7 @@ class SteadyFrame : public ::testing::TestWithParam<State> {};
 // objects shows.
 TEST_P(SteadyFrame, AllocatesNothingButItsLogLines) {
   const State state = GetParam();
-  wp::app::SessionOptions options;
-  options.assetsRoot = wp::app::AssetsRoot();
-  options.scene = wp::app::MainScene();
-  options.today = "20261223";
+  wp::app::SessionOptions options = wp::testing::MainSceneOptions();
   if (state.walking) {
     options.accelTrace =
         std::filesystem::path(WANDERPET_SOURCE_DIR) / "tests/data/walk-front-pocket.csv";

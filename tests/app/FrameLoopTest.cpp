@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Assets/Scripts/GameLogic.h"
-#include "app/Paths.h"
 #include "engine/core/PreferenceStore.h"
+#include "tests/support/MainSceneOptions.h"
 #include "tests/support/SimRunner.h"
 
 namespace wp::app {
@@ -75,11 +75,8 @@ class FrameLoopTest : public ::testing::Test {
   }
   /// As a played game: the store's autosave runs on the host's clock.
   SessionOptions Options() {
-    SessionOptions options;
+    SessionOptions options = wp::testing::MainSceneOptions();
     options.autosaveClock = [this] { return host_.now; };
-    options.assetsRoot = AssetsRoot();
-    options.scene = MainScene();
-    options.today = "20261223";
     options.prefs = wp::testing::MakeTempDir() + "/prefs.json";
     return options;
   }

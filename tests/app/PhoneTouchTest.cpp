@@ -11,13 +11,13 @@
 #include "Assets/Scripts/TrashBehavior.h"
 #include "Assets/Scripts/TrashPiece.h"
 #include "app/GameSession.h"
-#include "app/Paths.h"
 #include "engine/core/GameObject.h"
 #include "engine/widgets/FingerRules.h"
 #include "engine/widgets/ScreenHull.h"
 #include "engine/widgets/SpriteRenderer.h"
 #include "engine/widgets/TapPicker.h"
 #include "engine/widgets/UiLayout.h"
+#include "tests/support/MainSceneOptions.h"
 #include "tests/support/SimRunner.h"
 
 namespace {
@@ -43,13 +43,7 @@ struct PhoneGame {
     logic->gameState = screen;
     Frames(2);
   }
-  static wp::app::SessionOptions Options() {
-    wp::app::SessionOptions options;
-    options.assetsRoot = wp::app::AssetsRoot();
-    options.scene = wp::app::MainScene();
-    options.today = "20261223";
-    return options;
-  }
+  static wp::app::SessionOptions Options() { return wp::testing::MainSceneOptions(); }
   wp::Runtime& rt() { return session.runtime(); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {

@@ -20,7 +20,6 @@
 #include "Assets/Scripts/TrashBehavior.h"
 #include "Assets/Scripts/TrashPiece.h"
 #include "app/GameSession.h"
-#include "app/Paths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SoundService.h"
 #include "engine/widgets/Button.h"
@@ -31,6 +30,7 @@
 #include "engine/widgets/TapPicker.h"
 #include "engine/widgets/TextLabel.h"
 #include "engine/widgets/UiLayout.h"
+#include "tests/support/MainSceneOptions.h"
 
 namespace {
 
@@ -48,10 +48,7 @@ struct MainScene {
     hub->blue = 50;
   }
   static wp::app::SessionOptions Options(const std::string& camera) {
-    wp::app::SessionOptions options;
-    options.assetsRoot = wp::app::AssetsRoot();
-    options.scene = wp::app::MainScene();
-    options.today = "20261223";
+    wp::app::SessionOptions options = wp::testing::MainSceneOptions();
     options.camera = camera;
     return options;
   }

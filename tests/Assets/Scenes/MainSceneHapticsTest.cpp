@@ -7,9 +7,9 @@
 #include "Assets/Scripts/ScreenState.h"
 #include "Assets/Scripts/TrashBehavior.h"
 #include "app/GameSession.h"
-#include "app/Paths.h"
 #include "engine/core/HapticsService.h"
 #include "engine/core/Runtime.h"
+#include "tests/support/MainSceneOptions.h"
 
 namespace {
 
@@ -24,10 +24,7 @@ class HeardHaptics final : public wp::HapticsService {
 };
 
 wp::app::SessionOptions Options() {
-  wp::app::SessionOptions options;
-  options.assetsRoot = wp::app::AssetsRoot();
-  options.scene = wp::app::MainScene();
-  options.today = "20261223";
+  wp::app::SessionOptions options = wp::testing::MainSceneOptions();
   options.camera = "test";
   return options;
 }

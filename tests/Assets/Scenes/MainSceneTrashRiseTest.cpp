@@ -9,12 +9,12 @@
 #include "Assets/Scripts/ScreenState.h"
 #include "Assets/Scripts/TrashBehavior.h"
 #include "app/GameSession.h"
-#include "app/Paths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Runtime.h"
 #include "engine/widgets/Camera.h"
 #include "engine/widgets/UiLayout.h"
+#include "tests/support/MainSceneOptions.h"
 
 namespace {
 
@@ -25,10 +25,7 @@ TEST(MainSceneTrashRise, APieceAtTheEdgeFloatsItsPointsInsideTheScreen) {
   const std::vector<wp::Vec2> edges = {{-0.97F, 0}, {0.97F, 0}, {0, 0.97F}, {-0.97F, -0.97F}};
   for (const wp::Vec2 edge : edges) {
     SCOPED_TRACE(std::to_string(edge.x) + ", " + std::to_string(edge.y));
-    wp::app::SessionOptions options;
-    options.assetsRoot = wp::app::AssetsRoot();
-    options.scene = wp::app::MainScene();
-    options.today = "20261223";
+    wp::app::SessionOptions options = wp::testing::MainSceneOptions();
     options.camera = "test";
     wp::app::GameSession session(options);
     session.LoadScene();
