@@ -83,6 +83,18 @@ first_piece() {  # [D]
     "$(last_watch 'TrashPiece\[0\].rotation')" "$(last_watch 'TrashPiece\[0\].localScale')" "$@"
 }
 
+# The window resized to W x H, then a screenshot of a frame drawn at that size: its file in $shot.
+resized_shot() {  # W H
+  timeout "$patience" xdotool windowsize --sync "$window" "$1" "$2" ||
+    fail "the window did not take $1x$2 within ${patience} s"
+  geometry
+  if [ "$win_w" -ne "$1" ] || [ "$win_h" -ne "$2" ]; then fail "the window is ${win_w}x${win_h}, not $1x$2"; fi
+  # The game sees the new size before the key, which comes after it.
+  xdotool key --window "$window" F12
+  wait_for '^info: Screenshot saved to '
+  shot=$(grep -Eo 'Screenshot saved to .*' "$work/err" | tail -n 1 | sed 's/^Screenshot saved to //')
+}
+
 # Past the splash to the home screen.
 click_on UI/Splash/StartButton
 wait_for "^info: watch: $splash = false\$"
@@ -210,15 +222,7 @@ case $case_name in
     [ "$(last_watch GameLogic.gameState)" = 0 ] || fail "the tap on the pet paged"
     ;;
   resize)
-    timeout "$patience" xdotool windowsize --sync "$window" 800 600 ||
-      fail "the window did not take 800x600 within ${patience} s"
-    geometry
-    if [ "$win_w" -ne 800 ] || [ "$win_h" -ne 600 ]; then fail "the window is ${win_w}x${win_h}, not 800x600"; fi
-    # The game sees the new size before the key, which comes after it: the shot is of a frame
-    # drawn at 800x600.
-    xdotool key --window "$window" F12
-    wait_for '^info: Screenshot saved to '
-    shot=$(grep -Eo 'Screenshot saved to .*' "$work/err" | tail -n 1 | sed 's/^Screenshot saved to //')
+    resized_shot 800 600
     size=$("$probe" size "$shot")
     [ "$size" = "800 600" ] || fail "the screenshot is $size, not 800 600"
     # 600 high fits 337 of width: bars left and right, the game in the middle.
@@ -231,13 +235,7 @@ case $case_name in
     wait_for '^info: watch: GameLogic.gameState = 1$'
     ;;
   tall)
-    timeout "$patience" xdotool windowsize --sync "$window" 400 867 ||
-      fail "the window did not take 400x867 within ${patience} s"
-    geometry
-    if [ "$win_w" -ne 400 ] || [ "$win_h" -ne 867 ]; then fail "the window is ${win_w}x${win_h}, not 400x867"; fi
-    xdotool key --window "$window" F12
-    wait_for '^info: Screenshot saved to '
-    shot=$(grep -Eo 'Screenshot saved to .*' "$work/err" | tail -n 1 | sed 's/^Screenshot saved to //')
+    resized_shot 400 867
     # No bar above or below: the first and last rows are the game's.
     for y in 0 866; do
       for x in 20 200 380; do
