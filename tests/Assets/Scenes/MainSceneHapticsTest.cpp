@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "Assets/Scripts/GameLogic.h"
-#include "Assets/Scripts/ScreenState.h"
-#include "Assets/Scripts/TrashBehavior.h"
 #include "app/GameSession.h"
 #include "engine/core/HapticsService.h"
 #include "engine/core/Runtime.h"
+#include "tests/support/ArUntilAPiece.h"
 #include "tests/support/MainSceneOptions.h"
 
 namespace {
@@ -35,12 +34,7 @@ TEST(MainSceneHaptics, ATrashHitTicksInTheHandAndAMissDoesNot) {
   wp::Runtime& rt = session.runtime();
   std::vector<wp::Haptic> played;
   rt.SetHaptics(std::make_unique<HeardHaptics>(played));
-  const auto hub = rt.FindComponent<game::GameLogic>();
-  hub->gameState = game::ScreenState::kAR;
-  hub->arToggle = true;
-  rt.StartPhase();
-  for (int i = 0; i < 70; ++i) rt.Step(1.0F / 60.0F);  // a piece of trash comes
-  const auto items = rt.scene().LiveComponents(game::TrashBehavior::StaticClass());
+  const auto items = wp::testing::ArUntilAPiece(rt);
   ASSERT_EQ(items.size(), 1U);
 
   rt.Tap(rt.scene().FindObject("Stage/Tint"));  // not trash

@@ -4,16 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Scripts/GameLogic.h"
 #include "Assets/Scripts/RiseFloat.h"
-#include "Assets/Scripts/ScreenState.h"
-#include "Assets/Scripts/TrashBehavior.h"
 #include "app/GameSession.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Runtime.h"
 #include "engine/widgets/Camera.h"
 #include "engine/widgets/UiLayout.h"
+#include "tests/support/ArUntilAPiece.h"
 #include "tests/support/MainSceneOptions.h"
 
 namespace {
@@ -30,12 +28,7 @@ TEST(MainSceneTrashRise, APieceAtTheEdgeFloatsItsPointsInsideTheScreen) {
     wp::app::GameSession session(options);
     session.LoadScene();
     wp::Runtime& rt = session.runtime();
-    const auto hub = rt.FindComponent<game::GameLogic>();
-    hub->gameState = game::ScreenState::kAR;
-    hub->arToggle = true;
-    rt.StartPhase();
-    for (int i = 0; i < 70; ++i) rt.Step(1.0F / 60.0F);  // a piece of trash comes
-    const auto items = rt.scene().LiveComponents(game::TrashBehavior::StaticClass());
+    const auto items = wp::testing::ArUntilAPiece(rt);
     ASSERT_EQ(items.size(), 1U);
 
     // Where the camera's view meets the piece's distance, at that share of the view.
