@@ -25,33 +25,41 @@ const wp::ClassInfo& TutorialManager::StaticClass() {
   return info;
 }
 
+namespace {
+
+/// Each tutorial by its id (1 to 4): its panel and the store key that its closing leaves.
+struct Tutorial {
+  wp::ObjectRef TutorialManager::*panel;
+  const char* key;
+};
+constexpr std::array<Tutorial, 4> kTutorials = {{
+    {&TutorialManager::tutorial1, "Step_Tutorial"},
+    {&TutorialManager::tutorial2, "AR_Tutorial"},
+    {&TutorialManager::tutorial3, "Explore_Tutorial"},
+    {&TutorialManager::tutorial4, "Character_Tutorial"},
+}};
+
+const Tutorial* TutorialOf(const int id) {
+  return id >= 1 && id <= 4 ? &kTutorials.at(static_cast<std::size_t>(id - 1)) : nullptr;
+}
+
+}  // namespace
+
 void TutorialManager::ShowTutorial(const int id) {
   runtime().log().Info("Button pressed. ShowTutorial called with ID: " + wp::FormatInt(id));
 
-  static constexpr std::array<const char*, 4> kKeys = {"Step_Tutorial", "AR_Tutorial",
-                                                       "Explore_Tutorial", "Character_Tutorial"};
-  if (id < 1 || id > 4) return;
-  const char* key = kKeys.at(static_cast<std::size_t>(id - 1));
-  const wp::ObjectRef panel = PanelOf(id);
+  const Tutorial* tutorial = TutorialOf(id);
+  if (tutorial == nullptr) return;
   // Presence counts, not the stored value.
-  if (runtime().prefs().HasKey(key)) return;
+  if (runtime().prefs().HasKey(tutorial->key)) return;
+  const wp::ObjectRef panel = this->*tutorial->panel;
   panel->SetActive(true);
   wp::Panel::BringToFront(*panel);
 }
 
 wp::ObjectRef TutorialManager::PanelOf(const int id) const {
-  switch (id) {
-    case 1:
-      return tutorial1;
-    case 2:
-      return tutorial2;
-    case 3:
-      return tutorial3;
-    case 4:
-      return tutorial4;
-    default:
-      return {};
-  }
+  const Tutorial* tutorial = TutorialOf(id);
+  return tutorial != nullptr ? this->*tutorial->panel : wp::ObjectRef{};
 }
 
 void TutorialManager::CloseTutorial(const wp::ObjectRef panel) {
